@@ -1,0 +1,133 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+RoutineId nextRoutineId = 1;
+
+}  // namespace
+
+Behaviour::~Behaviour() {
+  for (auto& r : routines_) r->handle.destroy();
+}
+
+RoutineId Behaviour::startErased(std::coroutine_handle<> h, detail::PromiseBase* p, std::string name) {
+  if (!h) return 0;
+  if (!gameObject().activeInHierarchy()) {
+    logError("routine", type().name + " on '" + gameObject().path() + "': cannot start a routine on an inactive object");
+    h.destroy();
+    return 0;
+  }
+  auto r = std::make_unique<Running>(Running{nextRoutineId++, std::move(name), h, p});
+  RoutineId id = r->id;
+  routines_.push_back(std::move(r));
+  if (routines_.size() == 1) gameObject().world()->routinesStarted(*this);
+  // Run now up to the first wait, as a started routine does.
+  Running* run = routines_.back().get();
+  run->resuming = true;
+  try {
+    h.resume();
+    if (p->error) std::rethrow_exception(p->error);
+  } catch (const std::exception& e) {
+    logError("routine", type().name + " on '" + gameObject().path() + "': " + e.what());
+    p->done = true;
+  }
+  run->resuming = false;
+  for (size_t i = 0; i < routines_.size(); ++i)
+    if (routines_[i].get() == run && (p->done || run->stopRequested)) finish(i);
+  return id;
+}
+
+void Behaviour::finish(size_t index) {
+  routines_[index]->handle.destroy();
+  routines_.erase(routines_.begin() + index);
+}
+
+void Behaviour::stepRoutines(RoutinePhase phase) {
+  size_t count = routines_.size();
+  std::vector<Running*> batch;
+  batch.reserve(count);
+  for (size_t i = 0; i < count; ++i) batch.push_back(routines_[i].get());
+  for (Running* run : batch) {
+    bool stillThere = false;
+    for (auto& r : routines_) stillThere |= r.get() == run;
+    if (!stillThere || run->stopRequested) continue;
+    run->resuming = true;
+    bool finished;
+    try {
+      finished = detail::stepRoutine(*run->promise, run->handle, phase);
+    } catch (const std::exception& e) {
+      logError("routine", type().name + " on '" + gameObject().path() + "': " + e.what());
+      finished = true;
+    }
+    run->resuming = false;
+    if (finished) run->stopRequested = true;
+  }
+  for (size_t i = routines_.size(); i-- > 0;)
+    if (routines_[i]->stopRequested && !routines_[i]->resuming) finish(i);
+}
+
+void Behaviour::stopRoutine(RoutineId id) {
+  for (size_t i = routines_.size(); i-- > 0;) {
+    if (routines_[i]->id != id) continue;
+    if (routines_[i]->resuming) routines_[i]->stopRequested = true;
+    else finish(i);
+  }
+}
+
+void Behaviour::stopRoutine(std::string_view name) {
+  for (size_t i = routines_.size(); i-- > 0;) {
+    if (routines_[i]->name != name || name.empty()) continue;
+    if (routines_[i]->resuming) routines_[i]->stopRequested = true;
+    else finish(i);
+  }
+}
+
+void Behaviour::stopAllRoutines() {
+  for (size_t i = routines_.size(); i-- > 0;) {
+    if (routines_[i]->resuming) routines_[i]->stopRequested = true;
+    else finish(i);
+  }
+}
+
+bool Behaviour::isRunning(RoutineId id) const {
+  for (auto& r : routines_)
+    if (r->id == id && !r->stopRequested) return true;
+  return false;
+}
+
+std::string Behaviour::keyForPointer(const std::string& bytes) const {
+  for (auto& m : type().methods)
+    if (m.pointerBytes == bytes) return m.name;
+  return "\x01" + bytes;
+}
+
+std::string Behaviour::keyForName(std::string_view name) const { return std::string(name); }
+
+void Behaviour::invoke(std::string_view method, float seconds) { invokeRepeating(method, seconds, -1); }
+
+void Behaviour::invokeRepeating(std::string_view method, float seconds, float repeatSeconds) {
+  const MethodDesc* m = type().method(method);
+  if (!m || m->arg != ArgKind::None) {
+    logError("timer", type().name + " on '" + gameObject().path() + "' has no method '" + std::string(method) +
+                          "' without argument");
+    return;
+  }
+  auto call = m->call;
+  scheduleCall(m->name, seconds, repeatSeconds, [this, call] { call(*this, Arg{}); });
+}
+
+void Behaviour::scheduleCall(std::string key, float seconds, float repeat, std::function<void()> fn) {
+  World& w = *gameObject().world();
+  w.scheduleCall(*this, std::move(key), w.time().time + seconds, repeat, std::move(fn));
+}
+
+void Behaviour::cancelCalls(const std::string& key) { gameObject().world()->cancelCalls(*this, &key); }
+void Behaviour::cancelInvoke() { gameObject().world()->cancelCalls(*this, nullptr); }
+bool Behaviour::hasCall(const std::string& key) const { return gameObject().world()->hasCall(*this, key); }
+
+}  // namespace engine

@@ -1,0 +1,404 @@
+// Scene files: reading, template expansion and building objects.
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Assets.h"
+#include "engine/core/World.h"
+#include "engine/core/detail/SceneBuilder.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::set<std::string, std::less<>> kReserved = {"name", "tag",      "active",   "id",  "pos", "rot",
+                                                      "scale", "size",    "pivot",    "children",
+                                                      "template", "set"};
+
+bool isComment(std::string_view key) { return key.starts_with("//") || key.starts_with("_"); }
+
+bool readFile(const fs::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+bool parseJson(const std::string& text, const std::string& file, Json& out, std::vector<std::string>& errors) {
+  try {
+    out = Json::parse(text, nullptr, true, true);
+    return true;
+  } catch (const std::exception& e) {
+    errors.push_back(file + ": not valid JSON: " + e.what());
+    return false;
+  }
+}
+
+// Merges templates into object entries, at the JSON level.
+class Expander {
+ public:
+  Expander(fs::path contentDir, std::vector<std::string>& errors) : dir_(std::move(contentDir)), errors_(errors) {}
+
+  Json expand(const Json& entry, const std::string& file) {
+    if (!entry.is_object()) {
+      errors_.push_back(file + ": an object entry must be a JSON object");
+      return Json::object();
+    }
+    Json result;
+    if (entry.contains("template")) {
+      if (!entry["template"].is_string()) {
+        errors_.push_back(file + ": \"template\" must be a template name");
+        return Json::object();
+      }
+      result = loadTemplate(entry["template"].get<std::string>(), file);
+    } else {
+      result = Json::object();
+    }
+    applyOverride(result, entry, file);
+    if (result.contains("children")) {
+      Json expanded = Json::array();
+      for (const Json& c : result["children"]) expanded.push_back(expand(c, file));
+      result["children"] = std::move(expanded);
+    }
+    return result;
+  }
+
+  Json loadTemplate(const std::string& name, const std::string& from) {
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    std::string file = "templates/" + name + ".json";
+    if (std::find(stack_.begin(), stack_.end(), name) != stack_.end()) {
+      errors_.push_back(from + ": template '" + name + "' includes itself");
+      return Json::object();
+    }
+    std::string text;
+    if (!readFile(dir_ / file, text)) {
+      errors_.push_back(from + ": no template '" + name + "' (" + file + ")");
+      return Json::object();
+    }
+    Json j;
+    if (!parseJson(text, file, j, errors_)) return Json::object();
+    stack_.push_back(name);
+    Json expanded = expand(j, file);
+    stack_.pop_back();
+    cache_[name] = expanded;
+    return expanded;
+  }
+
+ private:
+  void applyOverride(Json& base, const Json& over, const std::string& file) {
+    for (auto it = over.begin(); it != over.end(); ++it) {
+      const std::string& key = it.key();
+      const Json& val = it.value();
+      if (key == "template" || isComment(key)) continue;
+      if (key == "children") {
+        if (!val.is_array()) {
+          errors_.push_back(file + ": \"children\" must be a list");
+          continue;
+        }
+        if (!base.contains("children")) base["children"] = Json::array();
+        for (const Json& c : val) base["children"].push_back(c);
+      } else if (key == "set") {
+        applySet(base, val, file);
+      } else if (!kReserved.count(key) && base.contains(key) && base[key].is_object() && val.is_object()) {
+        base[key].merge_patch(val);
+      } else {
+        base[key] = val;
+      }
+    }
+  }
+
+  // "set": {"Child/Grandchild": {partial entry}} patches descendants by their names.
+  void applySet(Json& base, const Json& set, const std::string& file) {
+    if (!set.is_object()) {
+      errors_.push_back(file + ": \"set\" must map child paths to entries");
+      return;
+    }
+    for (auto it = set.begin(); it != set.end(); ++it) {
+      Json* target = findChild(base, it.key());
+      if (!target) {
+        errors_.push_back(file + ": \"set\" names no child '" + it.key() + "' in '" + base.value("name", "?") + "'");
+        continue;
+      }
+      applyOverride(*target, it.value(), file);
+    }
+  }
+
+  static Json* findChild(Json& base, std::string_view path) {
+    Json* at = &base;
+    while (!path.empty()) {
+      size_t slash = path.find('/');
+      std::string part(path.substr(0, slash));
+      path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+      if (!at->contains("children")) return nullptr;
+      Json* next = nullptr;
+      for (Json& c : (*at)["children"])
+        if (c.value("name", "") == part) {
+          next = &c;
+          break;
+        }
+      if (!next) return nullptr;
+      at = next;
+    }
+    return at;
+  }
+
+  fs::path dir_;
+  std::vector<std::string>& errors_;
+  std::map<std::string, Json> cache_;
+  std::vector<std::string> stack_;
+};
+
+Json objectList(const Json& scene) {
+  if (scene.is_array()) return scene;
+  if (scene.is_object() && scene.contains("objects") && scene["objects"].is_array()) return scene["objects"];
+  return Json();
+}
+
+}  // namespace
+
+bool isReservedKey(std::string_view key) { return kReserved.count(key) || isComment(key); }
+
+std::shared_ptr<SceneData> expandSceneJson(const fs::path& contentDir, const Json& scene, std::string file) {
+  auto data = std::make_shared<SceneData>();
+  data->file = std::move(file);
+  Json list = objectList(scene);
+  if (!list.is_array()) {
+    data->errors.push_back(data->file + ": a scene is {\"objects\": [...]}");
+    return data;
+  }
+  Expander ex(contentDir, data->errors);
+  for (const Json& entry : list) data->objects.push_back(ex.expand(entry, data->file));
+  return data;
+}
+
+std::shared_ptr<SceneData> readSceneFile(const fs::path& contentDir, const std::string& name,
+                                         std::atomic<float>* progress) {
+  std::string file = "scenes/" + name + ".json";
+  std::string text;
+  if (!readFile(contentDir / file, text)) {
+    auto data = std::make_shared<SceneData>();
+    data->name = name;
+    data->file = file;
+    data->errors.push_back(file + ": no such scene '" + name + "'");
+    return data;
+  }
+  if (progress) *progress = 0.25f;
+  Json j;
+  std::vector<std::string> errors;
+  if (!parseJson(text, file, j, errors)) {
+    auto data = std::make_shared<SceneData>();
+    data->name = name;
+    data->file = file;
+    data->errors = errors;
+    return data;
+  }
+  if (progress) *progress = 0.6f;
+  auto data = expandSceneJson(contentDir, j, file);
+  data->name = name;
+  if (progress) *progress = 1.0f;
+  return data;
+}
+
+Json readTemplateJson(const fs::path& contentDir, const std::string& name, std::vector<std::string>& errors) {
+  Expander ex(contentDir, errors);
+  return ex.loadTemplate(name, "templates/" + name + ".json");
+}
+
+// --- Building ---------------------------------------------------------------------
+
+class SceneBuilder::Context : public LoadContext {
+ public:
+  explicit Context(SceneBuilder& b) : b_(b) {}
+
+  void error(std::string_view field, std::string_view message) override {
+    std::string e = b_.file_ + ": object '" + objectPath + "'";
+    if (!component.empty()) e += " component '" + component + "'";
+    if (!field.empty()) e += " field '" + std::string(field) + "'";
+    b_.errors_.push_back(e + ": " + std::string(message));
+  }
+
+  void resolveObject(const std::string& path, std::string_view field,
+                     std::function<void(GameObject&)> apply) override {
+    pending_.push_back({path, std::string(field), current, objectPath, component, std::move(apply)});
+  }
+
+  bool assetExists(std::string_view kind, std::string_view name) override { return assets::exists(kind, name); }
+
+  void resolveAll() {
+    for (size_t i = 0; i < pending_.size(); ++i) {
+      Pending p = pending_[i];
+      current = p.owner;
+      objectPath = p.objectPath;
+      component = p.component;
+      if (GameObject* go = lookup(p.path, p.owner)) p.apply(*go);
+      else error(p.field, "no object at path '" + p.path + "'");
+    }
+    pending_.clear();
+  }
+
+  GameObject* current = nullptr;
+  std::string objectPath;
+  std::string component;
+  std::map<std::string, GameObject*> ids;
+  std::vector<GameObject*> roots;
+
+ private:
+  struct Pending {
+    std::string path, field;
+    GameObject* owner;
+    std::string objectPath, component;
+    std::function<void(GameObject&)> apply;
+  };
+
+  GameObject* lookup(const std::string& path, GameObject* owner) {
+    if (path.empty()) return nullptr;
+    if (path[0] == '$') return b_.world_.templateObject(path.substr(1));
+    if (path[0] == '#') {
+      auto it = ids.find(path.substr(1));
+      return it == ids.end() ? nullptr : it->second;
+    }
+    if (path == ".") return owner;
+    if (path.starts_with("./")) return childOf(owner, path.substr(2));
+    if (path.starts_with("../")) {
+      Transform* at = &owner->transform();
+      std::string_view rest = path;
+      while (rest.starts_with("../") && at) {
+        at = at->parent();
+        rest.remove_prefix(3);
+      }
+      if (!at) return nullptr;
+      return rest.empty() ? &at->gameObject() : childOf(&at->gameObject(), rest);
+    }
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    for (GameObject* r : roots)
+      if (r->name == first) return rest.empty() ? r : childOf(r, rest);
+    if (!b_.pool_)
+      for (GameObject* r : b_.world_.roots())
+        if (r->name == first) return rest.empty() ? r : childOf(r, rest);
+    return nullptr;
+  }
+
+  static GameObject* childOf(GameObject* go, std::string_view path) {
+    Transform* t = go->transform().find(path);
+    return t ? &t->gameObject() : nullptr;
+  }
+
+  SceneBuilder& b_;
+  std::vector<Pending> pending_;
+};
+
+SceneBuilder::SceneBuilder(World& world, std::string file, std::vector<std::unique_ptr<GameObject>>* pool)
+    : world_(world), file_(std::move(file)), pool_(pool) {}
+
+std::vector<GameObject*> SceneBuilder::build(const Json& list, Transform* parent) {
+  Context ctx(*this);
+  std::vector<GameObject*> top;
+  for (const Json& entry : list) {
+    GameObject* go = buildObject(entry, parent, ctx);
+    top.push_back(go);
+    if (!parent) ctx.roots.push_back(go);
+  }
+  if (parent) ctx.roots.push_back(&parent->root()->gameObject());
+  ctx.resolveAll();
+  return top;
+}
+
+GameObject* SceneBuilder::buildObject(const Json& entry, Transform* parent, Context& ctx) {
+  GameObject* go;
+  if (pool_) {
+    pool_->push_back(std::unique_ptr<GameObject>(new GameObject(nullptr)));
+    go = pool_->back().get();
+  } else {
+    go = world_.newObject();
+  }
+  built_.push_back(go);
+  go->name = entry.value("name", "GameObject");
+  go->tag = entry.value("tag", "Untagged");
+  go->activeSelf_ = entry.value("active", true);
+  if (parent) {
+    go->transform_->parent_ = parent;
+    parent->children_.push_back(go->transform_);
+  }
+  ctx.current = go;
+  ctx.objectPath = go->path();
+  ctx.component.clear();
+  if (entry.contains("id")) {
+    if (entry["id"].is_string()) ctx.ids[entry["id"].get<std::string>()] = go;
+    else ctx.error("id", "expected a text");
+  }
+  readTransform(*go, entry, ctx);
+  for (auto it = entry.begin(); it != entry.end(); ++it) {
+    if (isReservedKey(it.key())) continue;
+    if (it.value().is_array()) {
+      for (const Json& fields : it.value()) readComponent(*go, it.key(), fields, ctx);
+    } else {
+      readComponent(*go, it.key(), it.value(), ctx);
+    }
+    ctx.current = go;
+  }
+  if (entry.contains("children")) {
+    for (const Json& child : entry["children"]) buildObject(child, go->transform_, ctx);
+    ctx.objectPath = go->path();
+  }
+  return go;
+}
+
+void SceneBuilder::readTransform(GameObject& go, const Json& entry, Context& ctx) {
+  Transform& t = go.transform();
+  float v[3] = {0, 0, 0};
+  if (entry.contains("pos")) {
+    if (detail::readVector(entry["pos"], v, 2, 3)) t.setLocalPosition({v[0], v[1], v[2]});
+    else ctx.error("pos", "expected [x, y] or [x, y, z]");
+  }
+  if (entry.contains("rot")) {
+    if (entry["rot"].is_number()) t.setLocalRotation(entry["rot"].get<float>());
+    else ctx.error("rot", "expected degrees");
+  }
+  if (entry.contains("scale")) {
+    float s[3] = {1, 1, 1};
+    if (detail::readVector(entry["scale"], s, 2, 3)) t.setLocalScale({s[0], s[1], entry["scale"].is_number() || entry["scale"].size() == 3 ? s[2] : 1});
+    else ctx.error("scale", "expected a number, [x, y] or [x, y, z]");
+  }
+  if (entry.contains("size")) {
+    if (detail::readVector(entry["size"], v, 2, 2)) t.setSize({v[0], v[1]});
+    else ctx.error("size", "expected [width, height]");
+  }
+  if (entry.contains("pivot")) {
+    if (detail::readVector(entry["pivot"], v, 2, 2)) t.setPivot({v[0], v[1]});
+    else ctx.error("pivot", "expected [x, y] in 0..1");
+  }
+}
+
+void SceneBuilder::readComponent(GameObject& go, const std::string& type, const Json& fields, Context& ctx) {
+  const TypeDesc* desc = findType(type);
+  ctx.component.clear();
+  if (!desc) return ctx.error("", "unknown component type '" + type + "'");
+  if (desc->type == std::type_index(typeid(Transform))) return ctx.error("", "the transform is set with pos/rot/scale");
+  if (!fields.is_object()) return ctx.error("", "component '" + type + "' must be an object of fields");
+  Component* c = go.attach(desc->create(), *desc);
+  ctx.component = type;
+  for (auto it = fields.begin(); it != fields.end(); ++it) {
+    const std::string& key = it.key();
+    if (isComment(key)) continue;
+    if (key == "enabled") {
+      if (it.value().is_boolean()) c->enabled_ = it.value().get<bool>();
+      else ctx.error(key, "expected true or false");
+      continue;
+    }
+    const FieldDesc* f = desc->field(key);
+    if (!f) {
+      ctx.error(key, "component '" + type + "' has no field '" + key + "'");
+      continue;
+    }
+    f->read(*c, it.value(), ctx);
+  }
+  ctx.component.clear();
+}
+
+}  // namespace engine

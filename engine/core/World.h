@@ -1,0 +1,211 @@
+// World — the live scene graph, the scene list and the frame loop.
+//
+// Frame order, exactly:
+//   1. a pending scene change is applied; the new objects get awake/onEnable
+//   2. start for every active, enabled component that has not started
+//   3. fixed steps (0..n, accumulator of fixedDeltaTime): fixedUpdate hooks, then each
+//      system's fixedStep (physics step and contact messages)
+//   4. input systems: pointer events, button clicks
+//   5. update hooks
+//   6. timer calls due; routines whose wait ended
+//   7. animation systems: clips, tweens, particles
+//   8. lateUpdate hooks; render; end-of-frame routines; deferred destruction
+// Within a step, components run in creation (scene file) order. An error thrown out of a
+// hook is caught, logged with the component and hook, and the frame goes on.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class SceneLoad;
+struct SceneData;
+
+struct WorldConfig {
+  std::filesystem::path contentDir;  // empty: the built-in content folder
+  uint64_t seed = 1;
+  bool headless = true;
+};
+
+// A background scene load: progress, held activation, done.
+class SceneLoad {
+ public:
+  // 0..0.9 while loading; stays at 0.9 while activation is held; 1 once the scene replaced.
+  float progress() const;
+  bool done() const { return activated_; }
+  bool allowSceneActivation = true;
+  bool failed() const { return failed_; }
+
+ private:
+  friend class World;
+  struct State;
+  std::shared_ptr<State> state_;
+  bool activated_ = false;
+  bool failed_ = false;
+};
+
+class World {
+ public:
+  explicit World(WorldConfig config = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world the game code talks to (the last one created and not yet destroyed).
+  static World& current();
+  static bool exists();
+
+  // Runs one frame of `seconds` game time.
+  void frame(float seconds);
+
+  // --- Scenes --------------------------------------------------------------------
+  // Replaces the scene at the start of the next frame.
+  void loadScene(std::string_view name);
+  void loadScene(int buildIndex);
+  // Replaces the scene right now (tests and start-up).
+  void loadSceneNow(std::string_view name);
+  // Starts loading in the background; the scene replaces the current one at the start of
+  // the first frame after it is ready and `allowSceneActivation` is set.
+  std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
+  std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
+  // Releases cached assets that no live object uses.
+  void unloadUnusedAssets();
+  const std::string& sceneName() const { return sceneName_; }
+  int sceneIndex() const { return sceneIndex_; }
+  // The build list from content/scenes/index.json.
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  int buildIndexOf(std::string_view name) const;
+  const std::filesystem::path& contentDir() const { return config_.contentDir; }
+  // Builds objects from a scene description in JSON (an in-code fixture), adding them to
+  // the current scene; returns the error messages (empty on success).
+  std::vector<std::string> addObjects(const Json& sceneJson, std::string_view sourceName = "fixture");
+
+  // --- Objects -------------------------------------------------------------------
+  GameObject* createObject(std::string name, Transform* parent = nullptr);
+  // Deep-copies `original` with its children and components under `parent`; references
+  // inside the copied tree point to the copies. The copy is active if the original is.
+  GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
+  // Destroys an object (with its children) or a component at the end of the frame.
+  void destroy(Object* target);
+  // Keeps the object (a root) alive across scene changes.
+  void dontDestroyOnLoad(GameObject& object);
+  // The template with that name from content/templates (loaded once, never updated).
+  GameObject* templateObject(std::string_view name);
+
+  // Lookups over active objects unless said; in creation order.
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  template <class T> T* findObjectOfType(bool includeInactive = false) const;
+  template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+  // Every live object in creation order (including inactive ones).
+  const std::vector<GameObject*>& objects() const { return order_; }
+  std::vector<GameObject*> roots() const;
+
+  // --- Services ------------------------------------------------------------------
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  const WorldConfig& config() const { return config_; }
+  template <class S> S* system() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<S*>(s.get())) return t;
+    return nullptr;
+  }
+  // Calls `fn` on the components that override a hook (by Hook bit), containing errors.
+  void dispatch(Component& c, const char* hookName, const std::function<void()>& fn);
+  // Schedules a timer call owned by `owner` (Behaviour uses this).
+  void scheduleCall(Behaviour& owner, std::string key, double dueSeconds, float repeat, std::function<void()> fn);
+  void cancelCalls(const Behaviour& owner, const std::string* key);
+  bool hasCall(const Behaviour& owner, const std::string& key) const;
+  // Registers a behaviour that has running routines.
+  void routinesStarted(Behaviour& b);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class SceneBuilder;
+  struct TimerCall;
+  struct Pending;
+
+  GameObject* newObject();
+  void adopt(const std::vector<GameObject*>& built, const std::vector<GameObject*>& top);
+  std::vector<std::string> buildInto(const SceneData& data);
+  void componentAdded(Component& c);
+  void notifyActiveChanged(GameObject& go, bool nowActive);
+  void componentEnabledChanged(Component& c);
+  void enableHooks(Component& c);
+  void disableHooks(Component& c);
+  void runStarts();
+  void runHook(uint32_t bit, const char* name, void (Component::*hook)());
+  void runTimers();
+  void runRoutines(RoutinePhase phase);
+  void destroyPending();
+  void destroyNow(GameObject& go);
+  void applySceneChange();
+  void replaceScene(const std::string& name, int index, std::shared_ptr<SceneData> data);
+  std::shared_ptr<SceneData> readScene(const std::string& name) const;
+  std::optional<std::string> sceneNameOf(int index) const;
+
+  WorldConfig config_;
+  Time time_;
+  Random random_;
+  std::vector<std::unique_ptr<System>> systems_;
+  std::vector<std::unique_ptr<GameObject>> owned_;
+  std::vector<GameObject*> order_;
+  std::vector<Component*> components_;  // in creation order
+  std::vector<Component*> toStart_;
+  std::vector<Object*> toDestroy_;
+  std::vector<Ref<Behaviour>> routineOwners_;
+  std::vector<std::unique_ptr<TimerCall>> timers_;  // heap by due time
+  unsigned long long timerSeq_ = 0;
+  std::unique_ptr<Pending> pending_;
+  std::vector<std::shared_ptr<SceneLoad>> loads_;
+  std::vector<std::string> buildList_;
+  std::string sceneName_;
+  int sceneIndex_ = -1;
+  double fixedAccumulator_ = 0;
+  std::vector<std::unique_ptr<GameObject>> templatePool_;
+  std::map<std::string, GameObject*, std::less<>> templates_;
+};
+
+template <class T> T* World::findObjectOfType(bool includeInactive) const {
+  for (GameObject* go : order_) {
+    if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
+    if (T* c = go->getComponent<T>()) return c;
+  }
+  return nullptr;
+}
+
+template <class T> std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (GameObject* go : order_) {
+    if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
+    for (T* c : go->getComponents<T>()) out.push_back(c);
+  }
+  return out;
+}
+
+// Short forms on the current world, for game code.
+inline World& world() { return World::current(); }
+inline GameObject* find(std::string_view name) { return World::current().find(name); }
+inline void destroy(Object* target) { World::current().destroy(target); }
+inline GameObject* instantiate(const GameObject& original, Transform* parent = nullptr) {
+  return World::current().instantiate(original, parent);
+}
+
+}  // namespace engine
