@@ -1,0 +1,64 @@
+// PreferenceStore — small values kept between plays (coins, unlocked rooms, volume).
+//
+// Every value is stored under a text key with its kind: int, float or string. A
+// getter returns the caller's default when the key is absent or holds another
+// kind (getInt on a float key gives the default; no conversion). Every set is
+// committed at once, so save() has nothing to do and killing the game right
+// after a write loses nothing. Several game processes may share one store.
+// A store file that is damaged or not a database is logged, moved aside
+// (prefs.sqlite.corrupt-<time>) and replaced by an empty store; when even that
+// cannot be opened the values last only until the game quits.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PreferenceStore {
+ public:
+  // Opens (creating when missing) the store file prefs.sqlite in `folder`.
+  explicit PreferenceStore(const std::filesystem::path& folder);
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // Stores `value` under `key`, replacing whatever the key held.
+  void setInt(std::string_view key, int value);
+  // The int under `key`, or `defaultValue` when absent or not an int.
+  int getInt(std::string_view key, int defaultValue = 0) const;
+  // Stores `value` under `key` bit for bit (also -0, infinities and NaN).
+  void setFloat(std::string_view key, float value);
+  // The float under `key`, or `defaultValue` when absent or not a float.
+  float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+  // Stores the bytes of `value` under `key`.
+  void setString(std::string_view key, std::string_view value);
+  // The string under `key`, or `defaultValue` when absent or not a string.
+  std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+  // True when `key` holds a value of any kind.
+  bool hasKey(std::string_view key) const;
+  // Forgets `key`; nothing happens when it is absent.
+  void deleteKey(std::string_view key);
+  // Forgets every key.
+  void deleteAll();
+  // Does nothing: every set is already committed.
+  void save();
+
+  // The store file, e.g. <data folder>/prefs.sqlite.
+  const std::filesystem::path& file() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The game's store, opened in the data folder on first use.
+PreferenceStore& prefs();
+// Closes the current store and opens the one in `folder` as prefs() (tests, the harness).
+PreferenceStore& openPreferences(const std::filesystem::path& folder);
+// Closes the current store; the next prefs() opens the one in the data folder.
+void closePreferences();
+
+}  // namespace engine

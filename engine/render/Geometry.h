@@ -1,0 +1,23 @@
+// Geometry — sizes and rectangles on the reference canvas, in uiUnits.
+#pragma once
+
+namespace engine {
+
+struct UiSize {
+  float width = 0, height = 0;  // uiUnits
+};
+
+// An axis-aligned rectangle on the canvas: top-left corner and size, uiUnits (y down).
+struct CanvasRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+struct PixelSize {
+  int width = 0, height = 0;  // output pixels
+};
+
+}  // namespace engine

@@ -1,0 +1,344 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr uint64_t kTrimEveryFrames = 120;
+constexpr uint64_t kKeepUnusedFrames = 600;  // ten seconds at 60 frames per second
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r{std::max(a.x, b.x), std::max(a.y, b.y), 0, 0};
+  r.w = std::max(0, std::min(a.x + a.w, b.x + b.w) - r.x);
+  r.h = std::max(0, std::min(a.y + a.h, b.y + b.h) - r.y);
+  return r;
+}
+
+// A quad placed in output pixels: pivot position, rotation, size and mirroring.
+struct Placement {
+  float pivotX, pivotY;      // output pixels
+  float width, height;       // output pixels, positive
+  float insideX, insideY;    // pivot offset from the quad's top-left corner, output pixels
+  float cosine = 1, sine = 0;
+  bool flipX = false, flipY = false;
+
+  // Output position of the quad point (u, v), 0..1 from its top-left corner.
+  SDL_FPoint at(float u, float v) const {
+    float lx = u * width - insideX, ly = v * height - insideY;
+    return {pivotX + cosine * lx - sine * ly, pivotY + sine * lx + cosine * ly};
+  }
+  SDL_FPoint uv(float u, float v) const { return {flipX ? 1 - u : u, flipY ? 1 - v : v}; }
+};
+
+SDL_Color sdlColor(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+struct Renderer::State {
+  SDL_Window* window = nullptr;
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool ownsVideo = false;
+  Rasterizer rasterizer;
+  std::unique_ptr<TextureCache> textures;
+  Letterbox box;
+  PixelSize output;
+  std::vector<SDL_Rect> clips;
+  std::vector<DrawnSprite> drawn;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  int drawCalls = 0;
+  uint64_t frames = 0;
+
+  explicit State(FontFiles fonts) : rasterizer(std::move(fonts)) {}
+
+  ~State() {
+    textures.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (target) SDL_FreeSurface(target);
+    if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool clippedOut() const { return clips.empty() || clips.back().w <= 0 || clips.back().h <= 0; }
+
+  bool place(const SpriteQuad& q, Placement& p) const {
+    if (q.tint.a == 0 || q.width == 0 || q.height == 0 || clippedOut()) return false;
+    p.flipX = q.width < 0;
+    p.flipY = q.height < 0;
+    p.width = std::fabs(q.width) * box.scale;
+    p.height = std::fabs(q.height) * box.scale;
+    p.insideX = (p.flipX ? 1 - q.pivotX : q.pivotX) * p.width;
+    p.insideY = (p.flipY ? 1 - q.pivotY : q.pivotY) * p.height;
+    p.pivotX = box.toOutputX(q.x);
+    p.pivotY = box.toOutputY(q.y);
+    if (q.rotationDegrees != 0) {
+      float radians = q.rotationDegrees * float(M_PI) / 180.f;
+      p.cosine = std::cos(radians);
+      p.sine = std::sin(radians);
+    }
+    return p.width >= 0.5f && p.height >= 0.5f;
+  }
+
+  void setClip() {
+    if (!clippedOut()) SDL_RenderSetClipRect(renderer, &clips.back());
+  }
+
+  // Adds a textured triangle fan (first point is the hub) to the batch.
+  void addFan(const Placement& p, const std::vector<SDL_FPoint>& points, Color tint) {
+    int base = int(vertices.size());
+    for (const SDL_FPoint& q : points) vertices.push_back({p.at(q.x, q.y), sdlColor(tint), p.uv(q.x, q.y)});
+    for (int i = 1; i + 1 < int(points.size()); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
+  }
+
+  void flush(SDL_Texture* texture) {
+    if (!vertices.empty()) {
+      SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+      ++drawCalls;
+    }
+    vertices.clear();
+    indices.clear();
+  }
+};
+
+Renderer::Renderer(std::unique_ptr<State> state) : state_(std::move(state)) {
+  state_->textures = std::make_unique<TextureCache>(state_->renderer, state_->rasterizer);
+  state_->output = outputSize();
+  state_->box = Letterbox::fit(state_->output.width, state_->output.height);
+}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int width, int height, bool vsync,
+                                                 FontFiles fonts) {
+  auto state = std::make_unique<State>(std::move(fonts));
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    logError("render", std::string("cannot start video: ") + SDL_GetError());
+    return nullptr;
+  }
+  state->ownsVideo = true;
+  state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!state->window) {
+    logError("render", std::string("cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  state->renderer = SDL_CreateRenderer(state->window, -1, flags);
+  if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!state->renderer) {
+    logError("render", std::string("cannot make a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::move(state)));
+}
+
+std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height, FontFiles fonts) {
+  assert(width > 0 && height > 0);
+  auto state = std::make_unique<State>(std::move(fonts));
+  state->target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (state->target) state->renderer = SDL_CreateSoftwareRenderer(state->target);
+  if (!state->renderer) {
+    logError("render", std::string("cannot make an offscreen renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::move(state)));
+}
+
+void Renderer::beginFrame(Color canvasColor) {
+  State& s = *state_;
+  s.output = outputSize();
+  s.box = Letterbox::fit(std::max(s.output.width, 1), std::max(s.output.height, 1));
+  s.drawn.clear();
+  s.drawCalls = 0;
+  s.textures->nextFrame();
+  SDL_RenderSetClipRect(s.renderer, nullptr);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  SDL_Rect canvas{s.box.x, s.box.y, s.box.width, s.box.height};
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, canvasColor.r, canvasColor.g, canvasColor.b, 255);
+  SDL_RenderFillRect(s.renderer, &canvas);
+  s.clips.assign(1, canvas);
+  s.setClip();
+}
+
+void Renderer::endFrame() {
+  State& s = *state_;
+  assert(s.clips.size() == 1 && "pushClip without popClip");
+  if (s.window) SDL_RenderPresent(s.renderer);
+  if (++s.frames % kTrimEveryFrames == 0) s.textures->releaseUnused(kKeepUnusedFrames);
+}
+
+void Renderer::drawSprite(const SpriteDesc& sprite, const SpriteQuad& quad) {
+  State& s = *state_;
+  s.drawn.push_back({&sprite, quad});
+  Placement p;
+  if (!s.place(quad, p)) return;
+  SDL_Texture* texture = s.textures->sprite(sprite, p.width, p.height);
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, quad.tint.r, quad.tint.g, quad.tint.b);
+  SDL_SetTextureAlphaMod(texture, quad.tint.a);
+  SDL_FRect dst{p.pivotX - p.insideX, p.pivotY - p.insideY, p.width, p.height};
+  if (quad.rotationDegrees == 0 && !p.flipX && !p.flipY) {
+    SDL_RenderCopyF(s.renderer, texture, nullptr, &dst);
+  } else {
+    SDL_FPoint centre{p.insideX, p.insideY};
+    int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(s.renderer, texture, nullptr, &dst, quad.rotationDegrees, &centre, SDL_RendererFlip(flip));
+  }
+  ++s.drawCalls;
+}
+
+void Renderer::drawFilled(const SpriteDesc& sprite, const SpriteQuad& quad, FillMethod method, float amount) {
+  amount = std::clamp(amount, 0.f, 1.f);
+  if (amount >= 1) return drawSprite(sprite, quad);
+  State& s = *state_;
+  s.drawn.push_back({&sprite, quad});
+  Placement p;
+  if (amount <= 0 || !s.place(quad, p)) return;
+  SDL_Texture* texture = s.textures->sprite(sprite, p.width, p.height);
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  std::vector<SDL_FPoint> points;
+  switch (method) {
+    case FillMethod::Horizontal: points = {{0, 0}, {amount, 0}, {amount, 1}, {0, 1}}; break;
+    case FillMethod::Vertical: points = {{0, 1 - amount}, {1, 1 - amount}, {1, 1}, {0, 1}}; break;
+    case FillMethod::Radial360: {
+      // Clockwise from twelve o'clock, through each corner of the quad the sweep passes.
+      auto edge = [](float degrees) {
+        float r = degrees * float(M_PI) / 180.f, dx = std::cos(r), dy = std::sin(r);
+        float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+        return SDL_FPoint{0.5f + dx * t, 0.5f + dy * t};
+      };
+      float end = -90 + 360 * amount;
+      points = {{0.5f, 0.5f}, edge(-90)};
+      for (float corner : {-45.f, 45.f, 135.f, 225.f})
+        if (corner < end) points.push_back(edge(corner));
+      points.push_back(edge(end));
+      break;
+    }
+  }
+  s.addFan(p, points, quad.tint);
+  s.flush(texture);
+}
+
+void Renderer::fillRect(const CanvasRect& rect, Color color) {
+  State& s = *state_;
+  if (color.a == 0 || s.clippedOut()) return;
+  SDL_FRect r{s.box.toOutputX(rect.x), s.box.toOutputY(rect.y), rect.width * s.box.scale, rect.height * s.box.scale};
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(s.renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(s.renderer, &r);
+  ++s.drawCalls;
+}
+
+void Renderer::drawText(std::string_view text, const TextStyle& style, const CanvasRect& box) {
+  State& s = *state_;
+  int pixelSize = int(std::lround(style.size * s.box.scale));
+  if (text.empty() || pixelSize < 1 || style.color.a == 0 || s.clippedOut()) return;
+  int boxWidth = int(box.width * s.box.scale), boxHeight = int(box.height * s.box.scale);
+  int outline = style.outline.a > 0 ? int(std::lround(style.outlineWidth * s.box.scale)) : 0;
+  TextRequest request{text, pixelSize, style.color, style.outline, outline, style.wrap ? std::max(boxWidth, 1) : 0, style.align};
+  const TextTexture* t = s.textures->text(request, style.shrinkToFit ? boxWidth : 0, style.shrinkToFit ? boxHeight : 0);
+  if (!t) return;
+  float blockWidth = float(t->width - 2 * t->padPixels), blockHeight = float(t->height - 2 * t->padPixels);
+  float left = s.box.toOutputX(box.x), top = s.box.toOutputY(box.y);
+  float spareX = box.width * s.box.scale - blockWidth, spareY = box.height * s.box.scale - blockHeight;
+  float x = left + (style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? spareX / 2 : spareX);
+  float y = top + (style.verticalAlign == VerticalAlign::Top ? 0 : style.verticalAlign == VerticalAlign::Middle ? spareY / 2 : spareY);
+  SDL_Rect dst{int(std::lround(x)) - t->padPixels, int(std::lround(y)) - t->padPixels, t->width, t->height};
+  SDL_SetTextureAlphaMod(t->texture, 255);
+  SDL_RenderCopy(s.renderer, t->texture, nullptr, &dst);
+  ++s.drawCalls;
+}
+
+UiSize Renderer::measureText(std::string_view text, const TextStyle& style, float wrapWidth) {
+  State& s = *state_;
+  int pixelSize = std::max(1, int(std::lround(style.size * s.box.scale)));
+  PixelSize size = s.rasterizer.measureText(text, pixelSize, int(wrapWidth * s.box.scale));
+  return {size.width / s.box.scale, size.height / s.box.scale};
+}
+
+void Renderer::drawParticles(const SpriteDesc& sprite, std::span<const Particle> particles) {
+  State& s = *state_;
+  if (particles.empty() || s.clippedOut()) return;
+  float aspect = sprite.width / sprite.height, largest = 0;
+  for (const Particle& p : particles) largest = std::max(largest, p.size);
+  float pixels = largest * s.box.scale;
+  if (pixels < 0.5f) return;
+  SDL_Texture* texture = s.textures->sprite(sprite, pixels * aspect, pixels);
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  for (const Particle& particle : particles) {
+    SpriteQuad quad{particle.x, particle.y, particle.size * aspect, particle.size, 0.5f, 0.5f, particle.rotationDegrees, particle.tint};
+    Placement p;
+    if (!s.place(quad, p)) continue;
+    int base = int(s.vertices.size());
+    for (SDL_FPoint corner : {SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}, SDL_FPoint{0, 1}})
+      s.vertices.push_back({p.at(corner.x, corner.y), sdlColor(particle.tint), corner});
+    s.indices.insert(s.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  s.flush(texture);
+}
+
+void Renderer::pushClip(const CanvasRect& rect) {
+  State& s = *state_;
+  assert(!s.clips.empty() && "pushClip outside beginFrame/endFrame");
+  int x0 = int(std::floor(s.box.toOutputX(rect.x))), y0 = int(std::floor(s.box.toOutputY(rect.y)));
+  int x1 = int(std::ceil(s.box.toOutputX(rect.x + rect.width))), y1 = int(std::ceil(s.box.toOutputY(rect.y + rect.height)));
+  s.clips.push_back(intersect(s.clips.back(), SDL_Rect{x0, y0, x1 - x0, y1 - y0}));
+  s.setClip();
+}
+
+void Renderer::popClip() {
+  State& s = *state_;
+  assert(s.clips.size() > 1 && "popClip without pushClip");
+  s.clips.pop_back();
+  s.setClip();
+}
+
+CapturedImage Renderer::capture() const {
+  CapturedImage image;
+  image.width = state_->output.width;
+  image.height = state_->output.height;
+  image.rgb.resize(size_t(image.width) * image.height * 3);
+  if (SDL_RenderReadPixels(state_->renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), image.width * 3) != 0)
+    logError("render", std::string("cannot read the frame's pixels: ") + SDL_GetError());
+  return image;
+}
+
+PixelSize Renderer::outputSize() const {
+  PixelSize size;
+  SDL_GetRendererOutputSize(state_->renderer, &size.width, &size.height);
+  return size;
+}
+
+const Letterbox& Renderer::letterbox() const { return state_->box; }
+const std::vector<DrawnSprite>& Renderer::drawnSprites() const { return state_->drawn; }
+int Renderer::drawCalls() const { return state_->drawCalls; }
+TextureCache& Renderer::textures() { return *state_->textures; }
+Rasterizer& Renderer::rasterizer() { return state_->rasterizer; }
+SDL_Renderer* Renderer::sdlRenderer() const { return state_->renderer; }
+SDL_Window* Renderer::window() const { return state_->window; }
+
+bool savePng(const CapturedImage& image, const std::string& path) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgb.data()), image.width,
+                                                            image.height, 24, image.width * 3, SDL_PIXELFORMAT_RGB24);
+  bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!saved) logError("render", "cannot write " + path + ": " + SDL_GetError());
+  if (surface) SDL_FreeSurface(surface);
+  return saved;
+}
+
+}  // namespace engine

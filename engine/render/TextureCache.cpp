@@ -1,0 +1,165 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPixels = 4096;
+
+struct SpriteKey {
+  const SpriteDesc* sprite;
+  int width, height;
+  bool operator==(const SpriteKey&) const = default;
+};
+
+struct SpriteKeyHash {
+  size_t operator()(const SpriteKey& k) const {
+    return std::hash<const void*>{}(k.sprite) ^ (size_t(k.width) * 73856093u) ^ (size_t(k.height) * 19349663u);
+  }
+};
+
+uint32_t packed(Color c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a; }
+
+// Everything besides the string that changes the pixels of a text block.
+struct TextLook {
+  int pixelSize, outlinePixels, wrapPixels, fitWidth, fitHeight;
+  uint32_t color, outline;
+  TextAlign align;
+  auto tie() const { return std::tie(pixelSize, outlinePixels, wrapPixels, fitWidth, fitHeight, color, outline, align); }
+};
+
+struct TextKey {
+  std::string text;
+  TextLook look;
+};
+
+struct TextKeyView {
+  std::string_view text;
+  TextLook look;
+};
+
+// Lets a lookup use the caller's string without copying it.
+struct TextKeyLess {
+  using is_transparent = void;
+  static TextKeyView view(const TextKeyView& v) { return v; }
+  static TextKeyView view(const TextKey& k) { return {k.text, k.look}; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    TextKeyView x = view(a), y = view(b);
+    if (x.text != y.text) return x.text < y.text;
+    return x.look.tie() < y.look.tie();
+  }
+};
+
+struct SpriteEntry {
+  SDL_Texture* texture = nullptr;
+  uint64_t lastFrame = 0;
+};
+
+struct TextEntry {
+  TextTexture texture;
+  uint64_t lastFrame = 0;
+};
+
+SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+  if (!t) {
+    logError("render", std::string("cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+}  // namespace
+
+struct TextureCache::State {
+  SDL_Renderer* renderer;
+  Rasterizer& rasterizer;
+  uint64_t frame = 1;
+  std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> sprites;
+  std::map<TextKey, TextEntry, TextKeyLess> texts;
+};
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Rasterizer& rasterizer)
+    : state_(std::make_unique<State>(State{renderer, rasterizer, 1, {}, {}})) {}
+
+TextureCache::~TextureCache() { clear(); }
+
+int TextureCache::bucket(float pixels) {
+  if (!(pixels > 4)) return 4;
+  float steps = std::ceil(4 * std::log2(pixels / 4) - 1e-4f);
+  return std::min(kMaxPixels, int(std::ceil(4 * std::exp2(steps / 4) - 1e-3f)));
+}
+
+SDL_Texture* TextureCache::sprite(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
+  SpriteKey key{&sprite, bucket(pixelWidth), bucket(pixelHeight)};
+  auto [it, added] = state_->sprites.try_emplace(key);
+  it->second.lastFrame = state_->frame;
+  if (!added) return it->second.texture;
+  SurfacePtr surface = state_->rasterizer.rasterize(sprite, key.width, key.height);
+  if (surface) it->second.texture = upload(state_->renderer, surface.get());
+  return it->second.texture;
+}
+
+const TextTexture* TextureCache::text(const TextRequest& request, int fitWidth, int fitHeight) {
+  TextLook look{request.pixelSize, request.outlinePixels, request.wrapPixels, fitWidth, fitHeight,
+                packed(request.color), packed(request.outline), request.align};
+  auto it = state_->texts.find(TextKeyView{request.text, look});
+  if (it == state_->texts.end()) {
+    it = state_->texts.emplace(TextKey{std::string(request.text), look}, TextEntry{}).first;
+    TextRequest sized = request;
+    if (fitWidth > 0 || fitHeight > 0)
+      sized.pixelSize = state_->rasterizer.fitTextSize(request.text, request.pixelSize, fitWidth > 0 ? fitWidth : 1 << 20,
+                                                        fitHeight > 0 ? fitHeight : 1 << 20, request.wrapPixels);
+    if (SurfacePtr surface = state_->rasterizer.renderText(sized)) {
+      TextTexture& t = it->second.texture;
+      t.texture = upload(state_->renderer, surface.get());
+      t.width = surface->w;
+      t.height = surface->h;
+      t.padPixels = std::max(request.outlinePixels, 0);
+    }
+  }
+  it->second.lastFrame = state_->frame;
+  return it->second.texture.texture ? &it->second.texture : nullptr;
+}
+
+void TextureCache::nextFrame() { ++state_->frame; }
+
+void TextureCache::releaseUnused(uint64_t frames) {
+  uint64_t oldest = state_->frame > frames ? state_->frame - frames : 0;
+  std::erase_if(state_->sprites, [&](auto& item) {
+    if (item.second.lastFrame >= oldest) return false;
+    if (item.second.texture) SDL_DestroyTexture(item.second.texture);
+    return true;
+  });
+  std::erase_if(state_->texts, [&](auto& item) {
+    if (item.second.lastFrame >= oldest) return false;
+    if (item.second.texture.texture) SDL_DestroyTexture(item.second.texture.texture);
+    return true;
+  });
+}
+
+void TextureCache::clear() {
+  for (auto& [key, e] : state_->sprites)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : state_->texts)
+    if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+  state_->sprites.clear();
+  state_->texts.clear();
+}
+
+size_t TextureCache::spriteTextures() const { return state_->sprites.size(); }
+size_t TextureCache::textTextures() const { return state_->texts.size(); }
+
+}  // namespace engine

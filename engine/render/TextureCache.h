@@ -1,0 +1,55 @@
+// TextureCache — textures of rasterised sprites and text, made on first use.
+//
+// Sprites are cached by (sprite, pixel size bucket): sizes round up to steps of 2^(1/4),
+// so a sprite tweening in scale is rasterised a handful of times, and each texture is at
+// most ~19 % larger than where it is drawn. Text is cached by its string and look.
+// Entries not used for a while can be released.
+#pragma once
+
+#include "engine/render/Rasterizer.h"
+
+#include <cstdint>
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;  // pixels, outline padding included
+  int padPixels = 0;          // outline padding on each side
+};
+
+class TextureCache {
+public:
+  TextureCache(SDL_Renderer* renderer, Rasterizer& rasterizer);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Texture of `sprite` for drawing at about pixelWidth × pixelHeight; nullptr on failure.
+  SDL_Texture* sprite(const SpriteDesc& sprite, float pixelWidth, float pixelHeight);
+  // Texture of a text block; with fitWidth/fitHeight > 0 the letters shrink until the
+  // block fits that many pixels. nullptr when there is nothing to draw.
+  const TextTexture* text(const TextRequest& request, int fitWidth = 0, int fitHeight = 0);
+
+  // Marks the start of a frame (entries remember the last frame they were used in).
+  void nextFrame();
+  // Destroys every entry unused for more than `frames` frames.
+  void releaseUnused(uint64_t frames);
+  // Destroys everything (e.g. on a scene change).
+  void clear();
+  size_t spriteTextures() const;
+  size_t textTextures() const;
+
+  // The cached pixel size for a wanted one: the next step of 4 · 2^(k/4), at least 4.
+  static int bucket(float pixels);
+
+private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

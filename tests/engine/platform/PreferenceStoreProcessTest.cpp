@@ -1,0 +1,138 @@
+// The store shared with other processes: a game killed mid-play, two games at once.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "tests/engine/platform/TempFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTimeoutMilliseconds = 20000;
+
+bool readByteWithin(int fd, int milliseconds) {
+  pollfd ready{fd, POLLIN, 0};
+  char byte = 0;
+  return ::poll(&ready, 1, milliseconds) == 1 && ::read(fd, &byte, 1) == 1;
+}
+
+// The wait status of `child`, which is killed when it has not ended in time.
+int waitForExit(pid_t child) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMilliseconds);
+  int status = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return status;
+}
+
+std::string integrityOf(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::string verdict = "cannot open";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    verdict = sqlite3_step(check) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
+                                                : sqlite3_errmsg(db);
+    sqlite3_finalize(check);
+  }
+  sqlite3_close(db);
+  return verdict;
+}
+
+TEST(PreferenceStoreProcess, WritesSurviveTheGameBeingKilledRightAfter) {
+  test::TempFolder folder;
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    PreferenceStore store(folder.path());
+    store.setInt("coins", 42);
+    store.setFloat("volume", 0.3f);
+    store.setString("name", "Pim");
+    const char written = 'w';
+    if (::write(pipeFds[1], &written, 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ::close(pipeFds[1]);
+  const bool written = readByteWithin(pipeFds[0], kTimeoutMilliseconds);
+  ::close(pipeFds[0]);
+  ::kill(child, SIGKILL);
+  const int status = waitForExit(child);
+  ASSERT_TRUE(written);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+  logging::clear();
+  PreferenceStore store(folder.path());
+  EXPECT_EQ(store.getInt("coins"), 42);
+  EXPECT_EQ(store.getFloat("volume"), 0.3f);
+  EXPECT_EQ(store.getString("name"), "Pim");
+  EXPECT_TRUE(logging::lines().empty());
+}
+
+constexpr int kKeys = 300;
+
+// Waits until the parent closes the pipe `go`, writes kKeys keys named `prefix`N,
+// and ends with 0 when every one reads back and nothing was logged.
+pid_t startWriter(const fs::path& folder, const std::string& prefix, const int (&go)[2]) {
+  pid_t child = ::fork();
+  if (child != 0) return child;
+  ::close(go[1]);
+  logging::clear();
+  readByteWithin(go[0], kTimeoutMilliseconds);
+  PreferenceStore store(folder);
+  for (int i = 0; i < kKeys; ++i) {
+    store.setInt(prefix + std::to_string(i), i);
+    store.setString(prefix + "name" + std::to_string(i), prefix);
+  }
+  int wrong = 0;
+  for (int i = 0; i < kKeys; ++i) wrong += store.getInt(prefix + std::to_string(i), -1) != i;
+  ::_exit(wrong == 0 && logging::lines().empty() ? 0 : 1);
+}
+
+TEST(PreferenceStoreProcess, TwoGamesWritingAtOnceBothLand) {
+  test::TempFolder folder;
+  int goFds[2];
+  ASSERT_EQ(::pipe(goFds), 0);
+  const pid_t first = startWriter(folder.path(), "first.", goFds);
+  const pid_t second = startWriter(folder.path(), "second.", goFds);
+  ::close(goFds[0]);
+  ::close(goFds[1]);  // both start together on a folder without a store yet
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  for (pid_t child : {first, second}) {
+    const int status = waitForExit(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
+  }
+
+  EXPECT_EQ(integrityOf(folder / "prefs.sqlite"), "ok");
+  PreferenceStore store(folder.path());
+  int missing = 0;
+  for (int i = 0; i < kKeys; ++i) {
+    missing += store.getInt("first." + std::to_string(i), -1) != i;
+    missing += store.getInt("second." + std::to_string(i), -1) != i;
+    missing += store.getString("second.name" + std::to_string(i)) != "second.";
+  }
+  EXPECT_EQ(missing, 0);
+}
+
+}  // namespace
+}  // namespace engine
