@@ -608,3 +608,7 @@ std::vector<std::string> World::addObjects(const Json& sceneJson, std::string_vi
 }
 
 }  // namespace engine
+
+namespace engine {
+const Time& time() { return World::current().time(); }
+}  // namespace engine

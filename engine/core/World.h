@@ -71,6 +71,9 @@ class World {
 
   // Runs one frame of `seconds` game time.
   void frame(float seconds);
+  // Asks the app to end after the current frame (the game's quit button, a script's quit).
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
   // --- Scenes --------------------------------------------------------------------
   // Replaces the scene at the start of the next frame.
@@ -179,6 +182,7 @@ class World {
   std::string sceneName_;
   int sceneIndex_ = -1;
   double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
   std::vector<std::unique_ptr<GameObject>> templatePool_;
   std::map<std::string, GameObject*, std::less<>> templates_;
 };

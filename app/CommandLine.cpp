@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+bool parseNumber(const std::string& text, double& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool parseSeed(const std::string& text, uint64_t& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: tovendale [options]\n"
+         "  --headless        run without a window or sound device\n"
+         "  --data DIR        data folder (default $XDG_DATA_HOME/tovendale)\n"
+         "  --scene NAME|N    start scene by name or build index (default 0)\n"
+         "  --seconds S       run S seconds of game time at 60 frames per second, then exit\n"
+         "  --seed N          seed of the random source\n"
+         "  --script FILE     replay an input script (see README)\n"
+         "  --trace           print scene changes, sounds, log lines and errors with game time\n"
+         "  --dump FILE       write the live object tree as JSON at exit\n"
+         "  --help            show this text\n"
+         "  --version         show the version\n";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return r.error = a + " needs a value", false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--trace") o.trace = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "--data") { if (!value(o.dataDir)) return r; }
+    else if (a == "--scene") { if (!value(o.scene)) return r; }
+    else if (a == "--dump") { if (!value(o.dumpFile)) return r; }
+    else if (a == "--script") { if (!value(o.scriptFile)) return r; }
+    else if (a == "--seconds") {
+      if (!value(v)) return r;
+      double s = 0;
+      if (!parseNumber(v, s) || s < 0) return r.error = "--seconds needs a number of seconds >= 0, not '" + v + "'", r;
+      o.seconds = s;
+    } else if (a == "--seed") {
+      if (!value(v)) return r;
+      if (!parseSeed(v, o.seed)) return r.error = "--seed needs a whole number >= 0, not '" + v + "'", r;
+      o.seedGiven = true;
+    } else {
+      r.error = "unknown option '" + a + "'";
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace app

@@ -1,0 +1,177 @@
+#include "engine/testing/Harness.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/Letterbox.h"
+#include "engine/ui/Camera.h"
+
+namespace engine::testing {
+
+namespace {
+
+std::filesystem::path makeDataDir() {
+  static std::atomic<int> counter{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("tovendale-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+Harness::Harness(HarnessOptions options) : options_(std::move(options)), dataDir_(makeDataDir()) {
+  // Tests never open a window or a sound device, whatever the shell exports.
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  logging::clear();
+  setDataFolder(dataDir_);
+  openPreferences(dataDir_);
+  WorldConfig config;
+  config.contentDir = options_.contentDir;
+  config.seed = options_.seed;
+  config.headless = true;
+  world_ = std::make_unique<World>(config);
+  input().setScreenSize(options_.screenWidth, options_.screenHeight);
+}
+
+Harness::~Harness() {
+  world_.reset();
+  closePreferences();
+  setDataFolder({});
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir_, ignored);
+}
+
+void Harness::loadScene(std::string_view name) {
+  world_->loadSceneNow(name);
+  step();
+}
+
+void Harness::addObjects(const Json& sceneJson) {
+  auto errors = world_->addObjects(sceneJson);
+  if (errors.empty()) return;
+  std::string all;
+  for (auto& e : errors) all += e + "\n";
+  throw std::runtime_error("fixture does not load:\n" + all);
+}
+
+void Harness::addObjects(std::string_view sceneJsonText) {
+  addObjects(Json::parse(sceneJsonText, nullptr, true, true));
+}
+
+GameObject& Harness::object(std::string_view pathOrName) const {
+  for (GameObject* go : world_->objects()) {
+    if (go->destroyRequested()) continue;
+    if (go->path() == pathOrName) return *go;
+  }
+  for (GameObject* go : world_->objects()) {
+    if (go->destroyRequested()) continue;
+    if (go->name == pathOrName) return *go;
+  }
+  throw std::runtime_error("no object '" + std::string(pathOrName) + "'");
+}
+
+void Harness::step(int frames) {
+  for (int i = 0; i < frames; ++i) world_->frame(options_.frameSeconds);
+}
+
+void Harness::advance(float seconds) {
+  int frames = static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-4f));
+  step(std::max(frames, 0));
+}
+
+Vec2 Harness::screenOf(Vec2 canvasPixel) const {
+  Letterbox lb = Letterbox::fit(options_.screenWidth, options_.screenHeight);
+  return {lb.toOutputX(canvasPixel.x), lb.toOutputY(canvasPixel.y)};
+}
+
+Vec2 Harness::screenOfWorld(Vec2 worldPoint) const {
+  Camera* camera = Camera::main();
+  if (!camera) throw std::runtime_error("the scene has no object tagged MainCamera");
+  return camera->worldToScreen(worldPoint, options_.screenWidth, options_.screenHeight);
+}
+
+void Harness::press(Vec2 canvasPixel) {
+  lastScreen_ = screenOf(canvasPixel);
+  input().pointerDown(0, lastScreen_);
+  step();
+}
+
+void Harness::move(Vec2 canvasPixel) {
+  lastScreen_ = screenOf(canvasPixel);
+  input().pointerMove(0, lastScreen_);
+  step();
+}
+
+void Harness::release() {
+  input().pointerUp(0, lastScreen_);
+  step();
+}
+
+void Harness::tap(Vec2 canvasPixel) {
+  press(canvasPixel);
+  release();
+}
+
+void Harness::pressWorld(Vec2 worldPoint) {
+  lastScreen_ = screenOfWorld(worldPoint);
+  input().pointerDown(0, lastScreen_);
+  step();
+}
+
+void Harness::moveWorld(Vec2 worldPoint) {
+  lastScreen_ = screenOfWorld(worldPoint);
+  input().pointerMove(0, lastScreen_);
+  step();
+}
+
+void Harness::tapWorld(Vec2 worldPoint) {
+  pressWorld(worldPoint);
+  release();
+}
+
+void Harness::tapObject(std::string_view pathOrName) {
+  GameObject& go = object(pathOrName);
+  if (!go.activeInHierarchy()) throw std::runtime_error("object '" + go.path() + "' is not active");
+  Vec3 p = go.transform().position();
+  tapWorld({p.x, p.y});
+}
+
+void Harness::touchDown(int finger, Vec2 canvasPixel) {
+  input().pointerDown(finger, screenOf(canvasPixel));
+  step();
+}
+
+void Harness::touchMove(int finger, Vec2 canvasPixel) {
+  input().pointerMove(finger, screenOf(canvasPixel));
+  step();
+}
+
+void Harness::touchUp(int finger) {
+  input().pointerUp(finger, lastScreen_);
+  step();
+}
+
+void Harness::key(Key k) {
+  input().keyDown(k);
+  step();
+  input().keyUp(k);
+  step();
+}
+
+PreferenceStore& Harness::prefs() const { return engine::prefs(); }
+
+std::vector<std::string> Harness::errors() const {
+  std::vector<std::string> out;
+  for (const LogLine& line : logging::lines())
+    if (line.level == LogLevel::Error) out.push_back(line.text);
+  return out;
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "app/CommandLine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+  int status;
+  std::string out;
+};
+
+// Runs the game binary with a content folder of our own, capturing stdout and stderr.
+GameRun runGame(const fs::path& content, const std::string& args) {
+  std::string cmd = "TOVENDALE_CONTENT='" + content.string() + "' '" + TOVENDALE_BIN + "' " + args + " 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf;
+  while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+  int status = ::pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+struct Content {
+  fs::path dir = fs::temp_directory_path() /
+                 ("tovendale-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  Content() {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    write("scenes/index.json", R"(["0.Start", "1.Broken"])");
+    write("scenes/0.Start.json", R"({"objects": [{"name": "Cam", "tag": "MainCamera", "pos": [1, 2], "Camera": {}}]})");
+    write("scenes/1.Broken.json",
+          R"({"objects": [{"name": "Room", "children": [{"name": "Cam", "Camera": {"orthographicSize": "huge"}}]}]})");
+  }
+  ~Content() { fs::remove_all(dir); }
+  void write(const std::string& f, const std::string& text) { std::ofstream(dir / f) << text; }
+};
+
+}  // namespace
+
+TEST(CommandLine, ParsesEveryOptionAndRejectsBadOnes) {
+  auto ok = app::parseCommandLine({"--headless", "--data", "/tmp/d", "--scene", "3", "--seconds", "2.5", "--seed", "7",
+                                   "--trace", "--dump", "out.json", "--script", "s.txt"});
+  ASSERT_EQ(ok.error, "");
+  EXPECT_TRUE(ok.options.headless);
+  EXPECT_EQ(ok.options.dataDir, "/tmp/d");
+  EXPECT_EQ(ok.options.scene, "3");
+  EXPECT_DOUBLE_EQ(*ok.options.seconds, 2.5);
+  EXPECT_EQ(ok.options.seed, 7u);
+  EXPECT_EQ(ok.options.dumpFile, "out.json");
+  EXPECT_EQ(ok.options.scriptFile, "s.txt");
+
+  for (auto bad : std::vector<std::vector<std::string>>{{"--seconds"}, {"--seconds", "-1"}, {"--seconds", "ten"},
+                                                         {"--seed", "x"}, {"--frobnicate"}, {"--data"}}) {
+    EXPECT_NE(app::parseCommandLine(bad).error, "") << bad.front();
+  }
+}
+
+TEST(CommandLine, BadArgumentsExitWithStatusTwo) {
+  Content c;
+  GameRun r = runGame(c.dir, "--headless --seconds soon");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("--seconds"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, ASceneThatDoesNotLoadNamesFileObjectAndFieldAndExitsWithOne) {
+  Content c;
+  GameRun r = runGame(c.dir, "--headless --seconds 0.1 --scene 1");
+  EXPECT_EQ(r.status, 1);
+  for (const char* needle : {"scenes/1.Broken.json", "Room/Cam", "orthographicSize"})
+    EXPECT_NE(r.out.find(needle), std::string::npos) << needle << " in " << r.out;
+}
+
+TEST(CommandLine, HeadlessRunTracesAndDumpsTheObjectTree) {
+  Content c;
+  fs::path dump = c.dir / "dump.json";
+  GameRun r = runGame(c.dir, "--headless --seconds 0.5 --seed 3 --trace --data '" + (c.dir / "data").string() +
+                             "' --dump '" + dump.string() + "'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("scene 0.Start"), std::string::npos) << r.out;
+  std::ifstream in(dump);
+  auto j = nlohmann::json::parse(in);
+  EXPECT_EQ(j["scene"], "0.Start");
+  EXPECT_NEAR(j["time"].get<double>(), 0.5, 0.02);
+  auto& cam = j["objects"][0];
+  EXPECT_EQ(cam["name"], "Cam");
+  EXPECT_EQ(cam["tag"], "MainCamera");
+  EXPECT_EQ(cam["transform"]["localPosition"][0], 1.0);
+  EXPECT_EQ(cam["components"][0]["type"], "Camera");
+  EXPECT_EQ(cam["components"][0]["fields"]["orthographicSize"], 5.0);
+}
