@@ -1,0 +1,109 @@
+#include "app/Script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+bool number(const std::string& s, double& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+std::optional<engine::Key> keyNamed(const std::string& name) {
+  static const std::map<std::string, engine::Key> keys{{"escape", engine::Key::Escape},
+                                                       {"back", engine::Key::Escape},
+                                                       {"space", engine::Key::Space},
+                                                       {"enter", engine::Key::Enter},
+                                                       {"f11", engine::Key::F11}};
+  auto it = keys.find(name);
+  if (it == keys.end()) return std::nullopt;
+  return it->second;
+}
+
+// Parses the words after "at T"; returns an error text or "".
+std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
+  static const std::map<std::string, ScriptCommand::Kind> kinds{
+      {"tap", ScriptCommand::Tap},         {"press", ScriptCommand::Press},
+      {"move", ScriptCommand::Move},       {"release", ScriptCommand::Release},
+      {"tap-object", ScriptCommand::TapObject}, {"key", ScriptCommand::KeyPress},
+      {"screenshot", ScriptCommand::Screenshot}, {"dump", ScriptCommand::Dump},
+      {"quit", ScriptCommand::Quit}};
+  auto it = kinds.find(w[2]);
+  if (it == kinds.end()) return "unknown command '" + w[2] + "'";
+  c.kind = it->second;
+  size_t args = w.size() - 3;
+  switch (c.kind) {
+    case ScriptCommand::Tap:
+    case ScriptCommand::Press:
+    case ScriptCommand::Move: {
+      double x = 0, y = 0;
+      if (args != 2 || !number(w[3], x) || !number(w[4], y)) return w[2] + " needs two numbers: X Y";
+      c.point = {static_cast<float>(x), static_cast<float>(y)};
+      return "";
+    }
+    case ScriptCommand::Release:
+    case ScriptCommand::Quit:
+      return args == 0 ? "" : w[2] + " takes nothing after it";
+    case ScriptCommand::KeyPress: {
+      if (args != 1) return "key needs a key name";
+      auto k = keyNamed(w[3]);
+      if (!k) return "unknown key '" + w[3] + "'";
+      c.key = *k;
+      return "";
+    }
+    case ScriptCommand::TapObject:
+    case ScriptCommand::Screenshot:
+    case ScriptCommand::Dump: {
+      if (args == 0) return w[2] + " needs a name";
+      c.text = w[3];
+      for (size_t i = 4; i < w.size(); ++i) c.text += " " + w[i];
+      return "";
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+ParsedScript parseScript(const std::string& text, const std::string& fileName) {
+  ParsedScript out;
+  std::istringstream in(text);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (w.empty()) continue;
+    ScriptCommand c;
+    c.line = n;
+    std::string error;
+    if (w[0] != "at" || w.size() < 3 || !number(w[1], c.at) || c.at < 0) error = "expected 'at SECONDS COMMAND ...'";
+    else error = parseCommand(w, c);
+    if (!error.empty()) {
+      out.error = fileName + ":" + std::to_string(n) + ": " + error;
+      out.commands.clear();
+      return out;
+    }
+    out.commands.push_back(c);
+  }
+  std::stable_sort(out.commands.begin(), out.commands.end(), [](auto& a, auto& b) { return a.at < b.at; });
+  return out;
+}
+
+ParsedScript readScript(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return {{}, file + ": cannot read the script"};
+  std::stringstream s;
+  s << in.rdbuf();
+  return parseScript(s.str(), file);
+}
+
+}  // namespace app
