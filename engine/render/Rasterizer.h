@@ -1,12 +1,12 @@
 // Rasterizer — draws sprites and text into RGBA surfaces at a given pixel size.
 //
 // Shapes are anti-aliased from their signed distance, labels use DejaVu Sans Bold, emoji
-// come from Noto Color Emoji (a 109 px bitmap strike, resampled to the wanted size).
+// come from Noto Rgba8 Emoji (a 109 px bitmap strike, resampled to the wanted size).
 // A missing font, glyph or image falls back to a coloured tile with the sprite's label,
 // so content problems show on screen instead of crashing.
 #pragma once
 
-#include "engine/render/Color.h"
+#include "engine/render/Rgba8.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/SpriteDesc.h"
 
@@ -33,8 +33,8 @@ enum class TextAlign { Left, Center, Right };
 struct TextRequest {
   std::string_view text;           // UTF-8; '\n' breaks lines
   int pixelSize = 32;              // letter size (em) in output pixels
-  Color color = Color::white();
-  Color outline = Color::clear();
+  Rgba8 color = Rgba8::white();
+  Rgba8 outline = Rgba8::clear();
   int outlinePixels = 0;
   int wrapPixels = 0;              // line width to wrap at; 0 breaks only at '\n'
   TextAlign align = TextAlign::Center;

@@ -38,7 +38,7 @@ struct Placement {
   SDL_FPoint uv(float u, float v) const { return {flipX ? 1 - u : u, flipY ? 1 - v : v}; }
 };
 
-SDL_Color sdlColor(Color c) { return {c.r, c.g, c.b, c.a}; }
+SDL_Color sdlColor(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
@@ -93,7 +93,7 @@ struct Renderer::State {
   }
 
   // Adds a textured triangle fan (first point is the hub) to the batch.
-  void addFan(const Placement& p, const std::vector<SDL_FPoint>& points, Color tint) {
+  void addFan(const Placement& p, const std::vector<SDL_FPoint>& points, Rgba8 tint) {
     int base = int(vertices.size());
     for (const SDL_FPoint& q : points) vertices.push_back({p.at(q.x, q.y), sdlColor(tint), p.uv(q.x, q.y)});
     for (int i = 1; i + 1 < int(points.size()); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
@@ -153,7 +153,7 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height, FontFi
   return std::unique_ptr<Renderer>(new Renderer(std::move(state)));
 }
 
-void Renderer::beginFrame(Color canvasColor) {
+void Renderer::beginFrame(Rgba8 canvasColor) {
   State& s = *state_;
   s.output = outputSize();
   s.box = Letterbox::fit(std::max(s.output.width, 1), std::max(s.output.height, 1));
@@ -232,7 +232,7 @@ void Renderer::drawFilled(const SpriteDesc& sprite, const SpriteQuad& quad, Fill
   s.flush(texture);
 }
 
-void Renderer::fillRect(const CanvasRect& rect, Color color) {
+void Renderer::fillRect(const CanvasRect& rect, Rgba8 color) {
   State& s = *state_;
   if (color.a == 0 || s.clippedOut()) return;
   SDL_FRect r{s.box.toOutputX(rect.x), s.box.toOutputY(rect.y), rect.width * s.box.scale, rect.height * s.box.scale};

@@ -6,7 +6,7 @@
 // beginFrame(), draws in back-to-front order (later draws on top), endFrame().
 #pragma once
 
-#include "engine/render/Color.h"
+#include "engine/render/Rgba8.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Rasterizer.h"
@@ -30,7 +30,7 @@ struct SpriteQuad {
   float width = 0, height = 0;         // uiUnits; a negative size mirrors along that axis
   float pivotX = 0.5f, pivotY = 0.5f;  // 0,0 top-left … 1,1 bottom-right of the quad
   float rotationDegrees = 0;           // clockwise on screen, about the pivot
-  Color tint = Color::white();         // multiplies the sprite's colours; a is the opacity
+  Rgba8 tint = Rgba8::white();         // multiplies the sprite's colours; a is the opacity
 };
 
 // How a filled image reveals itself: from the left, from the bottom, or clockwise from the top.
@@ -40,8 +40,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 struct TextStyle {
   float size = 48;                     // letter size (em), uiUnits
-  Color color = Color::white();
-  Color outline = Color::clear();
+  Rgba8 color = Rgba8::white();
+  Rgba8 outline = Rgba8::clear();
   float outlineWidth = 0;              // uiUnits
   TextAlign align = TextAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
@@ -53,7 +53,7 @@ struct Particle {
   float x = 0, y = 0;                  // canvas centre, uiUnits
   float size = 16;                     // height, uiUnits (width follows the sprite's aspect)
   float rotationDegrees = 0;           // clockwise
-  Color tint = Color::white();
+  Rgba8 tint = Rgba8::white();
 };
 
 // Pixels of the whole output, bars included: rows top to bottom, 3 bytes (R, G, B) each.
@@ -80,7 +80,7 @@ public:
   Renderer& operator=(const Renderer&) = delete;
 
   // Starts a frame: black bars, the canvas cleared to `canvasColor`, clipping reset.
-  void beginFrame(Color canvasColor);
+  void beginFrame(Rgba8 canvasColor);
   // Ends the frame: shows it in the window and releases textures unused for a while.
   void endFrame();
 
@@ -89,7 +89,7 @@ public:
   // Draws the part of a sprite given by amount (0..1) of the fill method.
   void drawFilled(const SpriteDesc& sprite, const SpriteQuad& quad, FillMethod method, float amount);
   // Fills a canvas rectangle with a flat colour (fades, dimming behind panels).
-  void fillRect(const CanvasRect& rect, Color color);
+  void fillRect(const CanvasRect& rect, Rgba8 color);
   // Draws UTF-8 text aligned inside a canvas box.
   void drawText(std::string_view text, const TextStyle& style, const CanvasRect& box);
   // Size of the text block in uiUnits when wrapped at wrapWidth uiUnits (0: no wrapping).

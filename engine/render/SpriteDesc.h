@@ -5,7 +5,7 @@
 // SpriteLibrary and never move, so a `const SpriteDesc*` stays valid while the library lives.
 #pragma once
 
-#include "engine/render/Color.h"
+#include "engine/render/Rgba8.h"
 
 #include <memory>
 #include <string>
@@ -19,17 +19,17 @@ enum class GradientKind { None, Vertical, Radial };
 
 struct SpriteLabel {
   std::string text;              // empty: no label
-  Color color = Color::white();
+  Rgba8 color = Rgba8::white();
   float size = 0;                // letter height in uiUnits; 0 picks one from the sprite's height
   bool shadow = true;            // a soft drop shadow under the letters
 };
 
 struct ShapeStyle {
   ShapeKind kind = ShapeKind::RoundRect;
-  Color fill = Color::white();
-  Color fill2 = Color::white();  // bottom (vertical) or rim (radial) colour of the gradient
+  Rgba8 fill = Rgba8::white();
+  Rgba8 fill2 = Rgba8::white();  // bottom (vertical) or rim (radial) colour of the gradient
   GradientKind gradient = GradientKind::None;
-  Color outline = Color::clear();
+  Rgba8 outline = Rgba8::clear();
   float outlineWidth = 0;        // uiUnits
   float cornerRadius = 0;        // uiUnits, round rectangles only
   float shine = 0;               // 0..1 opacity of a glossy highlight on the upper half

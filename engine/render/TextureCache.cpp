@@ -27,7 +27,7 @@ struct SpriteKeyHash {
   }
 };
 
-uint32_t packed(Color c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a; }
+uint32_t packed(Rgba8 c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a; }
 
 // Everything besides the string that changes the pixels of a text block.
 struct TextLook {

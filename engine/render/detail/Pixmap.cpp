@@ -190,7 +190,7 @@ void drawOver(Pixmap& target, const Pixmap& source, float centreX, float centreY
     }
 }
 
-void recolor(Pixmap& pixmap, Color color) {
+void recolor(Pixmap& pixmap, Rgba8 color) {
   for (size_t i = 0; i < pixmap.rgba.size(); i += 4) {
     float a = pixmap.rgba[i + 3] * (color.a / 255.f);
     pixmap.rgba[i + 0] = uint8_t(color.r * a / 255.f + 0.5f);

@@ -1,7 +1,7 @@
 // Premultiplied RGBA pixel buffers and the few operations the rasteriser needs.
 #pragma once
 
-#include "engine/render/Color.h"
+#include "engine/render/Rgba8.h"
 
 #include <cstdint>
 #include <vector>
@@ -35,7 +35,7 @@ void drawOver(Pixmap& target, const Pixmap& source, float centreX, float centreY
 // Draws `source` over `target` with its top-left corner at whole pixel (x, y).
 void drawOverAt(Pixmap& target, const Pixmap& source, int x, int y, float opacity = 1);
 // Replaces the colour of every pixel by `color`, keeping coverage (alpha × color.a).
-void recolor(Pixmap& pixmap, Color color);
+void recolor(Pixmap& pixmap, Rgba8 color);
 // Grows the covered area by radiusPixels (for outlines around letters), padding the buffer.
 Pixmap dilated(const Pixmap& mask, int radiusPixels);
 

@@ -136,7 +136,7 @@ struct Straight {
   float r, g, b, a;  // 0..255
 };
 
-Straight mix(Color a, Color b, float t) {
+Straight mix(Rgba8 a, Rgba8 b, float t) {
   return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t), mix(a.a, b.a, t)};
 }
 

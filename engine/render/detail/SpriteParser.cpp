@@ -48,14 +48,14 @@ std::string text(const json& o, std::string_view key) {
   return it->get<std::string>();
 }
 
-Color colorValue(const json& v, std::string_view key) {
+Rgba8 colorValue(const json& v, std::string_view key) {
   if (!v.is_string()) fail(key, "expected a colour like \"#ff8800\", got " + v.dump());
   auto c = parseColor(v.get<std::string>());
   if (!c) fail(key, "bad colour " + v.dump());
   return *c;
 }
 
-Color color(const json& o, std::string_view key, Color fallback) {
+Rgba8 color(const json& o, std::string_view key, Rgba8 fallback) {
   auto it = o.find(key);
   return it == o.end() ? fallback : colorValue(*it, key);
 }
@@ -110,7 +110,7 @@ void readShape(const json& o, SpriteDesc& d) {
   ShapeStyle& s = d.shape;
   s.kind = it->second;
   readFill(o, s);
-  s.outline = color(o, "outline", Color::clear());
+  s.outline = color(o, "outline", Rgba8::clear());
   s.outlineWidth = number(o, "outlineWidth", o.contains("outline") ? 4.f : 0.f, 0, 1000);
   float shortSide = std::min(d.width, d.height);
   s.cornerRadius = number(o, "radius", shortSide * defaultRoundness(s.kind), 0, 100000);
@@ -120,14 +120,14 @@ void readShape(const json& o, SpriteDesc& d) {
 
 void readLabel(const json& o, SpriteDesc& d) {
   d.label.text = text(o, "label");
-  d.label.color = color(o, "labelColor", Color::white());
+  d.label.color = color(o, "labelColor", Rgba8::white());
   d.label.size = number(o, "labelSize", 0, 0, 100000);
   d.label.shadow = boolean(o, "labelShadow", true);
 }
 
 // A soft pastel picked from the name, so each fallback tile looks different but stable.
 void useFallbackLook(SpriteDesc& d) {
-  static constexpr std::array<Color, 6> kPastels = {{{255, 183, 77, 255}, {129, 199, 132, 255}, {100, 181, 246, 255},
+  static constexpr std::array<Rgba8, 6> kPastels = {{{255, 183, 77, 255}, {129, 199, 132, 255}, {100, 181, 246, 255},
                                                       {240, 98, 146, 255}, {186, 104, 200, 255}, {77, 208, 225, 255}}};
   size_t h = std::hash<std::string>{}(d.name);
   d.shape = ShapeStyle{};

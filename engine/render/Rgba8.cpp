@@ -1,4 +1,4 @@
-#include "engine/render/Color.h"
+#include "engine/render/Rgba8.h"
 
 namespace engine {
 namespace {
@@ -12,7 +12,7 @@ int hexDigit(char c) {
 
 }  // namespace
 
-std::optional<Color> parseColor(std::string_view hex) {
+std::optional<Rgba8> parseColor(std::string_view hex) {
   if (hex.empty() || hex[0] != '#') return std::nullopt;
   hex.remove_prefix(1);
   int digits[8];
@@ -22,9 +22,9 @@ std::optional<Color> parseColor(std::string_view hex) {
     if (digits[i] < 0) return std::nullopt;
   }
   if (hex.size() == 3)
-    return Color{uint8_t(digits[0] * 17), uint8_t(digits[1] * 17), uint8_t(digits[2] * 17), 255};
+    return Rgba8{uint8_t(digits[0] * 17), uint8_t(digits[1] * 17), uint8_t(digits[2] * 17), 255};
   auto byte = [&](int i) { return uint8_t(digits[i * 2] * 16 + digits[i * 2 + 1]); };
-  return Color{byte(0), byte(1), byte(2), hex.size() == 8 ? byte(3) : uint8_t(255)};
+  return Rgba8{byte(0), byte(1), byte(2), hex.size() == 8 ? byte(3) : uint8_t(255)};
 }
 
 }  // namespace engine
