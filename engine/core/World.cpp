@@ -611,4 +611,5 @@ std::vector<std::string> World::addObjects(const Json& sceneJson, std::string_vi
 
 namespace engine {
 const Time& time() { return World::current().time(); }
+Random& random() { return World::current().random(); }
 }  // namespace engine

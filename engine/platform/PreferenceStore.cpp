@@ -3,12 +3,14 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <cassert>
 #include <climits>
 #include <cstdint>
 #include <ctime>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -22,6 +24,11 @@ namespace fs = std::filesystem;
 // this long (and retrying a few times) rides out any real contention.
 constexpr int kBusyTimeoutMilliseconds = 2000;
 constexpr int kBusyRetries = 2;
+// Opening can meet a lock that the busy timeout does not cover (another game creating the
+// store or switching it to WAL at the same moment); such an open is tried again for about
+// two seconds before the store falls back to memory.
+constexpr int kOpenRetries = 20;
+constexpr int kOpenRetryStepMilliseconds = 10;
 
 constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
@@ -47,7 +54,7 @@ constexpr const char* kEraseAll = "DELETE FROM prefs";
 constexpr const char* kShape =
     "SELECT count(*), sum(name IN ('key', 'kind', 'value')) FROM pragma_table_info('prefs')";
 
-bool isBusy(int rc) { return rc == SQLITE_BUSY || rc == SQLITE_LOCKED; }
+bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 int stepRetrying(sqlite3_stmt* statement) {
   int rc = sqlite3_step(statement);
@@ -137,6 +144,16 @@ fs::path withSuffix(fs::path path, std::string_view suffix) {
   return path;
 }
 
+// A log left behind would be replayed into the new empty store, so one that cannot be
+// moved is deleted; false when it is still there.
+bool moveCompanion(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (!fs::exists(from, ec)) return true;
+  fs::rename(from, to, ec);
+  if (ec) fs::remove(from, ec);
+  return !fs::exists(from, ec);
+}
+
 // Renames the store file and its -wal/-shm companions out of the way; the new name, or nullopt.
 std::optional<fs::path> moveAside(const fs::path& file) {
   const std::string base = ".corrupt-" + timestamp();
@@ -146,7 +163,8 @@ std::optional<fs::path> moveAside(const fs::path& file) {
     if (fs::exists(aside, ec)) continue;
     fs::rename(file, aside, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) return std::nullopt;
-    for (std::string_view companion : {"-wal", "-shm"}) fs::rename(withSuffix(file, companion), withSuffix(aside, companion), ec);
+    for (std::string_view companion : {"-wal", "-shm"})
+      if (!moveCompanion(withSuffix(file, companion), withSuffix(aside, companion))) return std::nullopt;
     return aside;
   }
   return std::nullopt;
@@ -165,7 +183,7 @@ struct PreferenceStore::Impl {
   void open() {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    auto error = connect(file.c_str());
+    auto error = connectPatiently(file.c_str());
     if (!error) return;
     if (error->unusable) {
       disconnect();
@@ -173,7 +191,7 @@ struct PreferenceStore::Impl {
       logError("prefs", "store file " + file.string() + " cannot be used (" + error->message + "); " +
                             (aside ? "moved it aside to " + aside->string() + " and started an empty store"
                                    : "it could not be moved aside"));
-      error = connect(file.c_str());
+      error = connectPatiently(file.c_str());
       if (!error) return;
     }
     disconnect();
@@ -183,11 +201,24 @@ struct PreferenceStore::Impl {
     assert(!error && "an in-memory store always opens");
   }
 
+  std::optional<OpenError> connectPatiently(const char* name) {
+    auto error = connect(name);
+    for (int attempt = 1; error && isBusy(error->code) && attempt <= kOpenRetries; ++attempt) {
+      disconnect();
+      std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryStepMilliseconds * attempt));
+      error = connect(name);
+    }
+    return error;
+  }
+
   // Nothing is written to the file before it has proven to be a sound store (or empty).
   std::optional<OpenError> connect(const char* name) {
     int rc = sqlite3_open_v2(name, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return failure(rc, false);
     sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
+    // Closing checkpoints and deletes the -wal file; a store that fails the checks below
+    // must leave with its log untouched, so that is only allowed once it has passed them.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (auto error = checkIntegrity()) return error;
     if (auto error = checkShape()) return error;
     for (const char* sql : kSetup)
@@ -196,6 +227,7 @@ struct PreferenceStore::Impl {
         {&put, kPut}, {&get, kGet}, {&has, kHas}, {&erase, kErase}, {&eraseAll, kEraseAll}};
     for (auto [statement, sql] : statements)
       if (rc = statement->prepare(db, sql); rc != SQLITE_OK) return failure(rc, isDamage(rc));
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return std::nullopt;
   }
 

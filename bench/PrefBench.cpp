@@ -1,0 +1,41 @@
+// Preference store figures: committed writes to a real store file.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/Figures.h"
+#include "engine/platform/PreferenceStore.h"
+#include "tests/engine/platform/TempFolder.h"
+
+namespace {
+
+using engine::bench::figure;
+using engine::bench::Stopwatch;
+
+constexpr int kWrites = 10000;
+
+// 10,000 writes over 100 keys of all three kinds, each committed before the next.
+void PrefWrite(benchmark::State& state) {
+  engine::test::TempFolder folder;
+  engine::PreferenceStore store(folder.path());
+  Stopwatch clock;
+  long long writes = 0;
+  for (auto _ : state) {
+    clock.start();
+    for (int i = 0; i < kWrites; ++i) {
+      const std::string key = "key" + std::to_string(i % 100);
+      switch (i % 3) {
+        case 0: store.setInt(key, i); break;
+        case 1: store.setFloat(key, i * 0.5f); break;
+        default: store.setString(key, "value " + std::to_string(i)); break;
+      }
+    }
+    clock.stop();
+    writes += kWrites;
+  }
+  benchmark::DoNotOptimize(store.getInt("key0"));
+  figure("pref-write", clock.seconds() * 1e6 / static_cast<double>(writes), "us/op");
+}
+BENCHMARK(PrefWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

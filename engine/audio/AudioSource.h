@@ -1,0 +1,46 @@
+// AudioSource — plays one clip at a time from an object: the scene's effects player, a
+// tap's running water, the background music.
+//
+// A new Play() cuts off the source's own previous play. The sound stops when the source is
+// disabled, its object deactivated or destroyed (so a scene's sounds end with the scene;
+// a source on a persistent object plays on across scene changes).
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+class AudioSource : public Component {
+ public:
+  AudioClip clip;
+  bool playOnAwake = true;  // play each time the source becomes active
+  bool loop = false;
+  float volume = 1;  // 0..1
+  bool mute = false;  // keeps playing, unheard
+
+  // Plays `clip` from its start; nothing (logged) when the clip is unknown or the source inactive.
+  void Play();
+  // Stops the sound; the clip stays set.
+  void Stop();
+  // True while the clip sounds: its duration after Play(), or until stopped when looping.
+  bool isPlaying() const;
+  // The volume the mixer uses now: 0 when muted, else `volume` within 0..1.
+  float effectiveVolume() const;
+  // The mixer voice of the latest play; empty before the first.
+  VoiceId voice() const { return voice_; }
+
+  void onEnable() override;
+  void onDisable() override;
+
+  static void reflect(TypeInfo<AudioSource>& t);
+
+ private:
+  friend class AudioSystem;
+  VoiceId voice_;
+  float mixedVolume_ = -1;  // the volume last given to the mixer
+};
+
+}  // namespace engine
