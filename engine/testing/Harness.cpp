@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Letterbox.h"
@@ -166,6 +167,8 @@ void Harness::key(Key k) {
 }
 
 PreferenceStore& Harness::prefs() const { return engine::prefs(); }
+
+std::vector<std::string> Harness::playedClips() const { return world_->system<AudioSystem>()->playedClips(); }
 
 std::vector<std::string> Harness::errors() const {
   std::vector<std::string> out;

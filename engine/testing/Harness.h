@@ -84,6 +84,8 @@ class Harness {
   PreferenceStore& prefs() const;
   // The error lines logged since the harness started (or since clearLog()).
   std::vector<std::string> errors() const;
+  // Clip names played so far, oldest first.
+  std::vector<std::string> playedClips() const;
   bool logged(std::string_view needle) const { return logging::contains(needle); }
   void clearLog() { logging::clear(); }
 
