@@ -11,11 +11,25 @@ namespace {
 
 float safeDiv(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; }
 
+uint64_t gChangeEpoch = 0;
+
 }  // namespace
 
-void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; }
-void Transform::setLocalRotation(float degrees) { localRotation_ = degrees; }
-void Transform::setLocalScale(Vec3 s) { localScale_ = s; }
+uint64_t Transform::changeEpoch() { return gChangeEpoch; }
+void Transform::touch() { changeStamp_ = ++gChangeEpoch; }
+
+void Transform::setLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  touch();
+}
+void Transform::setLocalRotation(float degrees) {
+  localRotation_ = degrees;
+  touch();
+}
+void Transform::setLocalScale(Vec3 s) {
+  localScale_ = s;
+  touch();
+}
 
 Vec2 Transform::transformPoint(Vec2 local) const {
   Vec2 p = localPosition_.xy() + rotate({local.x * localScale_.x, local.y * localScale_.y}, localRotation_);
@@ -34,6 +48,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(Vec3 world) {
+  touch();
   if (!parent_) {
     localPosition_ = world;
     return;
@@ -44,6 +59,7 @@ void Transform::setPosition(Vec3 world) {
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::setRotation(float worldDegrees) {
+  touch();
   localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
 }
 
@@ -58,6 +74,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   Vec3 pos = position(), scale = lossyScale();
   float rot = rotation();
   detachFromParent();
+  touch();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) {

@@ -6,6 +6,7 @@
 // rectangle: `size` in UI units and a `pivot` in 0..1 of that size.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -57,11 +58,17 @@ class Transform : public Component {
   void setAsFirstSibling() { setSiblingIndex(0); }
   bool isChildOf(const Transform& ancestor) const;
 
+  // A counter that grows whenever any transform's local pose or parent changes; a
+  // transform's stamp is the counter value of its last change (physics sync uses both).
+  static uint64_t changeEpoch();
+  uint64_t changeStamp() const { return changeStamp_; }
+
  private:
   friend class GameObject;
   friend class World;
   friend class SceneBuilder;
   void detachFromParent();
+  void touch();
 
   Vec3 localPosition_;
   float localRotation_ = 0;
@@ -71,6 +78,7 @@ class Transform : public Component {
   bool hasRect_ = false;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t changeStamp_ = 0;
 };
 
 }  // namespace engine
