@@ -1,0 +1,15 @@
+// BgSoundController — the one background-music object of the run. The first copy survives
+// scene changes; later copies remove themselves, so the music never restarts.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Reflection.h"
+
+class BgSoundController : public engine::Behaviour {
+ public:
+  static engine::Ref<BgSoundController> instance;
+
+  void awake() override;
+
+  static void reflect(engine::TypeInfo<BgSoundController>& t);
+};

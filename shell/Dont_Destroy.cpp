@@ -1,0 +1,31 @@
+#include "shell/Dont_Destroy.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "shell/CanvasCamera.h"
+
+void Dont_Destroy::start() { engine::world().dontDestroyOnLoad(gameObject()); }
+
+void Dont_Destroy::update() {
+  if (engine::GameObject* p = engine::find("particles")) particles = p;
+  cam = bindCanvasToMainCamera(gameObject());
+  engine::Transform* content = transform().child(0);
+  if (!content) return;
+  float s = engine::world().sceneIndex() >= 2 ? 0.6f : 0.0f;
+  content->setLocalScale({s, s, 0});
+}
+
+void Dont_Destroy::play() { invoke(&Dont_Destroy::w8, 0.2f); }
+
+void Dont_Destroy::w8() {
+  auto* effect = particles->getComponent<engine::ParticleSystem>();
+  if (!effect) return engine::logError("shell", "Dont_Destroy: '" + particles->path() + "' has no particle system");
+  effect->Play();
+}
+
+void Dont_Destroy::reflect(engine::TypeInfo<Dont_Destroy>& t) {
+  t.method("play", &Dont_Destroy::play).method("w8", &Dont_Destroy::w8);
+}
+
+TOVENDALE_COMPONENT(Dont_Destroy);

@@ -1,0 +1,21 @@
+// Dont_Destroy — the persistent overlay canvas with the home button and hearts. It follows
+// each scene's main camera and hides its content on the splash and the main menu.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Reflection.h"
+#include "engine/ui/Camera.h"
+
+class Dont_Destroy : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Camera> cam;
+  engine::Ref<engine::GameObject> particles;  // the current scene's "particles" object
+
+  void start() override;
+  void update() override;
+  // Plays the particles of the current scene 0.2 seconds from now.
+  void play();
+  void w8();
+
+  static void reflect(engine::TypeInfo<Dont_Destroy>& t);
+};

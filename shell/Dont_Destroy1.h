@@ -1,0 +1,17 @@
+// Dont_Destroy1 — the persistent overlay canvas with the achievements button; it follows
+// each scene's main camera.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Reflection.h"
+#include "engine/ui/Camera.h"
+
+class Dont_Destroy1 : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Camera> cam;
+
+  void start() override;
+  void update() override;
+
+  static void reflect(engine::TypeInfo<Dont_Destroy1>& t);
+};

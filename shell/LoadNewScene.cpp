@@ -1,0 +1,11 @@
+#include "shell/LoadNewScene.h"
+
+#include "engine/core/World.h"
+
+void LoadNewScene::LoadScene() { engine::world().loadScene(SceneName); }
+
+void LoadNewScene::reflect(engine::TypeInfo<LoadNewScene>& t) {
+  t.field("SceneName", &LoadNewScene::SceneName).method("LoadScene", &LoadNewScene::LoadScene);
+}
+
+TOVENDALE_COMPONENT(LoadNewScene);

@@ -1,0 +1,20 @@
+// MainMenu — greets the child once per run and keeps the four glows turning.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Reflection.h"
+
+class MainMenu : public engine::Behaviour {
+ public:
+  std::vector<engine::Ref<engine::GameObject>> glow;
+  engine::Ref<engine::AudioSource> welcomeSound;
+  static int playSound;  // greetings played in this run (0 or 1)
+
+  void start() override;
+  void update() override;
+
+  static void reflect(engine::TypeInfo<MainMenu>& t);
+};

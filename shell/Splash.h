@@ -1,0 +1,17 @@
+// Splash — fills the start-up bar for four seconds, then opens the main menu.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Reflection.h"
+
+class Splash : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> fill;
+
+  void start() override;
+
+  static void reflect(engine::TypeInfo<Splash>& t);
+
+ private:
+  engine::Routine<> Run();
+};

@@ -1,0 +1,22 @@
+// UiController — the home button of a play scene and the five hearts it can scatter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Reflection.h"
+
+class UiController : public engine::Behaviour {
+ public:
+  std::string SceneName;
+  std::vector<engine::Ref<engine::Transform>> HearthPositions;  // ten places, in pairs
+  engine::Ref<engine::GameObject> heartPrefab;
+
+  // Replaces the current scene by SceneName.
+  void HomeBtnClicked();
+  // Puts one heart at a random place of each pair of HearthPositions.
+  void GenerateHearth();
+
+  static void reflect(engine::TypeInfo<UiController>& t);
+};

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/Harness.h"
+#include "shell/LoadingHandeler_Kiv.h"
+#include "tests/shell/ShellFixtures.h"
+
+using engine::testing::Harness;
+using engine::testing::HarnessOptions;
+using shelltest::SceneFolder;
+
+namespace {
+
+const char* kLoading = R"([{"name": "Camera", "tag": "MainCamera", "Camera": {}},
+  {"name": "Canvas", "Canvas": {}, "children": [
+    {"name": "Screen", "size": [1920, 1080], "Image": {}, "Button": {"onClick": [{"target": ".", "method": "LoadingHandeler_Kiv.LoadNextScene"}]},
+     "LoadingHandeler_Kiv": {"sceneUnloking": "FromSceneIndex", "sceneIndex": 2, "slider": "Canvas/Screen/Loading/Bar",
+       "sliderText": "Canvas/Screen/Loading/Percent", "loadingGameObject": "Canvas/Screen/Loading",
+       "TapToContinueGameObject": "Canvas/Screen/TapToContinue"},
+     "children": [
+       {"name": "Loading", "children": [
+         {"name": "Bar", "size": [800, 60], "Image": {"filled": true, "fillAmount": 0}},
+         {"name": "Percent", "Text": {"text": ""}}]},
+       {"name": "TapToContinue", "active": false}]}]}])";
+
+struct LoadingScreen {
+  SceneFolder content{{{"0.Splash", R"([{"name": "Floor"}])"}, {"1.Loading", kLoading}, {"2.Target", R"([{"name": "Goal"}])"}}};
+  Harness h{HarnessOptions{.contentDir = content.dir()}};
+  LoadingHandeler_Kiv* loader = nullptr;
+
+  LoadingScreen() {
+    h.loadScene("1.Loading");
+    loader = &h.component<LoadingHandeler_Kiv>("Screen");
+  }
+  // Steps until the load reports full progress; returns the frames it took.
+  int untilLoaded() {
+    int frames = 0;
+    while (loader->progress < 1 && frames < 600) {
+      h.step();
+      ++frames;
+    }
+    return frames;
+  }
+  bool tapToContinueShown() { return h.object("Canvas/Screen/TapToContinue").activeSelf(); }
+};
+
+}  // namespace
+
+TEST(LoadingScreen, FullProgressIsExactlyOneAndShownAsAHundredPercent) {
+  LoadingScreen s;
+  EXPECT_FALSE(s.loader->loadingButton->interactable);
+  s.untilLoaded();
+  EXPECT_EQ(s.loader->progress, 1.0f);
+  EXPECT_EQ(s.h.component<engine::Image>("Bar").fillAmount, 1.0f);
+  EXPECT_EQ(s.h.component<engine::Text>("Percent").text, "100%");
+  EXPECT_TRUE(s.h.logged("method called"));
+}
+
+TEST(LoadingScreen, PercentTextUsesUpToSevenSignificantDigits) {
+  const struct {
+    float progress;
+    const char* text;
+  } cases[] = {{0, "0%"}, {0.5f, "50%"}, {0.25f / 0.9f, "27.77778%"}, {1, "100%"}};
+  for (const auto& c : cases) EXPECT_EQ(LoadingHandeler_Kiv::percentText(c.progress), c.text);
+}
+
+TEST(LoadingScreen, PausesFiveSecondsThenATapContinues) {
+  LoadingScreen s;
+  s.untilLoaded();
+  s.h.advance(4.9f);
+  EXPECT_FALSE(s.tapToContinueShown());
+  EXPECT_TRUE(s.h.object("Canvas/Screen/Loading").activeSelf());
+  EXPECT_FALSE(s.loader->loadingButton->interactable);
+  s.h.tap({960, 540});
+  EXPECT_EQ(s.h.world().sceneName(), "1.Loading");
+
+  s.h.advance(0.2f);
+  EXPECT_TRUE(s.tapToContinueShown());
+  EXPECT_FALSE(s.h.object("Canvas/Screen/Loading").activeSelf());
+  EXPECT_TRUE(s.loader->loadingButton->interactable);
+  s.h.tap({960, 540});
+  s.h.step();
+  EXPECT_EQ(s.h.world().sceneName(), "2.Target");
+}
+
+TEST(LoadingScreen, ContinuesByItselfFifteenSecondsAfterTapToContinue) {
+  LoadingScreen s;
+  s.untilLoaded();
+  s.h.advance(5.1f);
+  ASSERT_TRUE(s.tapToContinueShown());
+  s.h.advance(14.8f);
+  EXPECT_EQ(s.h.world().sceneName(), "1.Loading");
+  s.h.advance(0.2f);
+  s.h.step();
+  EXPECT_EQ(s.h.world().sceneName(), "2.Target");
+  EXPECT_NO_THROW(s.h.object("Goal"));
+}

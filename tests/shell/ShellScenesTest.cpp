@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/testing/Harness.h"
+#include "shell/BgSoundController.h"
+#include "shell/LoadingHandeler_Kiv.h"
+#include "shell/MainMenu.h"
+#include "engine/ui/Canvas.h"
+#include "tests/shell/ShellFixtures.h"
+
+using engine::testing::Harness;
+
+// The bar starts 0.1 s in and fills for 4 s; the menu follows 4.1 s after the bar started.
+TEST(ShellScenes, TheSplashFillsItsBarThenOpensTheMenu) {
+  Harness h;
+  h.loadScene("0.Splash");
+  h.advance(2.1f);
+  EXPECT_NEAR(h.object("Canvas/Fill").transform().localScale().x, 0.5f, 0.02f);
+  h.advance(2.05f);
+  EXPECT_EQ(h.world().sceneName(), "0.Splash");
+  EXPECT_FLOAT_EQ(h.object("Canvas/Fill").transform().localScale().x, 1.0f);
+  h.advance(0.1f);
+  h.step();
+  EXPECT_EQ(h.world().sceneName(), "1.MainMenu");
+  for (const auto& e : h.errors()) EXPECT_EQ(e.find("shell"), std::string::npos) << e;
+}
+
+TEST(ShellScenes, PlayOpensTheTownMapWhoseWashroomGoesThroughTheLoadingScreen) {
+  MainMenu::playSound = 0;
+  BgSoundController::instance = nullptr;
+  Harness h;
+  h.loadScene("1.MainMenu");
+  EXPECT_EQ(shelltest::timesPlayed("welcome"), 1);
+  EXPECT_EQ(shelltest::timesPlayed("bg_music"), 1);
+  h.tapObject("Canvas/Play");
+  h.step();
+  ASSERT_EQ(h.world().sceneName(), "2.Selection");
+  h.tapObject("Canvas/WashRoomCard");
+  h.step();
+  ASSERT_EQ(h.world().sceneName(), "4.Loading");
+  EXPECT_EQ(h.component<LoadingHandeler_Kiv>("Canvas/Screen").sceneIndex, 3);
+  EXPECT_EQ(shelltest::countNamed(h, "BackgroundMusic"), 1);
+}
+
+TEST(ShellScenes, TheOverlaysFollowEachScenesCameraAndTheTrophyHidesOnTheSplash) {
+  Harness h;
+  h.loadScene("0.Splash");
+  EXPECT_FALSE(h.object("AchievementsOverlay/Trophy").activeSelf());
+  h.world().loadScene("2.Selection");
+  h.step(2);
+  EXPECT_TRUE(h.object("AchievementsOverlay/Trophy").activeSelf());
+  auto* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(h.component<engine::Canvas>("HomeOverlay").worldCamera.get(), camera);
+  EXPECT_EQ(h.component<engine::Canvas>("AchievementsOverlay").worldCamera.get(), camera);
+  h.tapObject("HomeOverlay/Content/Home");
+  h.step();
+  EXPECT_EQ(h.world().sceneName(), "1.MainMenu");
+}
