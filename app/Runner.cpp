@@ -1,19 +1,31 @@
 #include "app/Runner.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 
+#include "app/ScriptPlayer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Dump.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RenderSystem.h"
 
 namespace app {
 
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kLongestFrameSeconds = 0.1f;  // a stall (dragging the window) is not a leap
+constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 
 void installTracePrinter() {
   engine::logging::setSink([](const engine::LogLine& line) {
@@ -41,34 +53,150 @@ bool writeDump(const engine::World& world, const std::string& file) {
   return false;
 }
 
+class SceneTracer {
+ public:
+  explicit SceneTracer(bool on) : on_(on) {}
+  void afterFrame(const engine::World& world) {
+    if (!on_ || world.sceneName() == shown_) return;
+    shown_ = world.sceneName();
+    std::printf("[%9.3f] scene %s\n", world.time().time, shown_.c_str());
+    std::fflush(stdout);
+  }
+
+ private:
+  bool on_;
+  std::string shown_;
+};
+
+std::optional<engine::Key> keyOf(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return engine::Key::Escape;
+    case SDLK_F11: return engine::Key::F11;
+    case SDLK_SPACE: return engine::Key::Space;
+    case SDLK_RETURN: return engine::Key::Enter;
+    default: return std::nullopt;
+  }
+}
+
+// Feeds one SDL event to the input; false when the window was closed.
+bool handleEvent(const SDL_Event& e, SDL_Window* window) {
+  auto& in = engine::input();
+  switch (e.type) {
+    case SDL_QUIT: return false;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        in.pointerDown(0, {float(e.button.x), float(e.button.y)});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        in.pointerUp(0, {float(e.button.x), float(e.button.y)});
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) in.pointerMove(0, {float(e.motion.x), float(e.motion.y)});
+      break;
+    case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
+      int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
+      engine::Vec2 p{e.tfinger.x * in.screenWidth(), e.tfinger.y * in.screenHeight()};
+      if (e.type == SDL_FINGERDOWN) in.pointerDown(id, p);
+      else if (e.type == SDL_FINGERUP) in.pointerUp(id, p);
+      else in.pointerMove(id, p);
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_F11) {
+        bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      }
+      if (auto k = keyOf(e.key.keysym.sym)) in.keyDown(*k);
+      break;
+    case SDL_KEYUP:
+      if (auto k = keyOf(e.key.keysym.sym)) in.keyUp(*k);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) in.setScreenSize(e.window.data1, e.window.data2);
+      break;
+    default: break;
+  }
+  return true;
+}
+
+// Fixed 60 frames per second as fast as the machine allows.
+void runHeadless(engine::World& world, const Options& o, ScriptPlayer* script, SceneTracer& tracer) {
+  auto limit = o.seconds ? static_cast<long long>(*o.seconds / kFrameSeconds + 0.5) : -1;
+  for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
+    if (script) script->beforeFrame();
+    world.frame(kFrameSeconds);
+    if (script) script->afterFrame();
+    tracer.afterFrame(world);
+    if (world.quitRequested() || (script && script->finished())) return;
+    if (script && script->done() && !o.seconds) return;
+  }
+}
+
+// Real time in a window; the frame time is measured, not fixed.
+void runWindow(engine::World& world, engine::Renderer& renderer, const Options& o, ScriptPlayer* script,
+               SceneTracer& tracer) {
+  auto last = std::chrono::steady_clock::now();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(renderer.window(), &w, &h);
+  engine::input().setScreenSize(w, h);
+  while (!world.quitRequested() && !(script && script->finished())) {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) open = handleEvent(e, renderer.window()) && open;
+    if (!open) return;
+    auto now = std::chrono::steady_clock::now();
+    float seconds = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
+    last = now;
+    if (script) script->beforeFrame();
+    world.frame(std::max(seconds, 0.001f));
+    if (script) script->afterFrame();
+    tracer.afterFrame(world);
+    if (o.seconds && world.time().time >= *o.seconds) return;
+  }
+}
+
 }  // namespace
 
 const char* versionText() { return "0.1.0"; }
 
 int run(const Options& o) {
+  ParsedScript script;
+  if (!o.scriptFile.empty()) {
+    script = readScript(o.scriptFile);
+    if (!script.error.empty()) {
+      std::fprintf(stderr, "tovendale: %s\n", script.error.c_str());
+      return 2;
+    }
+  }
   if (!o.dataDir.empty()) engine::setDataFolder(o.dataDir);
   if (o.trace) installTracePrinter();
+
+  std::unique_ptr<engine::Renderer> renderer;
+  if (!o.headless) renderer = engine::Renderer::createWindow("Tovendale", kWindowWidth, kWindowHeight);
+  bool headless = o.headless || !renderer;
+  if (headless && (ScriptPlayer::needsRenderer(script))) renderer = engine::Renderer::createHeadless(1920, 1080);
+
   engine::WorldConfig config;
   config.seed = o.seedGiven ? o.seed : static_cast<uint64_t>(std::time(nullptr));
-  config.headless = o.headless;
+  config.headless = headless;
   engine::World world(config);
-  std::string scene = startScene(o, world);
+  if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
+  if (o.trace) engine::tracePlayedSounds(world);
   try {
-    world.loadSceneNow(scene);
+    world.loadSceneNow(startScene(o, world));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tovendale: %s\n", e.what());
     return 1;
   }
-  std::string shown;
-  auto limitFrames = o.seconds ? static_cast<long long>(*o.seconds / kFrameSeconds + 0.5) : -1;
-  for (long long frame = 0; limitFrames < 0 || frame < limitFrames; ++frame) {
-    world.frame(kFrameSeconds);
-    if (o.trace && world.sceneName() != shown) {
-      shown = world.sceneName();
-      std::printf("[%9.3f] scene %s\n", world.time().time, shown.c_str());
-    }
-    if (world.quitRequested()) break;
-  }
+
+  std::unique_ptr<ScriptPlayer> player;
+  if (!o.scriptFile.empty()) player = std::make_unique<ScriptPlayer>(script, world, renderer.get());
+  SceneTracer tracer(o.trace);
+  if (headless) runHeadless(world, o, player.get(), tracer);
+  else runWindow(world, *renderer, o, player.get(), tracer);
+
   if (!o.dumpFile.empty() && !writeDump(world, o.dumpFile)) return 1;
   return 0;
 }

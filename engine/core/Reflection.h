@@ -103,6 +103,8 @@ struct TypeDesc {
   uint32_t hooks = 0;
   // Whether `c` is this type or derived from it.
   std::function<bool(const Component&)> isInstance;
+  // The content problem of a built component (empty when sound); set for types with validate().
+  std::function<std::string(const Component&)> validate;
 
   const FieldDesc* field(std::string_view n) const;
   const MethodDesc* method(std::string_view n) const;
@@ -222,6 +224,8 @@ bool registerType(const char* name) {
     d.create = [] { return std::unique_ptr<Component>(new T()); };
     d.hooks = detail::hooksOf<T>();
     d.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    if constexpr (requires(const T& c) { { c.validate() } -> std::convertible_to<std::string>; })
+      d.validate = [](const Component& c) { return std::string(static_cast<const T&>(c).validate()); };
     if constexpr (requires(TypeInfo<T>& t) { T::reflect(t); }) {
       TypeInfo<T> info(d);
       T::reflect(info);

@@ -1,7 +1,7 @@
 // Rasterizer — draws sprites and text into RGBA surfaces at a given pixel size.
 //
 // Shapes are anti-aliased from their signed distance, labels use DejaVu Sans Bold, emoji
-// come from Noto Rgba8 Emoji (a 109 px bitmap strike, resampled to the wanted size).
+// come from Noto Color Emoji (a 109 px bitmap strike, resampled to the wanted size).
 // A missing font, glyph or image falls back to a coloured tile with the sprite's label,
 // so content problems show on screen instead of crashing.
 #pragma once

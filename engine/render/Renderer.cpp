@@ -40,6 +40,19 @@ struct Placement {
 
 SDL_Color sdlColor(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
 
+// Whole output pixels of an unrotated quad; with exact-size textures the blit is unscaled.
+SDL_Rect pixelRect(const Placement& p) {
+  return {int(std::lround(p.pivotX - p.insideX)), int(std::lround(p.pivotY - p.insideY)),
+          std::max(1, int(std::lround(p.width))), std::max(1, int(std::lround(p.height)))};
+}
+
+bool upright(const SpriteQuad& q, const Placement& p) { return q.rotationDegrees == 0 && !p.flipX && !p.flipY; }
+
+void setTint(SDL_Texture* texture, Rgba8 tint) {
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -66,6 +79,18 @@ struct Renderer::State {
     if (window) SDL_DestroyWindow(window);
     if (target) SDL_FreeSurface(target);
     if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool software() const { return target != nullptr; }
+
+  // Blits a run-length encoded sprite straight onto the software target, in queue order.
+  void blit(SDL_Surface* surface, const SDL_Rect* part, SDL_Rect dst, Rgba8 tint) {
+    SDL_RenderFlush(renderer);
+    SDL_SetSurfaceColorMod(surface, tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(surface, tint.a);
+    SDL_SetClipRect(target, &clips.back());
+    SDL_BlitSurface(surface, part, target, &dst);
+    ++drawCalls;
   }
 
   bool clippedOut() const { return clips.empty() || clips.back().w <= 0 || clips.back().h <= 0; }
@@ -99,6 +124,35 @@ struct Renderer::State {
     for (int i = 1; i + 1 < int(points.size()); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
   }
 
+  // Horizontal and vertical fills of an upright quad are a plain copy of part of the texture.
+  void copyPart(const SpriteDesc& sprite, const SpriteQuad& quad, const Placement& p, FillMethod method, float amount) {
+    SDL_Texture* texture = textures->sprite(sprite, p.width, p.height);
+    SDL_Surface* surface = software() ? textures->spriteSurface(sprite, p.width, p.height) : nullptr;
+    if (!texture) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    bool across = method == FillMethod::Horizontal;
+    SDL_Rect src{0, 0, tw, th};
+    if (across) src.w = int(std::lround(tw * amount));
+    else src.h = int(std::lround(th * amount)), src.y = th - src.h;
+    if (src.w <= 0 || src.h <= 0) return;
+    if (textures->exactSizes()) {
+      SDL_Rect dst = pixelRect(p);
+      if (across) dst.w = src.w;
+      else dst.y += dst.h - src.h, dst.h = src.h;
+      if (surface) return blit(surface, &src, dst, quad.tint);
+      setTint(texture, quad.tint);
+      SDL_RenderCopy(renderer, texture, &src, &dst);
+    } else {
+      SDL_FRect dst{p.pivotX - p.insideX, p.pivotY - p.insideY, p.width, p.height};
+      if (across) dst.w = p.width * src.w / tw;
+      else dst.h = p.height * src.h / th, dst.y += p.height - dst.h;
+      setTint(texture, quad.tint);
+      SDL_RenderCopyF(renderer, texture, &src, &dst);
+    }
+    ++drawCalls;
+  }
+
   void flush(SDL_Texture* texture) {
     if (!vertices.empty()) {
       SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
@@ -113,6 +167,7 @@ Renderer::Renderer(std::unique_ptr<State> state) : state_(std::move(state)) {
   state_->textures = std::make_unique<TextureCache>(state_->renderer, state_->rasterizer);
   state_->output = outputSize();
   state_->box = Letterbox::fit(state_->output.width, state_->output.height);
+  state_->textures->setExactSizes(state_->target != nullptr);
 }
 
 Renderer::~Renderer() = default;
@@ -161,9 +216,12 @@ void Renderer::beginFrame(Rgba8 canvasColor) {
   s.drawCalls = 0;
   s.textures->nextFrame();
   SDL_RenderSetClipRect(s.renderer, nullptr);
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s.renderer);
   SDL_Rect canvas{s.box.x, s.box.y, s.box.width, s.box.height};
+  bool bars = canvas.x > 0 || canvas.y > 0 || canvas.w < s.output.width || canvas.h < s.output.height;
+  if (bars) {
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+  }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(s.renderer, canvasColor.r, canvasColor.g, canvasColor.b, 255);
   SDL_RenderFillRect(s.renderer, &canvas);
@@ -183,12 +241,18 @@ void Renderer::drawSprite(const SpriteDesc& sprite, const SpriteQuad& quad) {
   s.drawn.push_back({&sprite, quad});
   Placement p;
   if (!s.place(quad, p)) return;
+  if (upright(quad, p) && s.software()) {
+    if (SDL_Surface* surface = s.textures->spriteSurface(sprite, p.width, p.height))
+      return s.blit(surface, nullptr, pixelRect(p), quad.tint);
+  }
   SDL_Texture* texture = s.textures->sprite(sprite, p.width, p.height);
   if (!texture) return;
-  SDL_SetTextureColorMod(texture, quad.tint.r, quad.tint.g, quad.tint.b);
-  SDL_SetTextureAlphaMod(texture, quad.tint.a);
+  setTint(texture, quad.tint);
   SDL_FRect dst{p.pivotX - p.insideX, p.pivotY - p.insideY, p.width, p.height};
-  if (quad.rotationDegrees == 0 && !p.flipX && !p.flipY) {
+  if (upright(quad, p) && s.textures->exactSizes()) {
+    SDL_Rect whole = pixelRect(p);
+    SDL_RenderCopy(s.renderer, texture, nullptr, &whole);
+  } else if (upright(quad, p)) {
     SDL_RenderCopyF(s.renderer, texture, nullptr, &dst);
   } else {
     SDL_FPoint centre{p.insideX, p.insideY};
@@ -205,6 +269,7 @@ void Renderer::drawFilled(const SpriteDesc& sprite, const SpriteQuad& quad, Fill
   s.drawn.push_back({&sprite, quad});
   Placement p;
   if (amount <= 0 || !s.place(quad, p)) return;
+  if (method != FillMethod::Radial360 && upright(quad, p)) return s.copyPart(sprite, quad, p, method, amount);
   SDL_Texture* texture = s.textures->sprite(sprite, p.width, p.height);
   if (!texture) return;
   SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -257,6 +322,7 @@ void Renderer::drawText(std::string_view text, const TextStyle& style, const Can
   float x = left + (style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? spareX / 2 : spareX);
   float y = top + (style.verticalAlign == VerticalAlign::Top ? 0 : style.verticalAlign == VerticalAlign::Middle ? spareY / 2 : spareY);
   SDL_Rect dst{int(std::lround(x)) - t->padPixels, int(std::lround(y)) - t->padPixels, t->width, t->height};
+  if (t->surface) return s.blit(t->surface, nullptr, dst, Rgba8::white());
   SDL_SetTextureAlphaMod(t->texture, 255);
   SDL_RenderCopy(s.renderer, t->texture, nullptr, &dst);
   ++s.drawCalls;

@@ -6,6 +6,7 @@
 // beginFrame(), draws in back-to-front order (later draws on top), endFrame().
 #pragma once
 
+#include "engine/render/FillMethod.h"
 #include "engine/render/Rgba8.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Letterbox.h"
@@ -32,9 +33,6 @@ struct SpriteQuad {
   float rotationDegrees = 0;           // clockwise on screen, about the pivot
   Rgba8 tint = Rgba8::white();         // multiplies the sprite's colours; a is the opacity
 };
-
-// How a filled image reveals itself: from the left, from the bottom, or clockwise from the top.
-enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 enum class VerticalAlign { Top, Middle, Bottom };
 

@@ -60,18 +60,15 @@ struct TextKeyLess {
   }
 };
 
-struct SpriteEntry {
-  SDL_Texture* texture = nullptr;
-  uint64_t lastFrame = 0;
-};
-
 struct TextEntry {
   TextTexture texture;
   uint64_t lastFrame = 0;
 };
 
 SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+  // In the output's own layout, so software blending needs no channel swizzling per pixel.
+  SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, converted ? converted.get() : surface);
   if (!t) {
     logError("render", std::string("cannot make a texture: ") + SDL_GetError());
     return nullptr;
@@ -81,18 +78,44 @@ SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
   return t;
 }
 
+void release(const TextTexture& t) {
+  if (t.texture) SDL_DestroyTexture(t.texture);
+  if (t.surface) SDL_FreeSurface(t.surface);
+}
+
+SDL_Surface* runLengthCopy(SDL_Surface* surface) {
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!copy) return nullptr;
+  SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceRLE(copy, 1);
+  return copy;
+}
+
 }  // namespace
+
+struct TextureCache::SpriteSlot {
+  SDL_Texture* texture = nullptr;
+  SDL_Surface* surface = nullptr;  // exact-size mode: RLE copy for direct blits
+  bool made = false;
+  uint64_t lastFrame = 0;
+
+  void release() const {
+    if (texture) SDL_DestroyTexture(texture);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
 
 struct TextureCache::State {
   SDL_Renderer* renderer;
   Rasterizer& rasterizer;
   uint64_t frame = 1;
-  std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> sprites;
+  bool exact = false;
+  std::unordered_map<SpriteKey, SpriteSlot, SpriteKeyHash> sprites;
   std::map<TextKey, TextEntry, TextKeyLess> texts;
 };
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Rasterizer& rasterizer)
-    : state_(std::make_unique<State>(State{renderer, rasterizer, 1, {}, {}})) {}
+    : state_(std::make_unique<State>(State{renderer, rasterizer, 1, false, {}, {}})) {}
 
 TextureCache::~TextureCache() { clear(); }
 
@@ -103,13 +126,27 @@ int TextureCache::bucket(float pixels) {
 }
 
 SDL_Texture* TextureCache::sprite(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
-  SpriteKey key{&sprite, bucket(pixelWidth), bucket(pixelHeight)};
-  auto [it, added] = state_->sprites.try_emplace(key);
-  it->second.lastFrame = state_->frame;
-  if (!added) return it->second.texture;
+  return spriteSlot(sprite, pixelWidth, pixelHeight).texture;
+}
+
+SDL_Surface* TextureCache::spriteSurface(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
+  return spriteSlot(sprite, pixelWidth, pixelHeight).surface;
+}
+
+TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
+  auto size = [this](float pixels) {
+    return state_->exact ? std::clamp(int(std::lround(pixels)), 1, kMaxPixels) : bucket(pixels);
+  };
+  SpriteKey key{&sprite, size(pixelWidth), size(pixelHeight)};
+  SpriteSlot& slot = state_->sprites[key];
+  slot.lastFrame = state_->frame;
+  if (slot.made) return slot;
+  slot.made = true;
   SurfacePtr surface = state_->rasterizer.rasterize(sprite, key.width, key.height);
-  if (surface) it->second.texture = upload(state_->renderer, surface.get());
-  return it->second.texture;
+  if (!surface) return slot;
+  slot.texture = upload(state_->renderer, surface.get());
+  if (state_->exact) slot.surface = runLengthCopy(surface.get());
+  return slot;
 }
 
 const TextTexture* TextureCache::text(const TextRequest& request, int fitWidth, int fitHeight) {
@@ -128,11 +165,19 @@ const TextTexture* TextureCache::text(const TextRequest& request, int fitWidth, 
       t.width = surface->w;
       t.height = surface->h;
       t.padPixels = std::max(request.outlinePixels, 0);
+      if (state_->exact) t.surface = runLengthCopy(surface.get());
     }
   }
   it->second.lastFrame = state_->frame;
   return it->second.texture.texture ? &it->second.texture : nullptr;
 }
+
+void TextureCache::setExactSizes(bool exact) {
+  if (exact != state_->exact) clear();
+  state_->exact = exact;
+}
+
+bool TextureCache::exactSizes() const { return state_->exact; }
 
 void TextureCache::nextFrame() { ++state_->frame; }
 
@@ -140,21 +185,19 @@ void TextureCache::releaseUnused(uint64_t frames) {
   uint64_t oldest = state_->frame > frames ? state_->frame - frames : 0;
   std::erase_if(state_->sprites, [&](auto& item) {
     if (item.second.lastFrame >= oldest) return false;
-    if (item.second.texture) SDL_DestroyTexture(item.second.texture);
+    item.second.release();
     return true;
   });
   std::erase_if(state_->texts, [&](auto& item) {
     if (item.second.lastFrame >= oldest) return false;
-    if (item.second.texture.texture) SDL_DestroyTexture(item.second.texture.texture);
+    release(item.second.texture);
     return true;
   });
 }
 
 void TextureCache::clear() {
-  for (auto& [key, e] : state_->sprites)
-    if (e.texture) SDL_DestroyTexture(e.texture);
-  for (auto& [key, e] : state_->texts)
-    if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+  for (auto& [key, e] : state_->sprites) e.release();
+  for (auto& [key, e] : state_->texts) release(e.texture);
   state_->sprites.clear();
   state_->texts.clear();
 }

@@ -2,7 +2,8 @@
 //
 // Sprites are cached by (sprite, pixel size bucket): sizes round up to steps of 2^(1/4),
 // so a sprite tweening in scale is rasterised a handful of times, and each texture is at
-// most ~19 % larger than where it is drawn. Text is cached by its string and look.
+// most ~19 % larger than where it is drawn. Software targets (headless) use exact pixel
+// sizes instead, so their blits need no scaling. Text is cached by its string and look.
 // Entries not used for a while can be released.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -20,6 +22,7 @@ struct TextTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // pixels, outline padding included
   int padPixels = 0;          // outline padding on each side
+  SDL_Surface* surface = nullptr;  // exact-size mode: RLE copy for direct blits
 };
 
 class TextureCache {
@@ -31,9 +34,16 @@ public:
 
   // Texture of `sprite` for drawing at about pixelWidth × pixelHeight; nullptr on failure.
   SDL_Texture* sprite(const SpriteDesc& sprite, float pixelWidth, float pixelHeight);
+  // Exact-size mode only: the sprite as a run-length encoded surface in the output's
+  // layout, for direct blits (opaque runs are copied, clear runs skipped); nullptr on failure.
+  SDL_Surface* spriteSurface(const SpriteDesc& sprite, float pixelWidth, float pixelHeight);
   // Texture of a text block; with fitWidth/fitHeight > 0 the letters shrink until the
   // block fits that many pixels. nullptr when there is nothing to draw.
   const TextTexture* text(const TextRequest& request, int fitWidth = 0, int fitHeight = 0);
+
+  // Exact pixel sizes instead of size buckets (software targets, where scaling is slow).
+  void setExactSizes(bool exact);
+  bool exactSizes() const;
 
   // Marks the start of a frame (entries remember the last frame they were used in).
   void nextFrame();
@@ -49,6 +59,8 @@ public:
 
 private:
   struct State;
+  struct SpriteSlot;
+  SpriteSlot& spriteSlot(const SpriteDesc& sprite, float pixelWidth, float pixelHeight);
   std::unique_ptr<State> state_;
 };
 

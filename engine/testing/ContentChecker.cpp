@@ -25,12 +25,19 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& from) 
   to.insert(to.end(), from.begin(), from.end());
 }
 
-// Builds the objects without a live scene: no hooks run, nothing is added to the world.
+// Builds the objects without a live scene (no hooks run, nothing is added to the world),
+// then asks every component that validates itself.
 void checkObjects(World& world, const Json& list, const std::string& file, std::vector<std::string>& problems) {
   std::vector<std::unique_ptr<GameObject>> pool;
   SceneBuilder builder(world, file, &pool);
   builder.build(list);
   append(problems, builder.errors());
+  if (!builder.errors().empty()) return;
+  for (const GameObject* go : builder.built())
+    for (const auto& c : go->components())
+      if (const auto& validate = c->type().validate)
+        if (std::string problem = validate(*c); !problem.empty())
+          problems.push_back(file + ": object '" + go->path() + "' component '" + c->type().name + "': " + problem);
 }
 
 void checkBuildList(const World& world, const fs::path& contentDir, std::vector<std::string>& problems) {

@@ -18,7 +18,7 @@ public:
 
   // DejaVu Sans Bold at pixelSize; nullptr when the file is missing (logged once).
   TTF_Font* label(int pixelSize);
-  // Noto Rgba8 Emoji at its only strike (kEmojiStrikePixels); nullptr when missing.
+  // Noto Color Emoji at its only strike (kEmojiStrikePixels); nullptr when missing.
   TTF_Font* emoji();
 
   static constexpr int kEmojiStrikePixels = 109;

@@ -1,0 +1,102 @@
+#include "app/ScriptPlayer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Dump.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Camera.h"
+
+namespace app {
+
+ScriptPlayer::ScriptPlayer(ParsedScript script, engine::World& world, engine::Renderer* renderer)
+    : script_(std::move(script)), world_(world), renderer_(renderer) {}
+
+bool ScriptPlayer::needsRenderer(const ParsedScript& script) {
+  for (const auto& c : script.commands)
+    if (c.kind == ScriptCommand::Screenshot) return true;
+  return false;
+}
+
+engine::Vec2 ScriptPlayer::screenOf(engine::Vec2 canvasPixel) const {
+  auto& in = engine::input();
+  engine::Letterbox lb = engine::Letterbox::fit(in.screenWidth(), in.screenHeight());
+  return {lb.toOutputX(canvasPixel.x), lb.toOutputY(canvasPixel.y)};
+}
+
+void ScriptPlayer::beforeFrame() {
+  auto& in = engine::input();
+  if (releasePending_) {
+    in.pointerUp(0, lastScreen_);
+    releasePending_ = false;
+  }
+  // The frame about to run ends at time + delta; commands due by its start run now.
+  double now = world_.time().time;
+  while (next_ < script_.commands.size() && script_.commands[next_].at <= now + 1e-9) run(script_.commands[next_++]);
+}
+
+void ScriptPlayer::run(const ScriptCommand& c) {
+  auto& in = engine::input();
+  switch (c.kind) {
+    case ScriptCommand::Tap:
+      lastScreen_ = screenOf(c.point);
+      in.pointerDown(0, lastScreen_);
+      releasePending_ = true;
+      break;
+    case ScriptCommand::Press:
+      lastScreen_ = screenOf(c.point);
+      in.pointerDown(0, lastScreen_);
+      break;
+    case ScriptCommand::Move:
+      lastScreen_ = screenOf(c.point);
+      in.pointerMove(0, lastScreen_);
+      break;
+    case ScriptCommand::Release:
+      in.pointerUp(0, lastScreen_);
+      break;
+    case ScriptCommand::TapObject: {
+      engine::GameObject* go = world_.find(c.text);
+      engine::Camera* cam = engine::Camera::main();
+      if (!go || !cam) {
+        engine::logError("script", "line " + std::to_string(c.line) + ": no active object '" + c.text + "' to tap");
+        break;
+      }
+      engine::Vec3 p = go->transform().position();
+      lastScreen_ = cam->worldToScreen({p.x, p.y}, in.screenWidth(), in.screenHeight());
+      in.pointerDown(0, lastScreen_);
+      releasePending_ = true;
+      break;
+    }
+    case ScriptCommand::KeyPress:
+      in.keyDown(c.key);
+      in.keyUp(c.key);
+      break;
+    case ScriptCommand::Screenshot:
+    case ScriptCommand::Dump:
+      afterFrame_.push_back(&c);
+      break;
+    case ScriptCommand::Quit:
+      finished_ = true;
+      break;
+  }
+}
+
+void ScriptPlayer::afterFrame() {
+  for (const ScriptCommand* c : afterFrame_) {
+    std::filesystem::path file(c->text);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (c->kind == ScriptCommand::Dump) {
+      std::ofstream(file) << engine::dumpWorld(world_).dump(2) << "\n";
+      continue;
+    }
+    if (!renderer_ || !engine::savePng(renderer_->capture(), c->text))
+      engine::logError("script", "line " + std::to_string(c->line) + ": could not write the screenshot " + c->text);
+  }
+  afterFrame_.clear();
+}
+
+}  // namespace app

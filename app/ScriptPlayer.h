@@ -1,0 +1,45 @@
+// ScriptPlayer — replays an input script against a running world: before each frame it
+// feeds the commands that are due; after the frame it writes the screenshots and dumps
+// that were asked for, so they show the frame the commands led to.
+#pragma once
+
+#include <functional>
+
+#include "app/Script.h"
+#include "engine/core/World.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace app {
+
+class ScriptPlayer {
+ public:
+  // `renderer` may be null when the script takes no screenshots.
+  ScriptPlayer(ParsedScript script, engine::World& world, engine::Renderer* renderer);
+
+  void beforeFrame();
+  void afterFrame();
+  // True once a quit command ran.
+  bool finished() const { return finished_; }
+  // True once every command has run and its files are written.
+  bool done() const { return next_ >= script_.commands.size() && afterFrame_.empty() && !releasePending_; }
+  // Whether any command writes a screenshot (the runner then draws frames headless).
+  static bool needsRenderer(const ParsedScript& script);
+
+ private:
+  void run(const ScriptCommand& c);
+  engine::Vec2 screenOf(engine::Vec2 canvasPixel) const;
+
+  ParsedScript script_;
+  engine::World& world_;
+  engine::Renderer* renderer_;
+  size_t next_ = 0;
+  bool releasePending_ = false;
+  engine::Vec2 lastScreen_;
+  std::vector<const ScriptCommand*> afterFrame_;
+  bool finished_ = false;
+};
+
+}  // namespace app

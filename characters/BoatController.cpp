@@ -1,0 +1,10 @@
+#include "characters/BoatController.h"
+
+void BoatController::reflect(engine::TypeInfo<BoatController>& t) {
+  t.field("parentPosition", &BoatController::parentPosition)
+      .field("childPosition", &BoatController::childPosition)
+      .field("parentScale", &BoatController::parentScale)
+      .field("childScale", &BoatController::childScale);
+}
+
+TOVENDALE_COMPONENT(BoatController);

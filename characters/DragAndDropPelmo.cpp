@@ -1,0 +1,252 @@
+#include "characters/DragAndDropPelmo.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "characters/WendlowCharacters.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+using engine::Vec3;
+
+engine::Ref<DragAndDropPelmo> DragAndDropPelmo::_instance;
+
+namespace {
+
+constexpr float kPickRayWorldUnits = 0.7f;
+
+// Nearest hits with these tags are floors, furniture and panel parts: they hide what lies
+// farther along the ray.
+constexpr std::array<std::string_view, 10> kUnpickableTags = {
+    "surface", "Chair", "CharacterPanel", "Bucket", "Finish", "Face", "WaterItems", "Bee", "SandSpoon", "Boat"};
+
+constexpr std::array<std::string_view, 5> kSnowmanParts = {"UpperBody", "Hand1", "Hand2", "SkarfPart2", "Cap"};
+
+bool contains(const auto& list, std::string_view value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Scene data must give pickable objects these parts; a missing one ends the handler.
+template <class T>
+T& required(const GameObject& object, const char* part) {
+  if (T* c = object.getComponent<T>()) return *c;
+  throw engine::MissingReference("'" + object.path() + "' has no " + part);
+}
+
+Transform& requiredChild(const GameObject& object, size_t index) {
+  if (Transform* child = object.transform().child(index)) return *child;
+  throw engine::MissingReference("'" + object.path() + "' has no child " + std::to_string(index + 1));
+}
+
+void setDepth(Transform& t, float depth) {
+  Vec3 p = t.localPosition();
+  t.setLocalPosition({p.x, p.y, depth});
+}
+
+void showImage(const GameObject& object, bool shown) { required<engine::Image>(object, "Image").shown = shown; }
+
+engine::ParticleSystem& firstChildParticles(const GameObject& object) {
+  return required<engine::ParticleSystem>(requiredChild(object, 0).gameObject(), "ParticleSystem");
+}
+
+// The snowman scene's hint object, read through its reflected `indicator` field.
+GameObject* snowmanIndicator() {
+  const engine::World& world = engine::world();
+  for (GameObject* go : world.objects()) {
+    if (go->destroyRequested() || !go->activeInHierarchy()) continue;
+    for (const auto& c : go->components()) {
+      if (c->type().name != "SnowManScene") continue;
+      const engine::FieldDesc* field = c->type().field("indicator");
+      engine::Json path = field ? field->write(*c) : engine::Json();
+      if (!path.is_string()) return nullptr;
+      for (GameObject* candidate : world.objects())
+        if (!candidate->destroyRequested() && candidate->path() == path.get<std::string>()) return candidate;
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Vec2 DragAndDropPelmo::CurrentTouchPosition() {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) throw engine::MissingReference("no camera tagged MainCamera");
+  const engine::Input& in = engine::input();
+  return camera->screenToWorld(in.primaryScreen(), in.screenWidth(), in.screenHeight());
+}
+
+bool DragAndDropPelmo::HasInput() { return engine::input().primaryHeld(); }
+
+void DragAndDropPelmo::start() { _instance = this; }
+
+void DragAndDropPelmo::update() {
+  if (HasInput()) {
+    DragOrPickUp();
+    return;
+  }
+  setScrolling(true);
+  if (draggingItem) DropItem();
+}
+
+void DragAndDropPelmo::fixedUpdate() {
+  if (HasInput() || !draggedObject) return;
+  if (auto* collider = draggedObject->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
+}
+
+void DragAndDropPelmo::setScrolling(bool on) {
+  if (CurrentScroll) CurrentScroll->horizontal = on;
+}
+
+void DragAndDropPelmo::DragOrPickUp() {
+  Vec2 touch = CurrentTouchPosition();
+  if (draggedObject && draggingItem) {
+    carry(*draggedObject, touch);
+    return;
+  }
+  pick(touch);
+}
+
+void DragAndDropPelmo::carry(GameObject& object, Vec2 touch) {
+  setScrolling(false);
+  Transform& t = object.transform();
+  setDepth(t, 1);
+  t.setPosition({touch.x + touchOffset.x, touch.y + touchOffset.y, 0});
+  if (auto* body = object.getComponent<engine::Rigidbody2D>()) body->setGravityScale(1);
+  if (auto* character = object.getComponent<WendlowCharacters>()) carryCharacter(*character);
+  if (object.name == "ToothBursh" || object.name == "Hair Dryer") {
+    // Restarted whenever it ends, so the sound lasts as long as the carry.
+    if (auto* sound = object.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) sound->Play();
+  }
+  if (contains(kSnowmanParts, object.name)) showIndicator();
+  // Every frame, so an object that another component re-parented is pulled back.
+  t.setParent(&ItemParent->transform(), true);
+}
+
+void DragAndDropPelmo::carryCharacter(WendlowCharacters& character) {
+  _tempPlayer = &character;
+  character.inPanel = false;
+  tempCollider.clear();
+  for (engine::BoxCollider2D* collider : character.gameObject().getComponentsInChildren<engine::BoxCollider2D>()) {
+    collider->setTrigger(true);
+    tempCollider.emplace_back(collider);
+  }
+  if (IsSitOnChair) character.ChairColliderOn();
+  if (IsSitOnBoat) character.BoatColliderOn();
+}
+
+void DragAndDropPelmo::showIndicator() {
+  if (!indicator) indicator = snowmanIndicator();
+  if (indicator) indicator->setActive(true);
+}
+
+void DragAndDropPelmo::pick(Vec2 touch) {
+  // The ray points away from the world origin, through the finger.
+  std::vector<engine::RaycastHit2D> hits = engine::Physics2D::raycastAll(touch, touch, kPickRayWorldUnits);
+  if (hits.empty()) return;
+  GameObject& object = hits.front().collider->gameObject();
+  if (contains(kUnpickableTags, object.tag)) return;
+  draggingItem = true;
+  draggedObject = &object;
+  // A character taken over earlier in this press must not be settled by this object's drop.
+  _tempPlayer.reset();
+  tempCollider.clear();
+  Vec3 at = object.transform().position();
+  touchOffset = {at.x - touch.x, at.y - touch.y};
+  grab(object);
+}
+
+void DragAndDropPelmo::grab(GameObject& object) {
+  Transform& t = object.transform();
+  if (object.tag == "Fire") {
+    required<engine::Animation>(object, "Animation").Play();
+    requiredChild(object, 0).setRotation(-20);
+  }
+  required<engine::Rigidbody2D>(object, "Rigidbody2D").setSimulated(true);
+  required<engine::BoxCollider2D>(object, "BoxCollider2D").setTrigger(true);
+  temp = t.parent() ? &t.parent()->gameObject() : nullptr;
+  if (object.tag == "Towel") {
+    showImage(*temp, false);
+    showImage(requiredChild(*temp, 0).gameObject(), true);
+    showImage(object, true);
+  }
+  if (object.name == "Dryer") firstChildParticles(object).Play();
+  if (object.tag == "Spray" || object.name == "Hammer") required<engine::Animation>(object, "Animation").Play();
+  if (object.name == "WaterCannon") t.setLocalRotation(30);
+  if (object.name == "CoffeeJug") t.setLocalRotation(60);
+  if (auto* sound = object.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) sound->Play();
+  t.setParent(&ItemParent->transform(), true);
+  t.setAsLastSibling();
+  setDepth(t, 1);
+  Vec3 world = t.position();
+  t.setPosition({world.x, world.y, 1});
+}
+
+void DragAndDropPelmo::DropItem() {
+  if (GameObject* object = draggedObject.get()) drop(*object);
+  if (GameObject* object = draggedObject.get(); object && _tempPlayer) settleCharacter(*object, *_tempPlayer);
+  if (indicator) indicator->setActive(false);
+  draggedObject.reset();
+  _tempPlayer.reset();
+}
+
+void DragAndDropPelmo::drop(GameObject& object) {
+  draggingItem = false;
+  Transform& t = object.transform();
+  setDepth(t, 1);
+  t.setLocalRotation(0);
+  if (object.tag == "Fire") {
+    required<engine::Animation>(object, "Animation").Stop();
+    requiredChild(object, 0).setRotation(8.514f);
+    requiredChild(object, 1).setLocalScale({0, 0, 0});
+  }
+  dropSound->Play();
+  required<engine::BoxCollider2D>(object, "BoxCollider2D").setTrigger(false);
+  if (object.name == "Dryer") firstChildParticles(object).Stop();
+  if (object.tag == "Spray" || object.name == "Hammer") required<engine::Animation>(object, "Animation").Stop();
+  if (object.name == "WaterCannon" || object.name == "CoffeeJug") t.setLocalRotation(0);
+  if (object.name == "Net") t.setLocalRotation(-60);
+  if (object.name == "Garoo") {
+    if (auto& particles = firstChildParticles(object); particles.IsPlaying()) particles.Stop();
+  }
+  if (auto* sound = object.getComponent<engine::AudioSource>(); sound && sound->isPlaying()) sound->Stop();
+  if (object.tag == "Towel") returnTowel(object);
+}
+
+void DragAndDropPelmo::returnTowel(GameObject& towel) {
+  GameObject& rack = *temp;
+  showImage(rack, true);
+  showImage(requiredChild(rack, 0).gameObject(), false);
+  showImage(towel, false);
+  auto& body = required<engine::Rigidbody2D>(towel, "Rigidbody2D");
+  body.setGravityScale(0);
+  body.setVelocity({0, 0});
+  towel.transform().setParent(&rack.transform(), true);
+  towel.transform().setLocalPosition({0, 30, 0});
+  draggedObject.reset();
+}
+
+void DragAndDropPelmo::settleCharacter(GameObject& object, WendlowCharacters& character) {
+  for (const auto& collider : tempCollider)
+    if (collider) collider->setTrigger(false);
+  object.transform().setLocalScale(character.myLocalScale);
+  character.AfterSleepAwake();
+}
+
+void DragAndDropPelmo::reflect(engine::TypeInfo<DragAndDropPelmo>& t) {
+  t.field("ItemParent", &DragAndDropPelmo::ItemParent)
+      .field("dropSound", &DragAndDropPelmo::dropSound)
+      .field("CurrentScroll", &DragAndDropPelmo::CurrentScroll);
+}
+
+TOVENDALE_COMPONENT(DragAndDropPelmo);

@@ -1,0 +1,359 @@
+#include "characters/WendlowCharacters.h"
+
+#include <exception>
+
+#include "characters/BoatController.h"
+#include "characters/DragAndDropPelmo.h"
+#include "characters/GeneratePrefab.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+using engine::BoxCollider2D;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kSeatLiftUiUnits = 50;
+constexpr Vec3 kBeachChairSeat{0, 200, 0};
+constexpr Vec3 kSwingSeat{-40, -110, 0};
+
+BoxCollider2D& colliderOf(const GameObject& go) {
+  auto* c = go.getComponent<BoxCollider2D>();
+  if (!c) throw std::runtime_error("'" + go.path() + "' has no box collider");
+  return *c;
+}
+
+engine::Rigidbody2D& bodyOf(const GameObject& go) {
+  auto* b = go.getComponent<engine::Rigidbody2D>();
+  if (!b) throw std::runtime_error("'" + go.path() + "' has no rigid body");
+  return *b;
+}
+
+Transform& childOf(const GameObject& go, size_t index) {
+  Transform* c = go.transform().child(index);
+  if (!c) throw std::runtime_error("'" + go.path() + "' has no child " + std::to_string(index));
+  return *c;
+}
+
+}  // namespace
+
+WendlowCharacters::WendlowCharacters() = default;
+WendlowCharacters::~WendlowCharacters() = default;
+
+template <class F>
+static void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    engine::logError("characters", self.gameObject().path() + " " + reaction + ": " + e.what());
+  }
+}
+
+void WendlowCharacters::start() {
+  TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
+  TmpDrag.setFieldName("TmpDrag");
+  prefabScript = std::make_unique<GeneratePrefab>();
+  myLocalScale = transform().localScale();
+  OpenEyes();
+  Init();
+}
+
+void WendlowCharacters::update() {
+  if (!yes) return;
+  Vec3 p = transform().localPosition();
+  engine::log(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
+}
+
+void WendlowCharacters::Init() {
+  if (!inPanel) return;
+  guarded(*this, "Init", [&] {
+    colliderOf(gameObject()).setTrigger(true);
+    colliderOf(childOf(gameObject(), 0).gameObject()).setTrigger(true);
+  });
+}
+
+void WendlowCharacters::OpenEyes() {
+  if (isSleeping) return;
+  eyes->setEnabled(false);
+  cancelInvoke(&WendlowCharacters::CloseEyes);
+  invoke(&WendlowCharacters::CloseEyes, 1.0f);
+}
+
+void WendlowCharacters::CloseEyes() {
+  eyes->setEnabled(true);
+  if (isSleeping) return;
+  cancelInvoke(&WendlowCharacters::OpenEyes);
+  invoke(&WendlowCharacters::OpenEyes, 0.4f);
+}
+
+bool WendlowCharacters::carried() const { return TmpDrag->draggedObject.get() == &gameObject(); }
+
+bool WendlowCharacters::isChild() const { return gameObject().tag == "Boy" || gameObject().tag == "Girl"; }
+
+bool WendlowCharacters::holding() const { return itemPicker && itemPicker->enabled(); }
+
+void WendlowCharacters::stopCarry() {
+  TmpDrag->draggedObject.reset();
+  auto& body = bodyOf(gameObject());
+  body.setGravityScale(0);
+  body.setVelocity({0, 0});
+}
+
+void WendlowCharacters::onTriggerEnter(BoxCollider2D& other) {
+  if (inPanel) return;
+  GameObject& go = other.gameObject();
+  guarded(*this, "item", [&] {
+    if (go.tag == "PickAbleItems" && go.activeInHierarchy() && !carried()) takeItem(go);
+  });
+  guarded(*this, "panel", [&] {
+    if (go.tag == "CharacterPanel" && carried()) enterPanel(go);
+  });
+  guarded(*this, "bed", [&] {
+    if (go.tag == "Bed" && carried()) sleepIn(go);
+  });
+  guarded(*this, "shower", [&] {
+    if (go.name == "ShowerCollider" && !carried()) standUnderShower(go);
+  });
+  guarded(*this, "boat", [&] {
+    if (go.tag == "Boat" && !carried()) board(go);
+  });
+}
+
+void WendlowCharacters::onTriggerStay(BoxCollider2D& other) {
+  if (inPanel) return;
+  GameObject& go = other.gameObject();
+  if (go.tag != "Chair") return;
+  guarded(*this, "chair", [&] {
+    if (carried()) return;
+    if (go.name == "Beach_Swing") sitOnSwing(go);
+    else sitOn(go);
+  });
+}
+
+void WendlowCharacters::onCollisionEnter(BoxCollider2D& other) {
+  GameObject& go = other.gameObject();
+  if (go.tag != "WaterItems") return;
+  guarded(*this, "water item", [&] { transform().setParent(&go.transform(), true); });
+}
+
+void WendlowCharacters::takeItem(GameObject& item) {
+  item.setActive(false);
+  PickAbleItemsActivated(&item);
+}
+
+void WendlowCharacters::enterPanel(GameObject& panelArea) {
+  TmpDrag->draggedObject.reset();
+  inPanel = true;
+  auto& body = bodyOf(gameObject());
+  body.setGravityScale(0);
+  body.setVelocity({0, 0});
+  colliderOf(gameObject()).setTrigger(true);
+  Transform* panel = panelArea.transform().parent();
+  if (!panel) throw std::runtime_error("the panel area '" + panelArea.path() + "' has no parent");
+  transform().setParent(&childOf(panel->gameObject(), 1), true);
+}
+
+void WendlowCharacters::sleepIn(GameObject& bed) {
+  stopCarry();
+  transform().setParent(&bed.transform(), true);
+  const Transform& marker = *myBedPosition2;
+  transform().setLocalPosition(marker.localPosition());
+  transform().setLocalRotation(marker.localRotation());
+  transform().setLocalScale(marker.localScale());
+  colliderOf(bed).setEnabled(false);
+  isSleeping = true;
+  CloseEyes();
+}
+
+void WendlowCharacters::standUnderShower(GameObject& shower) {
+  stopCarry();
+  transform().setParent(&childOf(shower, 0), true);
+  transform().setLocalPosition({0, 0, 0});
+  if (!isChild()) transform().setLocalScale(Vec3::one());
+  colliderOf(shower).setEnabled(false);
+}
+
+void WendlowCharacters::board(GameObject& boatObject) {
+  TempBoat = &boatObject;
+  colliderOf(boatObject).setEnabled(false);
+  TmpDrag->IsSitOnBoat = true;
+  stopCarry();
+  transform().setParent(&boatObject.transform(), true);
+  transform().setAsFirstSibling();
+  boat = boatObject.getComponent<BoatController>();
+  boat.setFieldName("boat");
+  transform().setLocalPosition(isChild() ? boat->childPosition : boat->parentPosition);
+  transform().setLocalScale(isChild() ? boat->childScale : boat->parentScale);
+  transform().setLocalRotation(0);
+}
+
+void WendlowCharacters::sitOn(GameObject& chair) {
+  TempChair = &chair;
+  auto& body = bodyOf(gameObject());
+  body.setGravityScale(0);
+  body.setVelocity({0, 0});
+  colliderOf(chair).setEnabled(false);
+  TmpDrag->IsSitOnChair = true;
+  isSitting = true;
+  Vec3 seat = chair.transform().localPosition();
+  transform().setLocalPosition({seat.x, seat.y + kSeatLiftUiUnits, 0});
+  showPose();
+  if (chair.name == "Beach_Chair2" || chair.name == "Beach_Chair1") sitOnBeachChair(chair);
+  if (chair.name == "CamelCollider")
+    if (auto* sound = chair.getComponent<engine::AudioSource>()) sound->Play();
+}
+
+void WendlowCharacters::sitOnBeachChair(GameObject& chair) {
+  auto* seat = chair.getComponent<BoatController>();
+  transform().setParent(&chair.transform(), true);
+  if (!seat) {
+    transform().setLocalPosition(kBeachChairSeat);
+    transform().setLocalRotation(0);
+    return;
+  }
+  engine::log("Yes");
+  boat = seat;
+  const std::string& tag = gameObject().tag;
+  if (tag == "Boy" || tag == "Girl") {
+    engine::log("Set");
+    transform().setLocalPosition(seat->childPosition);
+    transform().setLocalScale(seat->childScale);
+  } else if (tag == "Male" || tag == "Female") {
+    transform().setLocalPosition(seat->parentPosition);
+    transform().setLocalScale(seat->parentScale);
+  }
+}
+
+void WendlowCharacters::sitOnSwing(GameObject& swing) {
+  if (!isChild() || gameObject().name.find("adult") != std::string::npos) return;
+  TempChair = &swing;
+  auto& body = bodyOf(gameObject());
+  body.setGravityScale(0);
+  body.setVelocity({0, 0});
+  colliderOf(swing).setEnabled(false);
+  TmpDrag->IsSitOnChair = true;
+  isSitting = true;
+  showPose();
+  transform().setParent(&swing.transform(), true);
+  transform().setLocalPosition(kSwingSeat);
+}
+
+void WendlowCharacters::ChairColliderOn() {
+  guarded(*this, "ChairColliderOn", [&] {
+    if (!TempChair || !carried()) return;
+    colliderOf(*TempChair).setEnabled(true);
+    TempChair.reset();
+    isSitting = false;
+    showPose();
+  });
+}
+
+void WendlowCharacters::BoatColliderOn() {
+  engine::log("Boat");
+  guarded(*this, "BoatColliderOn", [&] {
+    if (!TempBoat || !carried()) return;
+    engine::log("Boat Not Null");
+    colliderOf(*TempBoat).setEnabled(true);
+    TempBoat.reset();
+  });
+}
+
+void WendlowCharacters::AfterSleepAwake() {
+  guarded(*this, "AfterSleepAwake", [&] {
+    if (myBedPosition2) {
+      Transform* bed = myBedPosition2->parent();
+      if (bed && bed->childCount() == 1) {
+        colliderOf(bed->gameObject()).setEnabled(true);
+        isSleeping = false;
+        OpenEyes();
+      } else {
+        engine::log("other character selected");
+      }
+    }
+    GameObject* showerPos = engine::world().find("ShowerPos");
+    if (showerPos && showerPos->transform().childCount() == 0 && showerPos->transform().parent())
+      colliderOf(showerPos->transform().parent()->gameObject()).setEnabled(true);
+  });
+}
+
+void WendlowCharacters::PickAbleItemsActivated(GameObject* other) {
+  guarded(*this, "PickAbleItemsActivated", [&] {
+    if (!other) throw engine::MissingReference("no item to take");
+    auto* look = other->getComponent<engine::Image>();
+    if (!look) throw std::runtime_error("the item '" + other->path() + "' has no image");
+    oldSprite = look->sprite;
+    if (itemPicker->enabled()) {
+      oldItem = other;
+      look->sprite = itemPicker->sprite;
+      sendScale = true;
+      generatePrefabs(other, &itemPicker->transform());
+    }
+    itemPicker->sprite = oldSprite;
+    itemPicker->SetNativeSize();
+    itemPicker->setEnabled(true);
+    showPose();
+    pickItemScale = other->transform().localScale();
+  });
+}
+
+GameObject* WendlowCharacters::generatePrefabs(GameObject* obj, Transform* pos) {
+  prefabScript->prefabToGenerate = obj;
+  prefabScript->posWhereToGenerate = pos;
+  if (!sendScale) {
+    prefabScript->Generate();
+    return prefabScript->tempObject.get();
+  }
+  sendScale = false;
+  return prefabScript->GenerateItems(pickItemScale);
+}
+
+// One sprite choice per pose change; the shirt keeps its look when sitting empty-handed.
+void WendlowCharacters::showPose() {
+  bool hold = holding();
+  if (pant && pant->enabled()) pant->sprite = isSitting ? sittingPant : normalPant;
+  if (frog && frog->enabled())
+    frog->sprite = isSitting ? (hold ? sittingFrogHolding : sittingFrog) : (hold ? normalFrogHolding : normalFrog);
+  if (shirt && shirt->enabled() && (hold || !isSitting)) shirt->sprite = hold ? holdingShirts : normalShirts;
+}
+
+std::string WendlowCharacters::validate() const {
+  if (isFemale && !frog) return "Female Frog Dress Image , Simple Sprites , Folding Sprites is Empty (Total 6 sprites)";
+  return {};
+}
+
+void WendlowCharacters::reflect(engine::TypeInfo<WendlowCharacters>& t) {
+  using W = WendlowCharacters;
+  t.field("shirt", &W::shirt)
+      .field("pant", &W::pant)
+      .field("frog", &W::frog)
+      .field("eyes", &W::eyes)
+      .field("itemPicker", &W::itemPicker)
+      .field("isFemale", &W::isFemale)
+      .field("isSitting", &W::isSitting)
+      .field("normalShirts", &W::normalShirts)
+      .field("holdingShirts", &W::holdingShirts)
+      .field("normalPant", &W::normalPant)
+      .field("sittingPant", &W::sittingPant)
+      .field("normalFrog", &W::normalFrog)
+      .field("normalFrogHolding", &W::normalFrogHolding)
+      .field("sittingFrog", &W::sittingFrog)
+      .field("sittingFrogHolding", &W::sittingFrogHolding)
+      .field("inPanel", &W::inPanel)
+      .field("isSleeping", &W::isSleeping)
+      .field("myBedPosition2", &W::myBedPosition2)
+      .field("yes", &W::yes)
+      .method("OpenEyes", &W::OpenEyes)
+      .method("CloseEyes", &W::CloseEyes)
+      .method("Init", &W::Init)
+      .method("ChairColliderOn", &W::ChairColliderOn)
+      .method("BoatColliderOn", &W::BoatColliderOn)
+      .method("AfterSleepAwake", &W::AfterSleepAwake)
+      .method("PickAbleItemsActivated", &W::PickAbleItemsActivated);
+}
+
+TOVENDALE_COMPONENT(WendlowCharacters);

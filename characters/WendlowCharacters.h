@@ -1,0 +1,97 @@
+// WendlowCharacters — a draggable character of the play scenes: it blinks, goes back into
+// the panel, sleeps in beds, sits on chairs and swings, boards boats, stands under the
+// shower, rides water items and takes items into its hand, putting back the one it held.
+//
+// Layers are UI images; "enabled" means the image component is enabled (drawn). Every
+// reaction catches its own errors, logs them under "characters" and keeps what it did.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+
+class BoatController;
+class DragAndDropPelmo;
+class GeneratePrefab;
+
+class WendlowCharacters : public engine::Behaviour {
+ public:
+  WendlowCharacters();
+  ~WendlowCharacters() override;
+
+  engine::Ref<engine::Image> shirt;
+  engine::Ref<engine::Image> pant;
+  engine::Ref<engine::Image> frog;        // one-piece costume; replaces shirt and pant
+  engine::Ref<engine::Image> eyes;        // enabled: the eyes are shut
+  engine::Ref<engine::Image> itemPicker;  // enabled: something is in the hand
+  bool isFemale = false;
+  bool isSitting = false;
+
+  engine::Sprite normalShirts, holdingShirts;
+  engine::Sprite normalPant, sittingPant;
+  engine::Sprite normalFrog, normalFrogHolding, sittingFrog, sittingFrogHolding;
+
+  bool inPanel = true;
+  bool isSleeping = false;
+  engine::Vec3 myLocalScale = engine::Vec3::one();  // local scale at creation
+  engine::Ref<engine::Transform> myBedPosition2;     // marker inside the bed
+  bool yes = false;                                  // logs the local position every frame
+
+  engine::Ref<DragAndDropPelmo> TmpDrag;
+  std::unique_ptr<GeneratePrefab> prefabScript;  // own spawner, attached to no object
+  engine::Ref<BoatController> boat;
+  engine::Ref<engine::GameObject> TempChair;
+  engine::Ref<engine::GameObject> TempBoat;
+  engine::Ref<engine::GameObject> oldItem;
+  engine::Sprite oldSprite;
+  engine::Vec3 pickItemScale = engine::Vec3::one();
+  bool sendScale = false;
+
+  // Open the eyes and blink again in 1 s (nothing while asleep).
+  void OpenEyes();
+  // Shut the eyes; reopen in 0.4 s unless asleep.
+  void CloseEyes();
+  // Make a panel character's own and first child's colliders triggers.
+  void Init();
+  // Stand up from the chair or swing, when carried.
+  void ChairColliderOn();
+  // Leave the boat, when carried.
+  void BoatColliderOn();
+  // Free the bed and the shower once the character has left them (called at each drop).
+  void AfterSleepAwake();
+  // Take `other` into the hand; an item held before goes back into the scene.
+  void PickAbleItemsActivated(engine::GameObject* other);
+  // Spawns a copy of `obj` under `pos` through the own spawner; returns the copy.
+  engine::GameObject* generatePrefabs(engine::GameObject* obj, engine::Transform* pos);
+
+  // The content problem of this character, empty when sound.
+  std::string validate() const;
+
+  void start() override;
+  void update() override;
+  void onTriggerEnter(engine::BoxCollider2D& other) override;
+  void onTriggerStay(engine::BoxCollider2D& other) override;
+  void onCollisionEnter(engine::BoxCollider2D& other) override;
+
+  static void reflect(engine::TypeInfo<WendlowCharacters>& t);
+
+ private:
+  bool carried() const;
+  bool isChild() const;
+  void stopCarry();
+  void takeItem(engine::GameObject& item);
+  void enterPanel(engine::GameObject& panelArea);
+  void sleepIn(engine::GameObject& bed);
+  void standUnderShower(engine::GameObject& shower);
+  void board(engine::GameObject& boatObject);
+  void sitOn(engine::GameObject& chair);
+  void sitOnSwing(engine::GameObject& swing);
+  void sitOnBeachChair(engine::GameObject& chair);
+  void showPose();
+  bool holding() const;
+};

@@ -1,0 +1,46 @@
+// Animation — the clip player: plays its default clip or one of its named clips on its
+// object and the object's children. Play restarts a clip that is already playing.
+// Clips advance in the animate phase while the component is active and enabled.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/detail/ClipPlayer.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Animation : public Component {
+ public:
+  AnimationClipRef clip;                 // the default clip
+  std::vector<AnimationClipRef> clips;   // further clips that Play(name) may name
+  bool playAutomatically = true;         // play the default clip on each activation
+
+  // Plays the default clip from its start.
+  void Play();
+  // Plays the clip with that name (the default or one of `clips`) from its start;
+  // false (logged) when the object has no such clip.
+  bool Play(const std::string& clipName);
+  // Stops where it is; the pose stays.
+  void Stop();
+  bool IsPlaying() const { return player_.playing(); }
+  // Whether the clip with that name is the one playing.
+  bool IsPlaying(const std::string& clipName) const;
+  // The clip playing or played last; empty before the first play.
+  std::string currentClip() const;
+
+  // Called by the animation system each frame.
+  void advance(float seconds);
+
+  void onEnable() override;
+  void onDisable() override;
+  static void reflect(TypeInfo<Animation>& t);
+
+ private:
+  bool owns(const std::string& name) const;
+  detail::ClipPlayer player_;
+};
+
+}  // namespace engine

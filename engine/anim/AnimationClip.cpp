@@ -1,0 +1,137 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct PropertyName {
+  const char* name;
+  ClipProperty property;
+};
+
+constexpr PropertyName kProperties[] = {
+    {"position", ClipProperty::Position}, {"position.x", ClipProperty::PositionX},
+    {"position.y", ClipProperty::PositionY}, {"scale", ClipProperty::Scale},
+    {"scale.x", ClipProperty::ScaleX},     {"scale.y", ClipProperty::ScaleY},
+    {"rotation", ClipProperty::Rotation},  {"opacity", ClipProperty::Opacity},
+    {"sprite", ClipProperty::Sprite},      {"active", ClipProperty::Active},
+};
+
+bool isVector(ClipProperty p) { return p == ClipProperty::Position || p == ClipProperty::Scale; }
+
+// Reads one [time, value] key; an empty string when it fits, else what is wrong.
+std::string readKey(const Json& k, ClipTrack& track, ClipKey& out) {
+  if (!k.is_array() || k.size() != 2 || !k[0].is_number()) return "a key must be [seconds, value]";
+  out.time = k[0].get<float>();
+  if (out.time < 0) return "key times must not be negative";
+  const Json& v = k[1];
+  if (track.property == ClipProperty::Sprite) {
+    if (!v.is_string() && !v.is_null()) return "sprite keys take a sprite name";
+    out.text = v.is_string() ? v.get<std::string>() : "";
+    return {};
+  }
+  if (track.property == ClipProperty::Active) {
+    if (!v.is_boolean()) return "active keys take true or false";
+    out.flag = v.get<bool>();
+    return {};
+  }
+  if (!isVector(track.property)) {
+    if (!v.is_number()) return "keys of this property take a number";
+    out.value.x = v.get<float>();
+    return {};
+  }
+  float a[3] = {0, 0, 0};
+  if (!detail::readVector(v, a, 2, 3)) return "vector keys take [x, y] or [x, y, z]";
+  out.value = {a[0], a[1], a[2]};
+  track.dims = std::max(track.dims, int(v.size()));
+  return {};
+}
+
+bool readTrack(const Json& j, ClipTrack& track, std::string& why) {
+  if (!j.is_object() || !j.contains("property") || !j["property"].is_string()) {
+    why = "a track needs a \"property\"";
+    return false;
+  }
+  std::string name = j["property"].get<std::string>();
+  auto it = std::find_if(std::begin(kProperties), std::end(kProperties), [&](auto& p) { return name == p.name; });
+  if (it == std::end(kProperties)) {
+    why = "unknown property '" + name + "'";
+    return false;
+  }
+  track.property = it->property;
+  track.dims = isVector(track.property) ? 2 : 1;
+  if (j.contains("path")) {
+    if (!j["path"].is_string()) return why = "\"path\" must be a child path", false;
+    track.path = j["path"].get<std::string>();
+  }
+  const Json& keys = j.value("keys", Json::array());
+  if (!keys.is_array() || keys.empty()) return why = "track '" + name + "' has no keys", false;
+  for (const Json& k : keys) {
+    ClipKey key;
+    if (why = readKey(k, track, key); !why.empty()) return false;
+    track.keys.push_back(std::move(key));
+  }
+  std::stable_sort(track.keys.begin(), track.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+  return true;
+}
+
+bool readEvent(const Json& j, ClipEvent& e, std::string& why) {
+  if (!j.is_object() || !j.contains("time") || !j["time"].is_number() || !j.contains("method") ||
+      !j["method"].is_string()) {
+    why = "an event needs \"time\" (seconds) and \"method\"";
+    return false;
+  }
+  e.time = j["time"].get<float>();
+  std::string full = j["method"].get<std::string>();
+  size_t dot = full.find('.');
+  e.component = dot == std::string::npos ? "" : full.substr(0, dot);
+  e.method = dot == std::string::npos ? full : full.substr(dot + 1);
+  e.arg = j.value("arg", Json());
+  if (e.time < 0) return why = "event times must not be negative", false;
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<AnimationClip> AnimationClip::fromJson(const std::string& name, const Json& j,
+                                                       std::vector<std::string>& errors) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = name;
+  auto fail = [&](const std::string& why) { errors.push_back("clip '" + name + "': " + why); };
+  if (!j.is_object()) return fail("expected an object"), nullptr;
+  std::string wrap = j.value("wrap", std::string("once"));
+  if (wrap == "loop") clip->wrap = WrapMode::Loop;
+  else if (wrap == "pingPong") clip->wrap = WrapMode::PingPong;
+  else if (wrap != "once") fail("unknown wrap '" + wrap + "' (once, loop, pingPong); playing once");
+  float last = 0;
+  for (const Json& t : j.value("tracks", Json::array())) {
+    ClipTrack track;
+    std::string why;
+    if (!readTrack(t, track, why)) {
+      fail(why);
+      continue;
+    }
+    last = std::max(last, track.keys.back().time);
+    clip->tracks.push_back(std::move(track));
+  }
+  for (const Json& ev : j.value("events", Json::array())) {
+    ClipEvent e;
+    std::string why;
+    if (!readEvent(ev, e, why)) {
+      fail(why);
+      continue;
+    }
+    last = std::max(last, e.time);
+    clip->events.push_back(std::move(e));
+  }
+  std::stable_sort(clip->events.begin(), clip->events.end(), [](auto& a, auto& b) { return a.time < b.time; });
+  clip->length = last;
+  if (j.contains("length")) {
+    if (!j["length"].is_number() || j["length"].get<float>() < 0) fail("\"length\" must be seconds");
+    else clip->length = j["length"].get<float>();
+  }
+  return clip;
+}
+
+}  // namespace engine

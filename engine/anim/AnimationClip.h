@@ -1,0 +1,85 @@
+// AnimationClip — keys over time on an object and its children, and events that call
+// methods by name. Clips are content (content/animations/*.json, see AnimationLibrary.h):
+//
+//   "door_open": {
+//     "wrap": "once",                      // "once" (default), "loop", "pingPong"
+//     "length": 1.0,                       // seconds; default: the last key or event
+//     "tracks": [
+//       { "property": "rotation", "keys": [[0, 0], [0.5, -80]] },
+//       { "path": "Handle", "property": "position", "keys": [[0, [0, 0]], [1, [0.2, 0]]] },
+//       { "path": "Glow", "property": "active", "keys": [[0, false], [0.8, true]] },
+//       { "property": "sprite", "keys": [[0, "door_shut"], [0.5, "door_open"]] } ],
+//     "events": [ { "time": 1.0, "method": "DoorOpened" },
+//                 { "time": 0.5, "method": "SoundManager.PlayObjectsSounds", "arg": 14 } ] }
+//
+// Properties: position, position.x, position.y (local), scale, scale.x, scale.y,
+// rotation (local degrees), opacity and sprite (of the object's Image), active. Numbers
+// are interpolated linearly; sprite and active keys hold until the next key. "path" names
+// a child below the animated object ("" or absent: the object itself).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+enum class WrapMode { Once, Loop, PingPong };
+
+enum class ClipProperty { Position, PositionX, PositionY, Scale, ScaleX, ScaleY, Rotation, Opacity, Sprite, Active };
+
+struct ClipKey {
+  float time = 0;  // seconds
+  Vec3 value;      // numbers use x; vectors x, y (and z when `dims` is 3)
+  std::string text;
+  bool flag = false;
+};
+
+struct ClipTrack {
+  std::string path;
+  ClipProperty property = ClipProperty::Position;
+  int dims = 1;  // vector components given by the keys
+  std::vector<ClipKey> keys;  // by time
+};
+
+struct ClipEvent {
+  float time = 0;  // seconds
+  std::string component;  // type name, empty: the first component with the method
+  std::string method;
+  Json arg;  // null: no argument
+};
+
+struct AnimationClip {
+  std::string name;
+  float length = 0;  // seconds
+  WrapMode wrap = WrapMode::Once;
+  std::vector<ClipTrack> tracks;
+  std::vector<ClipEvent> events;  // by time
+
+  // Reads a clip; problems go to `errors` (prefixed with the clip's name) and are skipped.
+  static std::shared_ptr<AnimationClip> fromJson(const std::string& name, const Json& j, std::vector<std::string>& errors);
+};
+
+// A field naming a clip of content/animations; the loader checks that it exists.
+struct AnimationClipRef {
+  std::string name;  // empty: none
+  bool operator==(const AnimationClipRef&) const = default;
+  explicit operator bool() const { return !name.empty(); }
+};
+
+template <>
+struct FieldTraits<AnimationClipRef> : PlainFieldTraits<AnimationClipRef> {
+  static const char* name() { return "animation"; }
+  static void read(AnimationClipRef& v, const Json& j, LoadContext& ctx, const char* f) {
+    if (j.is_null()) return void(v.name.clear());
+    if (!j.is_string()) return ctx.error(f, "expected an animation clip name");
+    v.name = j.get<std::string>();
+    if (!ctx.assetExists("animation", v.name)) ctx.error(f, "no animation clip named '" + v.name + "'");
+  }
+  static Json write(const AnimationClipRef& v) { return v.name.empty() ? Json() : Json(v.name); }
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/anim/AnimationLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+  assets::registerKind("animation", [](std::string_view n) { return AnimationLibrary::current().clip(n) != nullptr; });
+  assets::registerKind("animator",
+                       [](std::string_view n) { return AnimationLibrary::current().controller(n) != nullptr; });
+  return true;
+}();
+
+}  // namespace
+
+AnimationLibrary& AnimationLibrary::forContent(const fs::path& contentDir) {
+  static std::map<fs::path, std::unique_ptr<AnimationLibrary>> byFolder;
+  auto& slot = byFolder[contentDir];
+  if (!slot) {
+    slot = std::make_unique<AnimationLibrary>();
+    slot->loadFolder(contentDir / "animations");
+  }
+  return *slot;
+}
+
+AnimationLibrary& AnimationLibrary::current() {
+  if (World::exists()) return forContent(World::current().contentDir());
+  return forContent(fs::path(TOVENDALE_SOURCE_DIR) / "content");
+}
+
+void AnimationLibrary::loadFolder(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    addText("animations/" + f.filename().string(), ss.str());
+  }
+}
+
+size_t AnimationLibrary::addText(std::string_view source, std::string_view jsonText) {
+  std::string file(source);
+  Json j;
+  try {
+    j = Json::parse(jsonText, nullptr, true, true);
+  } catch (const std::exception& e) {
+    logError("anim", file + ": not valid JSON: " + e.what());
+    return 0;
+  }
+  if (!j.is_object()) {
+    logError("anim", file + ": expected {\"clips\": {...}, \"animators\": {...}}");
+    return 0;
+  }
+  std::vector<std::string> errors;
+  size_t added = 0;
+  const Json clips = j.value("clips", Json::object()), animators = j.value("animators", Json::object());
+  for (auto& [name, c] : clips.items())
+    if (auto clip = AnimationClip::fromJson(name, c, errors)) clips_[name] = std::move(clip), ++added;
+  for (auto& [name, c] : animators.items())
+    if (auto ctl = AnimatorController::fromJson(name, c, errors)) controllers_[name] = std::move(ctl), ++added;
+  for (const std::string& e : errors) logError("anim", file + ": " + e);
+  return added;
+}
+
+std::vector<std::string> AnimationLibrary::missingStateClips() const {
+  std::vector<std::string> out;
+  for (auto& [name, ctl] : controllers_)
+    for (const AnimatorState& s : ctl->states)
+      if (!s.clip.empty() && !clips_.count(s.clip)) out.push_back(name + "/" + s.name + ": " + s.clip);
+  return out;
+}
+
+std::shared_ptr<const AnimationClip> AnimationLibrary::clip(std::string_view name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const AnimatorController> AnimationLibrary::controller(std::string_view name) const {
+  auto it = controllers_.find(name);
+  return it == controllers_.end() ? nullptr : it->second;
+}
+
+}  // namespace engine

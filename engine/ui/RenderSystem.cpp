@@ -1,0 +1,103 @@
+#include "engine/ui/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Assets.h"
+#include "engine/core/World.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawContext.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/detail/UiTraversal.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Color kNoCameraBackground{0.55f, 0.8f, 0.95f, 1};
+
+struct WorldPart {
+  int sortingOrder;
+  SpriteRenderer* sprite;
+  Graphic* graphic;
+};
+
+void drawWorldParts(World& world, DrawContext& ctx) {
+  std::vector<WorldPart> parts;
+  for (SpriteRenderer* s : world.findObjectsOfType<SpriteRenderer>())
+    if (s->enabled()) parts.push_back({s->sortingOrder, s, nullptr});
+  for (Graphic* g : world.findObjectsOfType<Graphic>())
+    if (g->enabled() && !g->canvas()) parts.push_back({0, nullptr, g});
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const WorldPart& a, const WorldPart& b) { return a.sortingOrder < b.sortingOrder; });
+  for (const WorldPart& p : parts) {
+    if (p.sprite) world.dispatch(*p.sprite, "draw", [&] { p.sprite->draw(ctx); });
+    else world.dispatch(*p.graphic, "draw", [&] { p.graphic->draw(ctx); });
+  }
+}
+
+// Moves the renderer's clip stack from the chain `open` to the chain of `clip`.
+void switchClips(const detail::UiFrame& ui, DrawContext& ctx, std::vector<int>& open, int clip) {
+  std::vector<int> want = detail::clipChain(ui, clip);
+  size_t keep = 0;
+  while (keep < open.size() && keep < want.size() && open[keep] == want[keep]) ++keep;
+  for (; open.size() > keep; open.pop_back()) ctx.renderer.popClip();
+  for (size_t i = keep; i < want.size(); ++i) {
+    const Transform& v = *ui.clips[want[i]].viewport;
+    Vec2 size = v.size(), pivot = v.pivot();
+    ctx.renderer.pushClip(ctx.box(v, {-pivot.x * size.x, -pivot.y * size.y}, size));
+    open.push_back(want[i]);
+  }
+}
+
+void drawUi(World& world, DrawContext& ctx) {
+  detail::UiFrame ui;
+  detail::collectUi(world, ui);
+  std::vector<int> open;
+  for (const detail::UiItem& item : ui.items) {
+    switchClips(ui, ctx, open, item.clip);
+    world.dispatch(*item.graphic, "draw", [&] { item.graphic->draw(ctx); });
+  }
+  switchClips(ui, ctx, open, -1);
+}
+
+[[maybe_unused]] const bool kSpriteKind = (assets::registerKind("sprite",
+                                               [](std::string_view name) {
+                                                 if (!World::exists()) return false;
+                                                 auto* rs = World::current().system<RenderSystem>();
+                                                 return rs && rs->sprites().has(name);
+                                               }),
+                          true);
+
+}  // namespace
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
+
+SpriteLibrary& RenderSystem::sprites() {
+  if (sprites_) return *sprites_;
+  sprites_ = std::make_unique<SpriteLibrary>();
+  // Test content folders may have no sprites at all; names are checked where they are used.
+  if (std::filesystem::is_directory(world().contentDir() / "sprites")) sprites_->loadFolder(world().contentDir());
+  return *sprites_;
+}
+
+void RenderSystem::render() {
+  if (renderer_) drawFrame();
+}
+
+void RenderSystem::drawFrame() {
+  if (!renderer_) return;
+  Camera* camera = Camera::main();
+  Color background = camera ? camera->background : kNoCameraBackground;
+  renderer_->beginFrame(toRgba8(background));
+  DrawContext ctx{*renderer_, sprites(), View::of(camera)};
+  drawWorldParts(world(), ctx);
+  drawUi(world(), ctx);
+  renderer_->endFrame();
+}
+
+TOVENDALE_SYSTEM(RenderSystem);
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// RenderSystem — draws the frame in the render phase when a Renderer is attached: the main
+// camera's background, world sprites by sorting order, then canvases by sorting order with
+// their graphics in hierarchy order, scroll views clipped to their viewports.
+//
+// It owns the world's sprite library (content/sprites of World::contentDir(), loaded on
+// first use), which also answers the asset kind "sprite" for scene loading and checks.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/System.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+
+class RenderSystem : public System {
+ public:
+  RenderSystem();
+  ~RenderSystem() override;
+
+  int order() const override { return 100; }
+  void render() override;
+
+  // Draws into `renderer` from now on (nullptr stops drawing); not owned.
+  void attach(Renderer* renderer) { renderer_ = renderer; }
+  Renderer* renderer() const { return renderer_; }
+  // The sprite library of this world's content.
+  SpriteLibrary& sprites();
+  // Draws one frame now into the attached renderer (render() calls this).
+  void drawFrame();
+
+ private:
+  Renderer* renderer_ = nullptr;
+  std::unique_ptr<SpriteLibrary> sprites_;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/ui/detail/UiTraversal.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine::detail {
+
+namespace {
+
+struct Walker {
+  UiFrame& out;
+  Canvas* canvas;
+  const std::vector<const Transform*>& viewports;
+
+  void visit(Transform& t, int clip) {
+    if (!t.gameObject().activeSelf() || t.destroyRequested()) return;
+    if (std::find(viewports.begin(), viewports.end(), &t) != viewports.end()) {
+      out.clips.push_back({&t, clip});
+      clip = int(out.clips.size()) - 1;
+    }
+    for (auto& c : t.gameObject().components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (g && g->enabled() && !g->destroyRequested()) out.items.push_back({g, canvas, clip});
+    }
+    for (Transform* child : t.children()) visit(*child, clip);
+  }
+};
+
+bool insideRect(const Transform& t, Vec2 world) {
+  Vec2 local = t.inverseTransformPoint(world), size = t.size(), pivot = t.pivot();
+  Vec2 lo{-pivot.x * size.x, -pivot.y * size.y};
+  return local.x >= lo.x && local.x <= lo.x + size.x && local.y >= lo.y && local.y <= lo.y + size.y;
+}
+
+}  // namespace
+
+void collectUi(const World& world, UiFrame& out) {
+  out.clips.clear();
+  out.items.clear();
+  std::vector<const Transform*> viewports;
+  for (ScrollRect* s : world.findObjectsOfType<ScrollRect>())
+    if (s->enabled()) viewports.push_back(&s->viewportTransform());
+  std::vector<Canvas*> canvases;
+  for (Canvas* c : world.findObjectsOfType<Canvas>())
+    if (c->enabled() && c->isRoot()) canvases.push_back(c);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->drawKey() < b->drawKey(); });
+  for (Canvas* c : canvases) Walker{out, c, viewports}.visit(c->transform(), -1);
+}
+
+bool insideClips(const UiFrame& frame, int clip, Vec2 world) {
+  for (; clip >= 0; clip = frame.clips[clip].parent)
+    if (!insideRect(*frame.clips[clip].viewport, world)) return false;
+  return true;
+}
+
+std::vector<int> clipChain(const UiFrame& frame, int clip) {
+  std::vector<int> chain;
+  for (; clip >= 0; clip = frame.clips[clip].parent) chain.push_back(clip);
+  std::reverse(chain.begin(), chain.end());
+  return chain;
+}
+
+}  // namespace engine::detail

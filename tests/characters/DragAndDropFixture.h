@@ -1,0 +1,47 @@
+// A small play scene for the drag-and-drop tests: a camera, a canvas with a floor, a
+// character panel whose scroll content holds a toy, an item container and the controller.
+// Positions are canvas uiUnits (centre origin, y up); the finger is driven in world units.
+#pragma once
+
+#include <string>
+
+#include "characters/DragAndDropPelmo.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Reflection.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Camera.h"
+
+namespace dragtest {
+
+// A world point of a canvas point.
+inline engine::Vec2 ui(float x, float y) { return {x / engine::kUiUnitsPerWorldUnit, y / engine::kUiUnitsPerWorldUnit}; }
+
+// A loose pickable item: body without gravity, a solid box, a rectangle.
+std::string item(const std::string& name, float x, float y, const std::string& extra = "");
+
+// The scene with `canvasObjects` (a comma-separated list of object entries, may be empty)
+// added to the canvas between the floor and the panel.
+std::string scene(const std::string& canvasObjects = "");
+
+class DragFixture {
+ public:
+  explicit DragFixture(const std::string& canvasObjects = "");
+
+  DragAndDropPelmo& drag() const { return h.component<DragAndDropPelmo>("DragDrop"); }
+  engine::GameObject* carried() const { return drag().draggedObject.get(); }
+  // World position of an object, x and y.
+  engine::Vec2 at(const std::string& name) const;
+  // How often `clip` has been played so far.
+  int plays(const std::string& clip) const;
+
+  mutable engine::testing::Harness h;
+};
+
+// Takes over any carried object that enters its trigger area and puts it away, as a bin does.
+class DragTestTaker : public engine::Behaviour {
+ public:
+  void onTriggerEnter(engine::BoxCollider2D& other) override;
+  static void reflect(engine::TypeInfo<DragTestTaker>&) {}
+};
+
+}  // namespace dragtest

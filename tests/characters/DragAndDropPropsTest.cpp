@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "characters/DragAndDropPelmo.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Image.h"
+#include "tests/characters/DragAndDropFixture.h"
+
+using dragtest::DragFixture;
+using dragtest::item;
+using dragtest::ui;
+using engine::Vec3;
+
+namespace {
+
+bool shown(const DragFixture& f, const char* name) { return f.h.component<engine::Image>(name).shown; }
+
+TEST(DragAndDropProps, ATowelDroppedAnywhereHangsOnItsRackAgain) {
+  DragFixture f(R"({"name": "Rack", "pos": [600, 0], "size": [200, 200], "Image": {}, "children": [
+      {"name": "EmptyRack", "size": [200, 200], "Image": {"shown": false}},
+      {"name": "Towel", "tag": "Towel", "pos": [0, 30], "size": [100, 100], "Image": {"shown": false},
+       "Rigidbody2D": {"gravityScale": 0}, "BoxCollider2D": {"size": [100, 100], "isTrigger": true}}]})");
+  auto& towel = f.h.object("Towel");
+  f.h.pressWorld(ui(600, 30));
+  ASSERT_EQ(f.carried(), &towel);
+  EXPECT_FALSE(shown(f, "Rack"));
+  EXPECT_TRUE(shown(f, "EmptyRack"));
+  EXPECT_TRUE(shown(f, "Towel"));
+  f.h.moveWorld(ui(-200, -300));
+  f.h.moveWorld(ui(-400, -350));
+  f.h.release();
+
+  EXPECT_EQ(f.carried(), nullptr);
+  EXPECT_FALSE(f.drag().draggingItem);
+  EXPECT_EQ(towel.transform().parent(), &f.h.object("Rack").transform());
+  EXPECT_EQ(towel.transform().localPosition(), (Vec3{0, 30, 0}));
+  EXPECT_TRUE(shown(f, "Rack"));
+  EXPECT_FALSE(shown(f, "EmptyRack"));
+  EXPECT_FALSE(shown(f, "Towel"));
+  f.h.step(30);  // it stays there: no gravity, no velocity
+  EXPECT_NEAR(towel.transform().localPosition().x, 0, 1e-3f);
+  EXPECT_NEAR(towel.transform().localPosition().y, 30, 1e-3f);
+  EXPECT_FALSE(f.h.component<engine::BoxCollider2D>("Towel").isTrigger());
+}
+
+TEST(DragAndDropProps, AFireLeansItsFlameWhileCarriedAndPutsItsSparksOutAtTheDrop) {
+  DragFixture f(item("Torch", -600, 0, R"("tag": "Fire", "Image": {},
+      "Animation": {"clip": "dragtest_wiggle", "playAutomatically": false}, "children": [
+        {"name": "Flame", "size": [40, 60], "Image": {}}, {"name": "Sparks", "size": [40, 40], "Image": {}}])"));
+  f.h.pressWorld(ui(-600, 0));
+  f.h.moveWorld(ui(-300, 0));
+  EXPECT_TRUE(f.h.component<engine::Animation>("Torch").IsPlaying());
+  EXPECT_FLOAT_EQ(f.h.object("Flame").transform().rotation(), -20);
+  f.h.release();
+  EXPECT_FALSE(f.h.component<engine::Animation>("Torch").IsPlaying());
+  EXPECT_FLOAT_EQ(f.h.object("Flame").transform().rotation(), 8.514f);
+  EXPECT_EQ(f.h.object("Sparks").transform().localScale(), (Vec3{0, 0, 0}));
+}
+
+TEST(DragAndDropProps, PouringAndRestingAnglesWhileCarriedAndAfterTheDrop) {
+  struct Case {
+    const char* name;
+    float start, carried, dropped;  // local rotation, degrees
+  };
+  const Case cases[] = {{"WaterCannon", 0, 30, 0}, {"CoffeeJug", 0, 60, 0}, {"Net", -60, -60, -60}, {"Spoon", 15, 15, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DragFixture f(item(c.name, -600, 0, R"("rot": )" + std::to_string(c.start)));
+    auto& t = f.h.object(c.name).transform();
+    f.h.pressWorld(ui(-600, 0));
+    f.h.moveWorld(ui(-400, 0));
+    EXPECT_FLOAT_EQ(t.localRotation(), c.carried);
+    f.h.release();
+    EXPECT_FLOAT_EQ(t.localRotation(), c.dropped);
+  }
+}
+
+TEST(DragAndDropProps, SpraysAndTheHammerAnimateOnlyWhileCarried) {
+  const char* extras[] = {R"("name": "Hammer")", R"("name": "Bottle", "tag": "Spray")"};
+  for (const char* extra : extras) {
+    SCOPED_TRACE(extra);
+    DragFixture f(R"({)" + std::string(extra) + R"(, "pos": [-600, 0], "size": [100, 100], "Image": {},
+        "Rigidbody2D": {"gravityScale": 0}, "BoxCollider2D": {"size": [100, 100]},
+        "Animation": {"clip": "dragtest_wiggle", "playAutomatically": false}})");
+    auto& animation = *f.h.world().findObjectOfType<engine::Animation>();
+    f.h.pressWorld(ui(-600, 0));
+    f.h.step(5);
+    EXPECT_TRUE(animation.IsPlaying());
+    f.h.release();
+    EXPECT_FALSE(animation.IsPlaying());
+  }
+}
+
+TEST(DragAndDropProps, TheDryerBlowsWhileCarriedAndTheGarooStopsBlowingAtTheDrop) {
+  struct Case {
+    const char* name;
+    bool playOnAwake, whileCarried;
+  };
+  const Case cases[] = {{"Dryer", false, true}, {"Garoo", true, true}, {"Fan", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DragFixture f(item(c.name, -600, 0, R"("children": [{"name": "Puff", "size": [20, 20],
+        "ParticleSystem": {"playOnAwake": )" + std::string(c.playOnAwake ? "true" : "false") + "}}]"));
+    auto& puff = f.h.component<engine::ParticleSystem>("Puff");
+    f.h.pressWorld(ui(-600, 0));
+    f.h.step(5);
+    EXPECT_EQ(puff.isEmitting(), c.whileCarried);
+    f.h.release();
+    EXPECT_FALSE(puff.isEmitting());
+  }
+}
+
+TEST(DragAndDropProps, TheToothBrushAndHairDryerSoundsRepeatForTheWholeCarry) {
+  struct Case {
+    const char* name;
+    bool repeats;
+  };
+  const Case cases[] = {{"ToothBursh", true}, {"Hair Dryer", true}, {"Rattle", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DragFixture f(item(c.name, -600, 0, R"("AudioSource": {"clip": "pick_up", "playOnAwake": false})"));
+    auto& sound = f.h.component<engine::AudioSource>(c.name);
+    f.h.pressWorld(ui(-600, 0));
+    f.h.advance(1);
+    EXPECT_EQ(f.plays("pick_up") > 3, c.repeats) << f.plays("pick_up");
+    EXPECT_EQ(sound.isPlaying(), c.repeats);
+    f.h.release();
+    EXPECT_FALSE(sound.isPlaying());
+  }
+}
+
+TEST(DragAndDropProps, TheSnowmanHintShowsWhileASnowmanPartIsCarried) {
+  struct Case {
+    const char* name;
+    bool hint;
+  };
+  const Case cases[] = {{"UpperBody", true}, {"Hand1", true}, {"Hand2", true}, {"SkarfPart2", true}, {"Cap", true},
+                        {"Carrot", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DragFixture f(item(c.name, -600, 0) + R"(, {"name": "Hint", "active": false, "pos": [0, 200], "size": [80, 80]})");
+    auto& hint = f.h.object("Hint");
+    f.drag().indicator = &hint;
+    f.h.pressWorld(ui(-600, 0));
+    f.h.moveWorld(ui(-500, 0));
+    EXPECT_EQ(hint.activeSelf(), c.hint);
+    f.h.release();
+    EXPECT_FALSE(hint.activeSelf());
+  }
+}
+
+TEST(DragAndDropProps, ASnowmanPartInASceneWithoutASnowmanShowsNoHint) {
+  DragFixture f(item("Cap", -600, 0));
+  f.h.clearLog();
+  f.h.pressWorld(ui(-600, 0));
+  f.h.moveWorld(ui(-500, 0));
+  f.h.release();
+  EXPECT_EQ(f.drag().indicator.get(), nullptr);
+  EXPECT_TRUE(f.h.errors().empty());
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "characters/GeneratePrefab.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Image.h"
+#include "tests/characters/DragAndDropFixture.h"
+
+using dragtest::DragFixture;
+using dragtest::item;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// A coconut tree whose spawner drops copies of a loose coconut from its top.
+const std::string kTree = item("Coconut", 800, 300, R"("BoxCollider2D": {"size": [80, 80], "isTrigger": true})") + R"(,
+  {"name": "Hand", "pos": [-500, -100], "size": [60, 60]},
+  {"name": "Toy", "active": false, "pos": [0, 0], "size": [100, 100], "scale": [2, 2, 1], "Image": {"sprite": "char_face_boy"},
+   "Rigidbody2D": {"gravityScale": 0}, "BoxCollider2D": {"size": [100, 100], "isTrigger": true}},
+  {"name": "Tree", "pos": [500, 0], "size": [200, 400], "AudioSource": {"clip": "coconut_fall", "playOnAwake": false},
+   "GeneratePrefab": {"prefabToGenerate": "Canvas/Coconut", "posWhereToGenerate": "Canvas/Tree/Top"},
+   "children": [{"name": "Top", "pos": [0, 150]}]})";
+
+std::vector<GameObject*> itemsIn(const DragFixture& f) {
+  std::vector<GameObject*> out;
+  for (engine::Transform* t : f.h.object("Items").transform().children()) out.push_back(&t->gameObject());
+  return out;
+}
+
+void expectNear(Vec3 actual, Vec3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+TEST(DragAndDropSpawner, ATreeDropsAtMostFiveCoconutsEachWithItsFallSound) {
+  DragFixture f(kTree);
+  auto& tree = f.h.component<GeneratePrefab>("Tree");
+  for (int i = 0; i < 7; ++i) tree.CoconutGenerate();
+  std::vector<GameObject*> coconuts = itemsIn(f);
+  ASSERT_EQ(coconuts.size(), 5u);
+  EXPECT_EQ(tree.count, 5);
+  for (GameObject* c : coconuts) {
+    EXPECT_FALSE(c->getComponent<engine::BoxCollider2D>()->isTrigger());
+    EXPECT_EQ(c->transform().localScale(), Vec3::one());
+    expectNear(c->transform().position(), f.h.object("Top").transform().position());
+  }
+  EXPECT_EQ(tree.tempObject.get(), coconuts.back());
+
+  f.h.advance(0.9f);
+  EXPECT_EQ(f.plays("coconut_fall"), 0);
+  f.h.advance(0.2f);
+  EXPECT_EQ(f.plays("coconut_fall"), 5);
+}
+
+TEST(DragAndDropSpawner, GenerateMakesAHalfSizeSolidCopyBesideTheSpawnPoint) {
+  DragFixture f(kTree);
+  auto& tree = f.h.component<GeneratePrefab>("Tree");
+  tree.Generate();
+  GameObject* copy = tree.tempObject.get();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->transform().parent(), &f.h.object("Items").transform());
+  EXPECT_EQ(copy->transform().localScale(), (Vec3{0.5f, 0.5f, 0}));
+  EXPECT_FALSE(copy->getComponent<engine::BoxCollider2D>()->isTrigger());
+  Vec2 beside = f.h.object("Top").transform().transformPoint({300, 0});
+  expectNear(copy->transform().position(), {beside.x, beside.y, 0});
+  EXPECT_TRUE(f.h.logged("Scalling"));
+}
+
+TEST(DragAndDropSpawner, AHeldItemComesBackActiveBesideTheHandAtItsOldScale) {
+  DragFixture f(kTree);
+  // A character's own spawner belongs to no scene object.
+  auto spawner = std::make_unique<GeneratePrefab>();
+  spawner->prefabToGenerate = &f.h.object("Toy");
+  spawner->posWhereToGenerate = &f.h.object("Hand").transform();
+  GameObject* copy = spawner->GenerateItems({0.7f, 0.7f, 1});
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(spawner->tempObject.get(), copy);
+  EXPECT_TRUE(copy->activeInHierarchy());
+  EXPECT_EQ(copy->transform().parent(), &f.h.object("Items").transform());
+  EXPECT_EQ(copy->transform().localScale(), (Vec3{0.7f, 0.7f, 1}));
+  EXPECT_FALSE(copy->getComponent<engine::BoxCollider2D>()->isTrigger());
+  Vec2 beside = f.h.object("Hand").transform().transformPoint({-272, 419.3f});
+  expectNear(copy->transform().position(), {beside.x, beside.y, 0});
+  EXPECT_TRUE(f.h.logged("(0.7, 0.7, 1.0)"));
+  auto& original = f.h.component<engine::Image>("Toy");
+  original.SetNativeSize();
+  EXPECT_EQ(copy->transform().size(), f.h.object("Toy").transform().size());
+}
+
+TEST(DragAndDropSpawner, ASpawnerOnNoObjectDropsCoconutsSilently) {
+  DragFixture f(kTree);
+  auto spawner = std::make_unique<GeneratePrefab>();
+  spawner->prefabToGenerate = &f.h.object("Coconut");
+  spawner->posWhereToGenerate = &f.h.object("Top").transform();
+  spawner->CoconutGenerate();
+  f.h.advance(1.5f);
+  EXPECT_EQ(itemsIn(f).size(), 1u);
+  EXPECT_EQ(f.plays("coconut_fall"), 0);
+  EXPECT_TRUE(f.h.errors().empty());
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/Renderer.h"
+#include "engine/core/Math.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+Rgb at(const CapturedImage& image, int x, int y) {
+  size_t i = (size_t(y) * image.width + x) * 3;
+  return {image.rgb[i], image.rgb[i + 1], image.rgb[i + 2]};
+}
+
+struct Fixture {
+  Fixture(int w, int h) : renderer(Renderer::createHeadless(w, h)) {
+    sprites.addText("test.json", R"({
+      "white": { "shape": "rect", "size": [100, 100], "fill": "#ffffff" },
+      "duck":  { "emoji": "🦆", "size": 200 }
+    })");
+  }
+  std::unique_ptr<Renderer> renderer;
+  SpriteLibrary sprites;
+};
+
+TEST(Renderer, CaptureHasTheOutputSizeWithBlackBarsAroundTheCanvas) {
+  struct Case {
+    int width, height;
+    int barX, barY;  // a pixel inside the bars
+  };
+  for (Case c : {Case{1280, 720, -1, -1}, Case{1000, 1000, 500, 10}, Case{2000, 900, 5, 450}}) {
+    Fixture f(c.width, c.height);
+    ASSERT_TRUE(f.renderer);
+    f.renderer->beginFrame({10, 200, 30, 255});
+    CapturedImage image = f.renderer->capture();
+    f.renderer->endFrame();
+    EXPECT_EQ(image.width, c.width);
+    EXPECT_EQ(image.height, c.height);
+    EXPECT_EQ(image.rgb.size(), size_t(c.width) * c.height * 3);
+    EXPECT_EQ(at(image, c.width / 2, c.height / 2), (Rgb{10, 200, 30})) << "canvas centre";
+    if (c.barX >= 0) EXPECT_EQ(at(image, c.barX, c.barY), (Rgb{0, 0, 0})) << c.width << "x" << c.height;
+  }
+}
+
+TEST(Renderer, DrawsTintedSpritesWhereTheQuadSays) {
+  Fixture f(960, 540);  // half scale
+  f.renderer->beginFrame({0, 0, 0, 255});
+  f.renderer->drawSprite(*f.sprites.find("white"), {400, 300, 200, 100, 0, 0, 0, {255, 0, 0, 255}});
+  CapturedImage image = f.renderer->capture();
+  f.renderer->endFrame();
+  EXPECT_EQ(at(image, 250, 175), (Rgb{255, 0, 0})) << "inside (canvas 500, 350)";
+  EXPECT_EQ(at(image, 190, 175), (Rgb{0, 0, 0})) << "left of it";
+  EXPECT_EQ(at(image, 250, 210), (Rgb{0, 0, 0})) << "below it";
+  EXPECT_EQ(f.renderer->drawnSprites().size(), 1u);
+}
+
+TEST(Renderer, FilledSpriteAtAQuarter) {
+  struct Case {
+    FillMethod method;
+    Vec2 filled, empty;  // canvas pixels relative to the quad's top-left
+  };
+  const Case cases[] = {
+      {FillMethod::Horizontal, {20, 50}, {60, 50}},
+      {FillMethod::Vertical, {50, 90}, {50, 60}},
+      {FillMethod::Radial360, {70, 20}, {20, 70}},  // clockwise from twelve: the top-right quarter
+  };
+  for (const Case& c : cases) {
+    Fixture f(1920, 1080);
+    f.renderer->beginFrame({0, 0, 0, 255});
+    f.renderer->drawFilled(*f.sprites.find("white"), {100, 100, 100, 100, 0, 0, 0, Rgba8::white()}, c.method, 0.25f);
+    CapturedImage image = f.renderer->capture();
+    f.renderer->endFrame();
+    EXPECT_EQ(at(image, 100 + int(c.filled.x), 100 + int(c.filled.y)), (Rgb{255, 255, 255})) << int(c.method);
+    EXPECT_EQ(at(image, 100 + int(c.empty.x), 100 + int(c.empty.y)), (Rgb{0, 0, 0})) << int(c.method);
+  }
+}
+
+TEST(Renderer, DrawsTextAndEmojiWithTheirFonts) {
+  Fixture f(1920, 1080);
+  ASSERT_TRUE(f.renderer->rasterizer().hasLabelFont());
+  ASSERT_TRUE(f.renderer->rasterizer().hasEmojiFont());
+  f.renderer->beginFrame({0, 0, 0, 255});
+  f.renderer->drawText("Hello", TextStyle{.size = 100, .color = {255, 255, 0, 255}}, {0, 0, 600, 200});
+  f.renderer->drawSprite(*f.sprites.find("duck"), {1000, 500, 200, 200});
+  CapturedImage image = f.renderer->capture();
+  f.renderer->endFrame();
+  int yellow = 0, coloured = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 600; ++x) yellow += at(image, x, y) == Rgb{255, 255, 0};
+  for (int y = 400; y < 600; ++y)
+    for (int x = 900; x < 1100; ++x) coloured += at(image, x, y) != Rgb{0, 0, 0};
+  EXPECT_GT(yellow, 1000) << "letters drawn";
+  EXPECT_GT(coloured, 10000) << "the emoji drawn";
+}
+
+}  // namespace
+}  // namespace engine
