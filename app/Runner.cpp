@@ -192,7 +192,7 @@ int run(const Options& o) {
   }
 
   std::unique_ptr<ScriptPlayer> player;
-  if (!o.scriptFile.empty()) player = std::make_unique<ScriptPlayer>(script, world, renderer.get());
+  if (!o.scriptFile.empty()) player = std::make_unique<ScriptPlayer>(script, world);
   SceneTracer tracer(o.trace);
   if (headless) runHeadless(world, o, player.get(), tracer);
   else runWindow(world, *renderer, o, player.get(), tracer);

@@ -10,11 +10,18 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/RenderSystem.h"
 
 namespace app {
 
-ScriptPlayer::ScriptPlayer(ParsedScript script, engine::World& world, engine::Renderer* renderer)
-    : script_(std::move(script)), world_(world), renderer_(renderer) {}
+ScriptPlayer::ScriptPlayer(ParsedScript script, engine::World& world)
+    : script_(std::move(script)), world_(world) {
+  if (auto* rs = world_.system<engine::RenderSystem>()) rs->setBeforePresent([this](engine::Renderer& r) { framePresenting(r); });
+}
+
+ScriptPlayer::~ScriptPlayer() {
+  if (auto* rs = world_.system<engine::RenderSystem>()) rs->setBeforePresent({});
+}
 
 bool ScriptPlayer::needsRenderer(const ParsedScript& script) {
   for (const auto& c : script.commands)
@@ -85,16 +92,34 @@ void ScriptPlayer::run(const ScriptCommand& c) {
   }
 }
 
+namespace {
+
+void makeParentFolder(const std::string& file) {
+  std::filesystem::path p(file);
+  std::error_code ignored;
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ignored);
+}
+
+}  // namespace
+
+void ScriptPlayer::framePresenting(engine::Renderer& renderer) {
+  for (const ScriptCommand* c : afterFrame_) {
+    if (c->kind != ScriptCommand::Screenshot) continue;
+    makeParentFolder(c->text);
+    if (!engine::savePng(renderer.capture(), c->text))
+      engine::logError("script", "line " + std::to_string(c->line) + ": could not write the screenshot " + c->text);
+  }
+  std::erase_if(afterFrame_, [](const ScriptCommand* c) { return c->kind == ScriptCommand::Screenshot; });
+}
+
 void ScriptPlayer::afterFrame() {
   for (const ScriptCommand* c : afterFrame_) {
-    std::filesystem::path file(c->text);
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (c->kind == ScriptCommand::Dump) {
-      std::ofstream(file) << engine::dumpWorld(world_).dump(2) << "\n";
+    if (c->kind == ScriptCommand::Screenshot) {
+      engine::logError("script", "line " + std::to_string(c->line) + ": no frame was drawn for " + c->text);
       continue;
     }
-    if (!renderer_ || !engine::savePng(renderer_->capture(), c->text))
-      engine::logError("script", "line " + std::to_string(c->line) + ": could not write the screenshot " + c->text);
+    makeParentFolder(c->text);
+    std::ofstream(c->text) << engine::dumpWorld(world_).dump(2) << "\n";
   }
   afterFrame_.clear();
 }

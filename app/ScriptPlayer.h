@@ -16,10 +16,15 @@ namespace app {
 
 class ScriptPlayer {
  public:
-  // `renderer` may be null when the script takes no screenshots.
-  ScriptPlayer(ParsedScript script, engine::World& world, engine::Renderer* renderer);
+  // Screenshots are read from the renderer attached to the world's render system.
+  ScriptPlayer(ParsedScript script, engine::World& world);
+  ~ScriptPlayer();
+  ScriptPlayer(const ScriptPlayer&) = delete;
+  ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
   void beforeFrame();
+  // The frame is drawn and not yet shown: screenshots are read now.
+  void framePresenting(engine::Renderer& renderer);
   void afterFrame();
   // True once a quit command ran.
   bool finished() const { return finished_; }
@@ -34,7 +39,6 @@ class ScriptPlayer {
 
   ParsedScript script_;
   engine::World& world_;
-  engine::Renderer* renderer_;
   size_t next_ = 0;
   bool releasePending_ = false;
   engine::Vec2 lastScreen_;

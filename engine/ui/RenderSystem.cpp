@@ -95,6 +95,7 @@ void RenderSystem::drawFrame() {
   DrawContext ctx{*renderer_, sprites(), View::of(camera)};
   drawWorldParts(world(), ctx);
   drawUi(world(), ctx);
+  if (beforePresent_) beforePresent_(*renderer_);
   renderer_->endFrame();
 }
 

@@ -6,6 +6,7 @@
 // first use), which also answers the asset kind "sprite" for scene loading and checks.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/System.h"
@@ -29,10 +30,14 @@ class RenderSystem : public System {
   SpriteLibrary& sprites();
   // Draws one frame now into the attached renderer (render() calls this).
   void drawFrame();
+  // Called with the drawn frame just before it is shown: the one moment a window's pixels
+  // can be read back (screenshots); empty to stop.
+  void setBeforePresent(std::function<void(Renderer&)> hook) { beforePresent_ = std::move(hook); }
 
  private:
   Renderer* renderer_ = nullptr;
   std::unique_ptr<SpriteLibrary> sprites_;
+  std::function<void(Renderer&)> beforePresent_;
 };
 
 }  // namespace engine

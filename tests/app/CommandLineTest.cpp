@@ -96,3 +96,32 @@ TEST(CommandLine, HeadlessRunTracesAndDumpsTheObjectTree) {
   EXPECT_EQ(cam["components"][0]["type"], "Camera");
   EXPECT_EQ(cam["components"][0]["fields"]["orthographicSize"], 5.0);
 }
+
+TEST(ScriptedPlay, ATapOnTheMenusPlayButtonOpensTheTownMapAndScreenshotsAreWritten) {
+  fs::path dir = fs::temp_directory_path() / "tovendale-scripted-play";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "walk.txt") << "at 0.5 screenshot " << (dir / "menu.png").string() << "\n"
+                                  << "at 1 tap 960 600\n"
+                                  << "at 2 quit\n";
+  std::string cmd = std::string("'") + TOVENDALE_BIN + "' --headless --trace --scene 1 --data '" + (dir / "data").string() +
+                    "' --script '" + (dir / "walk.txt").string() + "' 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf;
+  while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+  int status = ::pclose(p);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  EXPECT_NE(out.find("scene 2.Selection"), std::string::npos) << out;
+  ASSERT_TRUE(fs::exists(dir / "menu.png"));
+  EXPECT_GT(fs::file_size(dir / "menu.png"), 10000u) << "a drawn frame, not an empty image";
+  fs::remove_all(dir);
+}
+
+TEST(ScriptedPlay, ABadScriptLineIsNamedAndExitsWithTwo) {
+  Content c;
+  c.write("bad.txt", "at 1 tap 5 5\nat 2 fly\n");
+  GameRun r = runGame(c.dir, "--headless --script '" + (c.dir / "bad.txt").string() + "'");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("bad.txt:2:"), std::string::npos) << r.out;
+}
