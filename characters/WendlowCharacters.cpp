@@ -40,19 +40,20 @@ Transform& childOf(const GameObject& go, size_t index) {
   return *c;
 }
 
-}  // namespace
-
-WendlowCharacters::WendlowCharacters() = default;
-WendlowCharacters::~WendlowCharacters() = default;
-
+// A reaction's errors end that reaction only; what it did so far stays.
 template <class F>
-static void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
+void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
   try {
     body();
   } catch (const std::exception& e) {
     engine::logError("characters", self.gameObject().path() + " " + reaction + ": " + e.what());
   }
 }
+
+}  // namespace
+
+WendlowCharacters::WendlowCharacters() = default;
+WendlowCharacters::~WendlowCharacters() = default;
 
 void WendlowCharacters::start() {
   TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();

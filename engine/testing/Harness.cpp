@@ -1,6 +1,8 @@
 #include "engine/testing/Harness.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdlib>
 #include <unistd.h>
@@ -85,6 +87,15 @@ void Harness::step(int frames) {
 void Harness::advance(float seconds) {
   int frames = static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-4f));
   step(std::max(frames, 0));
+}
+
+bool Harness::stepUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
 }
 
 Vec2 Harness::screenOf(Vec2 canvasPixel) const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ class Harness {
   void step(int frames = 1);
   // Runs whole frames until at least `seconds` of game time have passed.
   void advance(float seconds);
+  // Runs frames until `done` holds, pausing a millisecond of real time between them so
+  // that work on other threads (background scene loads) can finish; false after `maxFrames`.
+  bool stepUntil(const std::function<bool()>& done, int maxFrames = 10000);
 
   // --- Pointer and keys -------------------------------------------------------------
   void press(Vec2 canvasPixel);

@@ -31,15 +31,8 @@ struct LoadingScreen {
     h.loadScene("1.Loading");
     loader = &h.component<LoadingHandeler_Kiv>("Screen");
   }
-  // Steps until the load reports full progress; returns the frames it took.
-  int untilLoaded() {
-    int frames = 0;
-    while (loader->progress < 1 && frames < 600) {
-      h.step();
-      ++frames;
-    }
-    return frames;
-  }
+  // Steps until the load reports full progress (the file is read on another thread).
+  void untilLoaded() { ASSERT_TRUE(h.stepUntil([&] { return loader->progress >= 1; })); }
   bool tapToContinueShown() { return h.object("Canvas/Screen/TapToContinue").activeSelf(); }
 };
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "engine/testing/Harness.h"
 #include "tests/engine/core/CoreFixtures.h"
@@ -62,11 +60,7 @@ TEST(Scenes, BackgroundLoadHoldsAtNinetyPercentUntilReleased) {
   h.loadScene("0.First");
   auto load = h.world().loadSceneAsync("1.Second");
   load->allowSceneActivation = false;
-  // The file is read on another thread: give it real time, not just frames.
-  for (int i = 0; i < 5000 && load->progress() < 0.9f; ++i) {
-    h.step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  ASSERT_TRUE(h.stepUntil([&] { return load->progress() >= 0.9f; }));
   EXPECT_FLOAT_EQ(load->progress(), 0.9f);
   h.step(5);
   EXPECT_FLOAT_EQ(load->progress(), 0.9f);
