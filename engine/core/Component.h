@@ -68,6 +68,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // onEnable delivered and no onDisable since
+  uint64_t sequence_ = 0;        // order of joining the world, for lookups in scene order
 };
 
 // Hook bits, recorded per registered type for dispatch.

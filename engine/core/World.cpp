@@ -217,8 +217,14 @@ void World::componentEnabledChanged(Component& c) {
   else if (!c.enabled_ && c.enableNotified_) disableHooks(c);
 }
 
-void World::componentAdded(Component& c) {
+void World::index(Component& c) {
+  c.sequence_ = ++componentSequence_;
   components_.push_back(&c);
+  byType_[std::type_index(typeid(c))].push_back(&c);
+}
+
+void World::componentAdded(Component& c) {
+  index(c);
   GameObject& go = c.gameObject();
   if (!go.activeInHierarchy()) return;
   c.awoken_ = true;
@@ -236,7 +242,7 @@ void World::adopt(const std::vector<GameObject*>& built, const std::vector<GameO
   for (GameObject* go : built) {
     go->inScene_ = true;
     for (auto& c : go->components_)
-      if (c.get() != go->transform_) components_.push_back(c.get());
+      if (c.get() != go->transform_) index(*c);
   }
   for (GameObject* go : top) {
     Transform* p = go->transform().parent();
@@ -360,6 +366,7 @@ void World::destroyPending() {
   if (goneComponents.empty() && goneObjects.empty()) return;
   auto gone = [&](Component* c) { return goneComponents.count(c) > 0; };
   components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+  for (auto& [type, list] : byType_) std::erase_if(list, gone);
   for (GameObject* go : order_) {
     if (goneObjects.count(go)) continue;
     auto& cs = go->components_;

@@ -21,6 +21,8 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -149,6 +151,11 @@ class World {
   void adopt(const std::vector<GameObject*>& built, const std::vector<GameObject*>& top);
   std::vector<std::string> buildInto(const SceneData& data);
   void componentAdded(Component& c);
+  void index(Component& c);
+  static bool lookupSees(const Component& c, bool includeInactive) {
+    const GameObject& go = c.gameObject();
+    return !c.destroyRequested() && !go.destroyRequested() && (includeInactive || go.activeInHierarchy());
+  }
   void notifyActiveChanged(GameObject& go, bool nowActive);
   void componentEnabledChanged(Component& c);
   void enableHooks(Component& c);
@@ -171,6 +178,9 @@ class World {
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> order_;
   std::vector<Component*> components_;  // in creation order
+  // The same components by their exact type, each list in creation order (type lookups).
+  std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+  uint64_t componentSequence_ = 0;
   std::vector<Component*> toStart_;
   std::vector<Object*> toDestroy_;
   std::vector<Ref<Behaviour>> routineOwners_;
@@ -187,21 +197,31 @@ class World {
   std::map<std::string, GameObject*, std::less<>> templates_;
 };
 
-template <class T> T* World::findObjectOfType(bool includeInactive) const {
-  for (GameObject* go : order_) {
-    if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
-    if (T* c = go->getComponent<T>()) return c;
-  }
-  return nullptr;
-}
-
 template <class T> std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (GameObject* go : order_) {
-    if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
-    for (T* c : go->getComponents<T>()) out.push_back(c);
+  size_t types = 0;
+  for (const auto& [type, list] : byType_) {
+    if (list.empty() || !dynamic_cast<T*>(list.front())) continue;
+    ++types;
+    for (Component* c : list)
+      if (lookupSees(*c, includeInactive)) out.push_back(static_cast<T*>(c));
   }
+  if (types > 1)
+    std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->sequence_ < b->sequence_; });
   return out;
+}
+
+template <class T> T* World::findObjectOfType(bool includeInactive) const {
+  T* first = nullptr;
+  for (const auto& [type, list] : byType_) {
+    if (list.empty() || !dynamic_cast<T*>(list.front())) continue;
+    for (Component* c : list) {
+      if (!lookupSees(*c, includeInactive)) continue;
+      if (!first || c->sequence_ < first->sequence_) first = static_cast<T*>(c);
+      break;
+    }
+  }
+  return first;
 }
 
 // Short forms on the current world, for game code.

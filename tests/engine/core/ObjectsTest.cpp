@@ -73,3 +73,12 @@ TEST(Objects, LookupsByNameTagAndTypeSkipInactiveUnlessAsked) {
   EXPECT_EQ(w.findObjectsOfType<Holder>().size(), 1u);
   EXPECT_EQ(w.findObjectsOfType<Holder>(true).size(), 2u);
 }
+
+TEST(Objects, ALifetimeDestroysItsObjectWhenItRunsOut) {
+  Harness h;
+  h.addObjects(R"({"objects": [{"name": "Spark", "Lifetime": {"seconds": 0.5}}]})");
+  h.advance(0.4f);
+  EXPECT_NO_THROW(h.object("Spark"));
+  h.advance(0.2f);
+  EXPECT_THROW(h.object("Spark"), std::runtime_error);
+}
