@@ -6,6 +6,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/ContentFiles.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -23,33 +24,13 @@ namespace {
 }  // namespace
 
 AnimationLibrary& AnimationLibrary::forContent(const fs::path& contentDir) {
-  static std::map<fs::path, std::unique_ptr<AnimationLibrary>> byFolder;
-  auto& slot = byFolder[contentDir];
-  if (!slot) {
-    slot = std::make_unique<AnimationLibrary>();
-    slot->loadFolder(contentDir / "animations");
-  }
-  return *slot;
+  return perContentFolder<AnimationLibrary>(contentDir, "animations");
 }
 
-AnimationLibrary& AnimationLibrary::current() {
-  if (World::exists()) return forContent(World::current().contentDir());
-  return forContent(fs::path(TOVENDALE_SOURCE_DIR) / "content");
-}
+AnimationLibrary& AnimationLibrary::current() { return forContent(currentContentDir()); }
 
 void AnimationLibrary::loadFolder(const fs::path& folder) {
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return;
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(folder, ec))
-    if (e.path().extension() == ".json") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  for (const fs::path& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    addText("animations/" + f.filename().string(), ss.str());
-  }
+  for (const ContentFile& f : readJsonFolder(folder, "animations")) addText(f.name, f.text);
 }
 
 size_t AnimationLibrary::addText(std::string_view source, std::string_view jsonText) {

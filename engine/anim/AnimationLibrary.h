@@ -35,8 +35,10 @@ class AnimationLibrary {
   size_t clipCount() const { return clips_.size(); }
   size_t controllerCount() const { return controllers_.size(); }
 
- private:
+  // Adds every descriptor file of `folder` (perContentFolder calls it once).
   void loadFolder(const std::filesystem::path& folder);
+
+ private:
 
   std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;

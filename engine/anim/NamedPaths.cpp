@@ -7,6 +7,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/ContentFiles.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -29,33 +30,13 @@ bool readPoint(const Json& j, Vec3& out) {
 }  // namespace
 
 NamedPaths& NamedPaths::forContent(const fs::path& contentDir) {
-  static std::map<fs::path, std::unique_ptr<NamedPaths>> byFolder;
-  auto& slot = byFolder[contentDir];
-  if (!slot) {
-    slot = std::make_unique<NamedPaths>();
-    slot->loadFolder(contentDir / "paths");
-  }
-  return *slot;
+  return perContentFolder<NamedPaths>(contentDir, "paths");
 }
 
-NamedPaths& NamedPaths::current() {
-  if (World::exists()) return forContent(World::current().contentDir());
-  return forContent(fs::path(TOVENDALE_SOURCE_DIR) / "content");
-}
+NamedPaths& NamedPaths::current() { return forContent(currentContentDir()); }
 
 void NamedPaths::loadFolder(const fs::path& folder) {
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return;
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(folder, ec))
-    if (e.path().extension() == ".json") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  for (const fs::path& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    addText("paths/" + f.filename().string(), ss.str());
-  }
+  for (const ContentFile& f : readJsonFolder(folder, "paths")) addText(f.name, f.text);
 }
 
 size_t NamedPaths::addText(std::string_view source, std::string_view jsonText) {

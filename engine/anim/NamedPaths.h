@@ -26,8 +26,10 @@ class NamedPaths {
   const std::vector<Vec3>* find(std::string_view name) const;
   std::vector<std::string> names() const;
 
- private:
+  // Adds every descriptor file of `folder` (perContentFolder calls it once).
   void loadFolder(const std::filesystem::path& folder);
+
+ private:
   std::map<std::string, std::vector<Vec3>, std::less<>> paths_;
 };
 

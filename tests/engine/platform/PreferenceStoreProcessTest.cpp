@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "tests/engine/platform/StoreIntegrity.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace engine {
@@ -43,19 +44,7 @@ int waitForExit(pid_t child) {
   return status;
 }
 
-std::string integrityOf(const fs::path& file) {
-  sqlite3* db = nullptr;
-  std::string verdict = "cannot open";
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* check = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
-    verdict = sqlite3_step(check) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-                                                : sqlite3_errmsg(db);
-    sqlite3_finalize(check);
-  }
-  sqlite3_close(db);
-  return verdict;
-}
+using ::test::integrityOf;
 
 TEST(PreferenceStoreProcess, WritesSurviveTheGameBeingKilledRightAfter) {
   test::TempFolder folder;
