@@ -72,7 +72,7 @@ struct World::Pending {
 struct SceneLoad::State {
   std::string name;
   int index;
-  std::atomic<float> progress{0};
+  std::shared_ptr<std::atomic<float>> progress = std::make_shared<std::atomic<float>>(0);
   std::future<std::shared_ptr<SceneData>> future;
   std::shared_ptr<SceneData> data;
   bool ready() {
@@ -84,7 +84,7 @@ struct SceneLoad::State {
 
 float SceneLoad::progress() const {
   if (activated_) return 1.0f;
-  return 0.9f * (state_->ready() ? 1.0f : std::min(state_->progress.load(), 0.99f));
+  return 0.9f * (state_->ready() ? 1.0f : std::min(state_->progress->load(), 0.99f));
 }
 
 // --- World lifetime ---------------------------------------------------------------
@@ -584,7 +584,10 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(std::string_view name) {
   state->index = buildIndexOf(name);
   fs::path dir = config_.contentDir;
   std::string n = state->name;
-  state->future = std::async(std::launch::async, [dir, n, state] { return readSceneFile(dir, n, &state->progress); });
+  // The reader shares only the progress counter: if it held the whole state, an abandoned
+  // load would be released on the reader's own thread and nothing would wait for it.
+  auto progress = state->progress;
+  state->future = std::async(std::launch::async, [dir, n, progress] { return readSceneFile(dir, n, progress.get()); });
   loads_.push_back(load);
   return load;
 }
