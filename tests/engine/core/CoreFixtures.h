@@ -28,7 +28,7 @@ class Counter : public engine::Behaviour {
   static void reflect(engine::TypeInfo<Counter>& t);
 };
 
-// The spec's singleton pattern: the first live one keeps the field; a later duplicate
+// The game's singleton pattern: the first live one keeps the field; a later duplicate
 // destroys its own object.
 class Keeper : public engine::Behaviour {
  public:
