@@ -100,8 +100,31 @@ void DragAndDropPelmo::update() {
 }
 
 void DragAndDropPelmo::fixedUpdate() {
+  catchReleasedCarry();
   if (HasInput() || !draggedObject) return;
   if (auto* collider = draggedObject->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
+}
+
+// A component may end a carry that is not its own (a character falling into the shower
+// ends whatever the finger holds). Left a falling trigger, the released object would drop
+// through the floor and be lost to the child, so it turns solid as at a drop. Objects the
+// taker put away or placed somewhere (a bin, a bed, a shower, a boat) are inactive, no
+// longer under ItemParent or no longer fall, and are left alone.
+void DragAndDropPelmo::catchReleasedCarry() {
+  GameObject* object = lastCarried_.get();
+  if (!object || object == draggedObject.get()) return;
+  lastCarried_.reset();
+  auto* body = object->getComponent<engine::Rigidbody2D>();
+  bool fallingFree = body && body->gravityScale() > 0 && object->activeInHierarchy() &&
+                     object->transform().parent() == &ItemParent->transform();
+  if (!fallingFree) return;
+  auto* character = object->getComponent<WendlowCharacters>();
+  if (!character) {
+    if (auto* collider = object->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
+    return;
+  }
+  for (auto* collider : object->getComponentsInChildren<engine::BoxCollider2D>()) collider->setTrigger(false);
+  object->transform().setLocalScale(character->myLocalScale);
 }
 
 void DragAndDropPelmo::setScrolling(bool on) {
@@ -118,6 +141,7 @@ void DragAndDropPelmo::DragOrPickUp() {
 }
 
 void DragAndDropPelmo::carry(GameObject& object, Vec2 touch) {
+  carriedSincePick_ = true;
   setScrolling(false);
   Transform& t = object.transform();
   setDepth(t, 1);
@@ -156,7 +180,10 @@ void DragAndDropPelmo::pick(Vec2 touch) {
   if (hits.empty()) return;
   GameObject& object = hits.front().collider->gameObject();
   if (contains(kUnpickableTags, object.tag)) return;
+  if (lastCarried_.get() != &object) catchReleasedCarry();
+  lastCarried_ = &object;
   draggingItem = true;
+  carriedSincePick_ = false;
   draggedObject = &object;
   // A character taken over earlier in this press must not be settled by this object's drop.
   _tempPlayer.reset();
@@ -193,6 +220,11 @@ void DragAndDropPelmo::grab(GameObject& object) {
 }
 
 void DragAndDropPelmo::DropItem() {
+  // A tap lifts the finger before any carry frame ran: carry once where the object is, so
+  // it falls with gravity (and a character leaves the panel) exactly as after a drag.
+  if (draggedObject && !carriedSincePick_) carry(*draggedObject, CurrentTouchPosition());
+  catchReleasedCarry();
+  lastCarried_.reset();
   if (GameObject* object = draggedObject.get()) drop(*object);
   if (GameObject* object = draggedObject.get(); object && _tempPlayer) settleCharacter(*object, *_tempPlayer);
   if (indicator) indicator->setActive(false);

@@ -63,4 +63,9 @@ class DragAndDropPelmo : public engine::Behaviour {
   void returnTowel(engine::GameObject& towel);
   void settleCharacter(engine::GameObject& object, WendlowCharacters& character);
   void setScrolling(bool on);
+  void catchReleasedCarry();
+
+  // The object last carried, until it is dropped or settled after a take-over.
+  engine::Ref<engine::GameObject> lastCarried_;
+  bool carriedSincePick_ = false;
 };

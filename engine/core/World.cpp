@@ -76,7 +76,7 @@ struct SceneLoad::State {
   std::future<std::shared_ptr<SceneData>> future;
   std::shared_ptr<SceneData> data;
   bool ready() {
-    if (!data && future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (!data && future.valid() && future.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
       data = future.get();
     return data != nullptr;
   }
@@ -587,7 +587,8 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(std::string_view name) {
   // The reader shares only the progress counter: if it held the whole state, an abandoned
   // load would be released on the reader's own thread and nothing would wait for it.
   auto progress = state->progress;
-  state->future = std::async(std::launch::async, [dir, n, progress] { return readSceneFile(dir, n, progress.get()); });
+  auto launch = config_.backgroundLoads ? std::launch::async : std::launch::deferred;
+  state->future = std::async(launch, [dir, n, progress] { return readSceneFile(dir, n, progress.get()); });
   loads_.push_back(load);
   return load;
 }

@@ -41,6 +41,9 @@ struct WorldConfig {
   std::filesystem::path contentDir;  // empty: the built-in content folder
   uint64_t seed = 1;
   bool headless = true;
+  // Off: a "background" scene load reads its file on the first poll, on the main thread, so
+  // that a test replays exactly the same frames every run.
+  bool backgroundLoads = true;
 };
 
 // A background scene load: progress, held activation, done.

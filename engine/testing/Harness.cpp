@@ -39,6 +39,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), dataDir
   config.contentDir = options_.contentDir;
   config.seed = options_.seed;
   config.headless = true;
+  config.backgroundLoads = options_.backgroundLoads;
   world_ = std::make_unique<World>(config);
   input().setScreenSize(options_.screenWidth, options_.screenHeight);
 }

@@ -29,6 +29,7 @@ struct HarnessOptions {
   std::filesystem::path contentDir;   // empty: the game's content folder
   int screenWidth = 1920;             // pixels
   int screenHeight = 1080;
+  bool backgroundLoads = true;        // off: scene loads finish on their first poll (replayable runs)
 };
 
 class Harness {

@@ -216,3 +216,33 @@ TEST(DragAndDrop, TheControllerIsTheScenesInstanceAndReadsThePointerInWorldUnits
 }
 
 }  // namespace
+
+TEST(DragAndDrop, ATapLetsTheThingFallAsADragWouldInsteadOfLeavingItHanging) {
+  DragFixture f(kCharacter);
+  auto& character = f.h.component<WendlowCharacters>("Boy");
+  character.inPanel = true;  // as if it had just come out of the panel
+  f.h.tapWorld(ui(-600, 0));
+  EXPECT_EQ(f.carried(), nullptr);
+  EXPECT_FALSE(character.inPanel) << "out of the panel, so it reacts to what it meets";
+  EXPECT_EQ(f.h.component<Rigidbody2D>("Boy").gravityScale(), 1.0f);
+  EXPECT_FALSE(f.h.component<BoxCollider2D>("Boy").isTrigger());
+  float y = f.at("Boy").y;
+  f.h.step(20);
+  EXPECT_LT(f.at("Boy").y, y - 0.2f);
+}
+
+TEST(DragAndDrop, SomethingLetGoByATakeOverInMidAirLandsInsteadOfFallingThroughTheFloor) {
+  // The taker only ends the carry (as a character falling into the shower does), so the
+  // thing is left in the air under the item container.
+  DragFixture f(item("Ball", -600, 0));
+  f.h.pressWorld(ui(-600, 0));
+  f.h.moveWorld(ui(-300, 100));
+  ASSERT_EQ(f.carried(), &f.h.object("Ball"));
+  f.drag().draggedObject.reset();
+  f.h.moveWorld(ui(0, 100));
+  f.h.step(2);
+  EXPECT_FALSE(f.h.component<BoxCollider2D>("Ball").isTrigger());
+  f.h.release();
+  f.h.step(150);
+  EXPECT_NEAR(f.at("Ball").y, ui(0, -410).y, 0.1f) << "resting on the floor";
+}

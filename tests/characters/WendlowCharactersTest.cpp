@@ -171,6 +171,8 @@ TEST(WendlowCharacters, ACharacterFallingIntoTheShowerEndsAnotherCarry) {
   float soapX = h.object("Soap").transform().position().x;
   h.move(px(x + 40, 200));
   EXPECT_FLOAT_EQ(h.object("Soap").transform().position().x, soapX) << "the soap no longer follows the finger";
+  h.step(2);
+  EXPECT_FALSE(box(h, "Soap").isTrigger()) << "let go in mid-air, it must land on the floor, not fall through it";
   GameObject& go = h.object("Girl");
   EXPECT_EQ(go.transform().parent(), &h.object("ShowerPos").transform());
   EXPECT_TRUE(near(go.transform().localPosition(), {0, 0, 0}));
