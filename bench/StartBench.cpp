@@ -25,3 +25,25 @@ void StartToFirstFrame(benchmark::State& state) {
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
+
+namespace {
+
+// Loading the busiest play scene, and one frame of it without drawing.
+void WashRoomLoadAndFrame(benchmark::State& state) {
+  engine::World world;
+  engine::bench::Stopwatch load, frame;
+  for (auto _ : state) {
+    load.start();
+    world.loadSceneNow("3.WashRoom");
+    load.stop();
+    world.frame(1.0f / 60);
+    frame.start();
+    for (int i = 0; i < 60; ++i) world.frame(1.0f / 60);
+    frame.stop();
+  }
+  engine::bench::figure("washroom-load", load.seconds() * 1e3 / state.iterations(), "ms");
+  engine::bench::figure("washroom-frame", frame.seconds() * 1e3 / (60.0 * state.iterations()), "ms");
+}
+BENCHMARK(WashRoomLoadAndFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -367,6 +367,8 @@ void World::destroyPending() {
   auto gone = [&](Component* c) { return goneComponents.count(c) > 0; };
   components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
   for (auto& [type, list] : byType_) std::erase_if(list, gone);
+  // Made and destroyed before the next frame's starts: never started, and never touched again.
+  std::erase_if(toStart_, gone);
   for (GameObject* go : order_) {
     if (goneObjects.count(go)) continue;
     auto& cs = go->components_;

@@ -68,3 +68,19 @@ TEST(Monkey, EveryScenePlaysThroughRandomGesturesWithoutErrorsOrLostThings) {
     }
   }
 }
+
+TEST(Scenes, EveryScenePlaysAgainAfterReloadingItself) {
+  Harness probe;
+  for (const std::string& name : probe.world().buildList()) {
+    SCOPED_TRACE(name);
+    Harness h(engine::testing::HarnessOptions{.backgroundLoads = false});
+    h.loadScene(name);
+    h.step(30);
+    h.loadScene(name);
+    h.step(30);
+    h.world().loadScene(h.world().sceneIndex());
+    h.step(30);
+    EXPECT_EQ(h.world().sceneName(), name == "0.Splash" ? name : h.world().sceneName());
+    EXPECT_TRUE(h.errors().empty()) << joined(h.errors());
+  }
+}

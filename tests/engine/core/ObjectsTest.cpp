@@ -82,3 +82,13 @@ TEST(Objects, ALifetimeDestroysItsObjectWhenItRunsOut) {
   h.advance(0.2f);
   EXPECT_THROW(h.object("Spark"), std::runtime_error);
 }
+
+TEST(Objects, AnObjectMadeAndDestroyedInOneFrameNeverStarts) {
+  Harness h;
+  h.addObjects(R"({"objects": [{"name": "Maker"}]})");
+  engine::GameObject* made = h.world().createObject("Brief");
+  made->addComponent<coretest::Counter>();
+  engine::destroy(made);
+  EXPECT_NO_THROW(h.step(2));  // the sanitizer build catches a start on freed memory
+  EXPECT_THROW(h.object("Brief"), std::runtime_error);
+}
