@@ -71,15 +71,11 @@ struct AnimationClipRef {
 };
 
 template <>
-struct FieldTraits<AnimationClipRef> : PlainFieldTraits<AnimationClipRef> {
+struct FieldTraits<AnimationClipRef> : AssetNameTraits<AnimationClipRef> {
   static const char* name() { return "animation"; }
   static void read(AnimationClipRef& v, const Json& j, LoadContext& ctx, const char* f) {
-    if (j.is_null()) return void(v.name.clear());
-    if (!j.is_string()) return ctx.error(f, "expected an animation clip name");
-    v.name = j.get<std::string>();
-    if (!ctx.assetExists("animation", v.name)) ctx.error(f, "no animation clip named '" + v.name + "'");
+    AssetNameTraits::read(v, j, ctx, f, "animation", "animation clip");
   }
-  static Json write(const AnimationClipRef& v) { return v.name.empty() ? Json() : Json(v.name); }
 };
 
 }  // namespace engine

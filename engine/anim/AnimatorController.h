@@ -79,15 +79,11 @@ struct AnimatorControllerRef {
 };
 
 template <>
-struct FieldTraits<AnimatorControllerRef> : PlainFieldTraits<AnimatorControllerRef> {
+struct FieldTraits<AnimatorControllerRef> : AssetNameTraits<AnimatorControllerRef> {
   static const char* name() { return "animator"; }
   static void read(AnimatorControllerRef& v, const Json& j, LoadContext& ctx, const char* f) {
-    if (j.is_null()) return void(v.name.clear());
-    if (!j.is_string()) return ctx.error(f, "expected an animator controller name");
-    v.name = j.get<std::string>();
-    if (!ctx.assetExists("animator", v.name)) ctx.error(f, "no animator controller named '" + v.name + "'");
+    AssetNameTraits::read(v, j, ctx, f, "animator", "animator controller");
   }
-  static Json write(const AnimatorControllerRef& v) { return v.name.empty() ? Json() : Json(v.name); }
 };
 
 }  // namespace engine

@@ -14,15 +14,11 @@ struct AudioClip {
 };
 
 template <>
-struct FieldTraits<AudioClip> : PlainFieldTraits<AudioClip> {
+struct FieldTraits<AudioClip> : AssetNameTraits<AudioClip> {
   static const char* name() { return "clip"; }
   static void read(AudioClip& v, const Json& j, LoadContext& ctx, const char* f) {
-    if (j.is_null()) return void(v.name.clear());
-    if (!j.is_string()) return ctx.error(f, "expected a clip name");
-    v.name = j.get<std::string>();
-    if (!ctx.assetExists("clip", v.name)) ctx.error(f, "no clip named '" + v.name + "'");
+    AssetNameTraits::read(v, j, ctx, f, "clip", "clip");
   }
-  static Json write(const AudioClip& v) { return v.name.empty() ? Json() : Json(v.name); }
 };
 
 }  // namespace engine

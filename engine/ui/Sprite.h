@@ -14,15 +14,11 @@ struct Sprite {
 };
 
 template <>
-struct FieldTraits<Sprite> : PlainFieldTraits<Sprite> {
+struct FieldTraits<Sprite> : AssetNameTraits<Sprite> {
   static const char* name() { return "sprite"; }
   static void read(Sprite& v, const Json& j, LoadContext& ctx, const char* f) {
-    if (j.is_null()) return void(v.name.clear());
-    if (!j.is_string()) return ctx.error(f, "expected a sprite name");
-    v.name = j.get<std::string>();
-    if (!ctx.assetExists("sprite", v.name)) ctx.error(f, "no sprite named '" + v.name + "'");
+    AssetNameTraits::read(v, j, ctx, f, "sprite", "sprite");
   }
-  static Json write(const Sprite& v) { return v.name.empty() ? Json() : Json(v.name); }
 };
 
 }  // namespace engine

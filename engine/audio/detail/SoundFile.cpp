@@ -40,14 +40,14 @@ std::optional<std::vector<int16_t>> toClipFormat(const Uint8* data, Uint32 bytes
 }
 
 std::optional<std::vector<int16_t>> decodeWav(const std::filesystem::path& path, std::string& error) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
+  if (!SDL_LoadWAV(path.c_str(), &format, &data, &bytes)) {
     error = SDL_GetError();
     return std::nullopt;
   }
-  auto samples = toClipFormat(data, bytes, spec.format, spec.channels, spec.freq, error);
+  auto samples = toClipFormat(data, bytes, format.format, format.channels, format.freq, error);
   SDL_FreeWAV(data);
   return samples;
 }

@@ -19,6 +19,20 @@ struct PlainFieldTraits {
   static void remap(T&, const RemapTable&) {}
 };
 
+// A field that names an asset of content (a sprite, a clip...): T has `std::string name`,
+// and the scene loader and the content checker verify that the asset exists.
+template <class T>
+struct AssetNameTraits : PlainFieldTraits<T> {
+  // `kind` as registered with engine/core/Assets.h; `noun` names it in messages ("clip").
+  static void read(T& v, const Json& j, LoadContext& ctx, const char* f, const char* kind, const char* noun) {
+    if (j.is_null()) return void(v.name.clear());
+    if (!j.is_string()) return ctx.error(f, std::string("expected a name of a ") + noun + " as text");
+    v.name = j.get<std::string>();
+    if (!ctx.assetExists(kind, v.name)) ctx.error(f, std::string("no ") + noun + " named '" + v.name + "'");
+  }
+  static Json write(const T& v) { return v.name.empty() ? Json() : Json(v.name); }
+};
+
 template <>
 struct FieldTraits<bool> : PlainFieldTraits<bool> {
   static const char* name() { return "bool"; }
