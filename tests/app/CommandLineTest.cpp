@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 
@@ -30,7 +31,7 @@ GameRun runGame(const fs::path& content, const std::string& args) {
 
 struct Content {
   fs::path dir = fs::temp_directory_path() /
-                 ("tovendale-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("tovendale-cli-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   Content() {
     fs::remove_all(dir);
     fs::create_directories(dir / "scenes");
@@ -98,7 +99,7 @@ TEST(CommandLine, HeadlessRunTracesAndDumpsTheObjectTree) {
 }
 
 TEST(ScriptedPlay, ATapOnTheMenusPlayButtonOpensTheTownMapAndScreenshotsAreWritten) {
-  fs::path dir = fs::temp_directory_path() / "tovendale-scripted-play";
+  fs::path dir = fs::temp_directory_path() / ("tovendale-scripted-play-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "walk.txt") << "at 0.5 screenshot " << (dir / "menu.png").string() << "\n"
@@ -113,7 +114,7 @@ TEST(ScriptedPlay, ATapOnTheMenusPlayButtonOpensTheTownMapAndScreenshotsAreWritt
   int status = ::pclose(p);
   EXPECT_EQ(WEXITSTATUS(status), 0) << out;
   EXPECT_NE(out.find("scene 2.Selection"), std::string::npos) << out;
-  ASSERT_TRUE(fs::exists(dir / "menu.png"));
+  ASSERT_TRUE(fs::exists(dir / "menu.png")) << out;
   EXPECT_GT(fs::file_size(dir / "menu.png"), 10000u) << "a drawn frame, not an empty image";
   fs::remove_all(dir);
 }

@@ -1,6 +1,8 @@
 // A throw-away content folder with a build list of small scenes, for the scene-flow tests.
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +22,7 @@ class SceneFolder {
   explicit SceneFolder(const std::vector<std::pair<std::string, std::string>>& scenes) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
-           ("tovendale-shell-" + std::string(info->test_suite_name()) + "-" + info->name());
+           ("tovendale-shell-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "scenes");
     std::filesystem::create_directories(dir_ / "sounds");

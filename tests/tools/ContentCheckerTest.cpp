@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -24,7 +25,7 @@ TOVENDALE_COMPONENT(Lever);
 
 struct Folder {
   fs::path dir = fs::temp_directory_path() /
-                 ("tovendale-check-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("tovendale-check-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   Folder() {
     fs::remove_all(dir);
     fs::create_directories(dir / "scenes");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 // A content folder of two scenes, each with a Keeper object.
 struct SceneFolder {
-  fs::path dir = fs::temp_directory_path() / ("tovendale-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir = fs::temp_directory_path() / ("tovendale-scenes-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   SceneFolder() {
     fs::create_directories(dir / "scenes");
     write("scenes/index.json", R"(["0.First", "1.Second"])");
