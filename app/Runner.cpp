@@ -174,8 +174,14 @@ int run(const Options& o) {
   if (o.trace) installTracePrinter();
 
   std::unique_ptr<engine::Renderer> renderer;
-  if (!o.headless) renderer = engine::Renderer::createWindow("Tovendale", kWindowWidth, kWindowHeight);
-  bool headless = o.headless || !renderer;
+  if (!o.headless) {
+    renderer = engine::Renderer::createWindow("Tovendale", kWindowWidth, kWindowHeight);
+    if (!renderer) {
+      std::fprintf(stderr, "tovendale: cannot open a window (%s); --headless runs without one\n", SDL_GetError());
+      return 1;
+    }
+  }
+  bool headless = o.headless;
   if (headless && (ScriptPlayer::needsRenderer(script))) renderer = engine::Renderer::createHeadless(1920, 1080);
 
   engine::WorldConfig config;
