@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAnimationKindsRegistered = [] {
   assets::registerKind("animation", [](std::string_view n) { return AnimationLibrary::current().clip(n) != nullptr; });
   assets::registerKind("animator",
                        [](std::string_view n) { return AnimationLibrary::current().controller(n) != nullptr; });

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (assets::registerKind("path", [](std::string_view name) {
+[[maybe_unused]] const bool kPathKindRegistered = (assets::registerKind("path", [](std::string_view name) {
                             return NamedPaths::current().find(name) != nullptr;
                           }),
                           true);

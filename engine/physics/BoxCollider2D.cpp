@@ -4,17 +4,15 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/Lookup.h"
 
 namespace engine {
 
 namespace {
 uint64_t gNextSerial = 0;
-
-PhysicsSystem* physicsOf(const Component& c) {
-  World* w = c.gameObject().world();
-  return w ? w->system<PhysicsSystem>() : nullptr;
-}
 }  // namespace
+
+using detail::physicsOf;
 
 BoxCollider2D::BoxCollider2D() : serial_(++gNextSerial) {}
 

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/Lookup.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ b2World* queryWorld() {
   return &physics->box2d();
 }
 
-BoxCollider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<BoxCollider2D*>(f->GetUserData().pointer); }
+using detail::colliderOf;
 
 class SegmentQuery : public b2QueryCallback {
  public:

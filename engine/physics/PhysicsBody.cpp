@@ -4,15 +4,11 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/Lookup.h"
 
 namespace engine {
 
-namespace {
-PhysicsSystem* physicsOf(const Component& c) {
-  World* w = c.gameObject().world();
-  return w ? w->system<PhysicsSystem>() : nullptr;
-}
-}  // namespace
+using detail::physicsOf;
 
 void PhysicsBody::setLinearVelocity(Vec2 v) {
   velocity_ = v;

@@ -5,11 +5,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/detail/Lookup.h"
 
 namespace engine {
 
 namespace {
-BoxCollider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<BoxCollider2D*>(f->GetUserData().pointer); }
+using detail::colliderOf;
 
 void dropIndex(std::vector<uint32_t>& list, uint32_t index) {
   auto it = std::find(list.begin(), list.end(), index);
