@@ -67,20 +67,20 @@ struct PromiseBase {
   void unhandled_exception() { error = std::current_exception(); }
 
   std::suspend_always await_transform(WaitSeconds w) {
-    wait = {Wait::Seconds, routineNow() + w.seconds, routineFrame()};
+    wait = {.kind = Wait::Seconds, .until = routineNow() + w.seconds, .frame = routineFrame()};
     return {};
   }
   std::suspend_always await_transform(WaitNextFrame) {
-    wait = {Wait::NextFrame, 0, routineFrame()};
+    wait = {.kind = Wait::NextFrame, .frame = routineFrame()};
     return {};
   }
   std::suspend_always await_transform(WaitEndOfFrame) {
-    wait = {Wait::EndOfFrame, 0, routineFrame()};
+    wait = {.kind = Wait::EndOfFrame, .frame = routineFrame()};
     return {};
   }
   template <Operation Op>
   std::suspend_always await_transform(const Op& op) {
-    wait = {Wait::Until, 0, routineFrame(), [&op] { return op.done(); }};
+    wait = {.kind = Wait::Until, .frame = routineFrame(), .ready = [&op] { return op.done(); }};
     return {};
   }
   template <class Awaitable>
@@ -136,7 +136,7 @@ class [[nodiscard]] Routine {
         return child.h_.promise().done;
       }
       void await_suspend(std::coroutine_handle<>) {
-        parent.wait = {detail::Wait::Child, 0, detail::routineFrame(), {}, &child.h_.promise(), child.h_};
+        parent.wait = {.kind = detail::Wait::Child, .frame = detail::routineFrame(), .child = &child.h_.promise(), .childHandle = child.h_};
       }
       decltype(auto) await_resume() {
         auto& p = child.h_.promise();

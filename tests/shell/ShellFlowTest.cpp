@@ -105,7 +105,9 @@ TEST(ShellFlow, HeartsComeOnePerPairOfPlaces) {
     engine::Transform& place = h.object("Place" + std::to_string(i)).transform();
     bool chosen = i == 1 || i == 2 || i == 5 || i == 6 || i == 9;
     ASSERT_EQ(place.childCount(), chosen ? 1u : 0u);
-    if (chosen) EXPECT_EQ(place.child(0)->position(), place.position());
+    if (chosen) {
+      EXPECT_EQ(place.child(0)->position(), place.position());
+    }
   }
 }
 

@@ -42,7 +42,9 @@ TEST(Renderer, CaptureHasTheOutputSizeWithBlackBarsAroundTheCanvas) {
     EXPECT_EQ(image.height, c.height);
     EXPECT_EQ(image.rgb.size(), size_t(c.width) * c.height * 3);
     EXPECT_EQ(at(image, c.width / 2, c.height / 2), (Rgb{10, 200, 30})) << "canvas centre";
-    if (c.barX >= 0) EXPECT_EQ(at(image, c.barX, c.barY), (Rgb{0, 0, 0})) << c.width << "x" << c.height;
+    if (c.barX >= 0) {
+      EXPECT_EQ(at(image, c.barX, c.barY), (Rgb{0, 0, 0})) << c.width << "x" << c.height;
+    }
   }
 }
 
