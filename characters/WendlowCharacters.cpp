@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "characters/BoatController.h"
+#include "engine/core/Guard.h"
 #include "characters/DragAndDropPelmo.h"
 #include "characters/GeneratePrefab.h"
 #include "engine/audio/AudioSource.h"
@@ -43,11 +44,7 @@ Transform& childOf(const GameObject& go, size_t index) {
 // A reaction's errors end that reaction only; what it did so far stays.
 template <class F>
 void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    engine::logError("characters", self.gameObject().path() + " " + reaction + ": " + e.what());
-  }
+  engine::guarded("characters", self.gameObject().path() + " " + reaction, body);
 }
 
 }  // namespace

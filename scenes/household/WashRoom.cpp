@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Guard.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -24,11 +25,7 @@ enum ObjectSound { kFlush = 9, kCurtain = 13, kDoor = 16, kVacuum = 20, kTissueO
 
 template <class F>
 void guarded(const char* handler, F&& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    engine::logError("washroom", std::string(handler) + ": " + e.what());
-  }
+  engine::guarded("washroom", handler, body);
 }
 
 SoundManager& sounds() { return *SoundManager::Instance; }
