@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "characters/BoatController.h"
-#include "engine/core/Guard.h"
 #include "characters/DragAndDropPelmo.h"
 #include "characters/GeneratePrefab.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"

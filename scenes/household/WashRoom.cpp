@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/Guard.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
