@@ -48,11 +48,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--trace") o.trace = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
-    else if (a == "--data") { if (!value(o.dataDir)) return r; }
-    else if (a == "--scene") { if (!value(o.scene)) return r; }
-    else if (a == "--dump") { if (!value(o.dumpFile)) return r; }
-    else if (a == "--script") { if (!value(o.scriptFile)) return r; }
-    else if (a == "--seconds") {
+    else if (a == "--data") {
+      if (!value(o.dataDir)) return r;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return r;
+    } else if (a == "--dump") {
+      if (!value(o.dumpFile)) return r;
+    } else if (a == "--script") {
+      if (!value(o.scriptFile)) return r;
+    } else if (a == "--seconds") {
       if (!value(v)) return r;
       double s = 0;
       if (!parseNumber(v, s) || s < 0) return r.error = "--seconds needs a number of seconds >= 0, not '" + v + "'", r;

@@ -10,10 +10,10 @@ namespace app {
 
 struct Options {
   bool headless = false;
-  std::string dataDir;                 // empty: $XDG_DATA_HOME/tovendale
-  std::string scene;                   // name or build index; empty: index 0
-  std::optional<double> seconds;       // game seconds to run, then exit
-  uint64_t seed = 0;                   // 0: seeded from the clock
+  std::string dataDir;            // empty: $XDG_DATA_HOME/tovendale
+  std::string scene;              // name or build index; empty: index 0
+  std::optional<double> seconds;  // game seconds to run, then exit
+  uint64_t seed = 0;              // 0: seeded from the clock
   bool seedGiven = false;
   bool trace = false;
   std::string dumpFile;
@@ -24,7 +24,7 @@ struct Options {
 
 struct ParseResult {
   Options options;
-  std::string error;                   // non-empty: bad arguments
+  std::string error;  // non-empty: bad arguments
 };
 
 ParseResult parseCommandLine(const std::vector<std::string>& args);

@@ -70,7 +70,8 @@ class SceneTracer {
 
 std::optional<engine::Key> keyOf(SDL_Keycode k) {
   switch (k) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return engine::Key::Escape;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return engine::Key::Escape;
     case SDLK_F11: return engine::Key::F11;
     case SDLK_SPACE: return engine::Key::Space;
     case SDLK_RETURN: return engine::Key::Enter;
@@ -94,7 +95,9 @@ bool handleEvent(const SDL_Event& e, SDL_Window* window) {
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) in.pointerMove(0, {float(e.motion.x), float(e.motion.y)});
       break;
-    case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
       int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
       engine::Vec2 p{e.tfinger.x * in.screenWidth(), e.tfinger.y * in.screenHeight()};
       if (e.type == SDL_FINGERDOWN) in.pointerDown(id, p);

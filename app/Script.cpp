@@ -29,12 +29,15 @@ std::optional<engine::Key> keyNamed(const std::string& name) {
 
 // Parses the words after "at T"; returns an error text or "".
 std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
-  static const std::map<std::string, ScriptCommand::Kind> kinds{
-      {"tap", ScriptCommand::Tap},         {"press", ScriptCommand::Press},
-      {"move", ScriptCommand::Move},       {"release", ScriptCommand::Release},
-      {"tap-object", ScriptCommand::TapObject}, {"key", ScriptCommand::KeyPress},
-      {"screenshot", ScriptCommand::Screenshot}, {"dump", ScriptCommand::Dump},
-      {"quit", ScriptCommand::Quit}};
+  static const std::map<std::string, ScriptCommand::Kind> kinds{{"tap", ScriptCommand::Tap},
+                                                                {"press", ScriptCommand::Press},
+                                                                {"move", ScriptCommand::Move},
+                                                                {"release", ScriptCommand::Release},
+                                                                {"tap-object", ScriptCommand::TapObject},
+                                                                {"key", ScriptCommand::KeyPress},
+                                                                {"screenshot", ScriptCommand::Screenshot},
+                                                                {"dump", ScriptCommand::Dump},
+                                                                {"quit", ScriptCommand::Quit}};
   auto it = kinds.find(w[2]);
   if (it == kinds.end()) return "unknown command '" + w[2] + "'";
   c.kind = it->second;
@@ -49,8 +52,7 @@ std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
       return "";
     }
     case ScriptCommand::Release:
-    case ScriptCommand::Quit:
-      return args == 0 ? "" : w[2] + " takes nothing after it";
+    case ScriptCommand::Quit: return args == 0 ? "" : w[2] + " takes nothing after it";
     case ScriptCommand::KeyPress: {
       if (args != 1) return "key needs a key name";
       auto k = keyNamed(w[3]);

@@ -26,9 +26,9 @@ namespace app {
 
 struct ScriptCommand {
   enum Kind { Tap, Press, Move, Release, TapObject, KeyPress, Screenshot, Dump, Quit } kind;
-  double at = 0;           // game seconds
-  engine::Vec2 point;      // canvas pixels (Tap, Press, Move)
-  std::string text;        // object name (TapObject) or file (Screenshot, Dump)
+  double at = 0;       // game seconds
+  engine::Vec2 point;  // canvas pixels (Tap, Press, Move)
+  std::string text;    // object name (TapObject) or file (Screenshot, Dump)
   engine::Key key = engine::Key::Escape;
   int line = 0;
 };

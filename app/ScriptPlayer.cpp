@@ -14,9 +14,9 @@
 
 namespace app {
 
-ScriptPlayer::ScriptPlayer(ParsedScript script, engine::World& world)
-    : script_(std::move(script)), world_(world) {
-  if (auto* rs = world_.system<engine::RenderSystem>()) rs->setBeforePresent([this](engine::Renderer& r) { framePresenting(r); });
+ScriptPlayer::ScriptPlayer(ParsedScript script, engine::World& world) : script_(std::move(script)), world_(world) {
+  if (auto* rs = world_.system<engine::RenderSystem>())
+    rs->setBeforePresent([this](engine::Renderer& r) { framePresenting(r); });
 }
 
 ScriptPlayer::~ScriptPlayer() {
@@ -62,9 +62,7 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       lastScreen_ = screenOf(c.point);
       in.pointerMove(0, lastScreen_);
       break;
-    case ScriptCommand::Release:
-      in.pointerUp(0, lastScreen_);
-      break;
+    case ScriptCommand::Release: in.pointerUp(0, lastScreen_); break;
     case ScriptCommand::TapObject: {
       engine::GameObject* go = world_.find(c.text);
       engine::Camera* cam = engine::Camera::main();
@@ -83,12 +81,8 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       in.keyUp(c.key);
       break;
     case ScriptCommand::Screenshot:
-    case ScriptCommand::Dump:
-      afterFrame_.push_back(&c);
-      break;
-    case ScriptCommand::Quit:
-      finished_ = true;
-      break;
+    case ScriptCommand::Dump: afterFrame_.push_back(&c); break;
+    case ScriptCommand::Quit: finished_ = true; break;
   }
 }
 

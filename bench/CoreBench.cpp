@@ -24,7 +24,8 @@ TOVENDALE_COMPONENT(Ticker);
 
 engine::Json objects(int count) {
   engine::Json list = engine::Json::array();
-  for (int i = 0; i < count; ++i) list.push_back({{"name", "T" + std::to_string(i)}, {"Ticker", engine::Json::object()}});
+  for (int i = 0; i < count; ++i)
+    list.push_back({{"name", "T" + std::to_string(i)}, {"Ticker", engine::Json::object()}});
   return {{"objects", list}};
 }
 
@@ -47,10 +48,12 @@ engine::Json bigTree() {
   engine::Json branches = engine::Json::array();
   for (int b = 0; b < 20; ++b) {
     engine::Json leaves = engine::Json::array();
-    for (int l = 0; l < 9; ++l) leaves.push_back({{"name", "L" + std::to_string(l)}, {"pos", {l, b}}, {"Ticker", {{"speed", 2}}}});
+    for (int l = 0; l < 9; ++l)
+      leaves.push_back({{"name", "L" + std::to_string(l)}, {"pos", {l, b}}, {"Ticker", {{"speed", 2}}}});
     branches.push_back({{"name", "B" + std::to_string(b)}, {"Ticker", engine::Json::object()}, {"children", leaves}});
   }
-  return {{"objects", {{{"name", "Tree"}, {"active", false}, {"Ticker", engine::Json::object()}, {"children", branches}}}}};
+  return {
+      {"objects", {{{"name", "Tree"}, {"active", false}, {"Ticker", engine::Json::object()}, {"children", branches}}}}};
 }
 
 void InstantiateTwoHundredObjectTemplate(benchmark::State& state) {

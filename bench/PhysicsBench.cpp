@@ -42,9 +42,8 @@ const float kFloorWidth = kColumns * kSpacing + 4;
 // Each box: a solid box and a slightly larger trigger area on a child, both listened to.
 engine::Json fallingBoxes() {
   engine::Json list = engine::Json::array();
-  list.push_back({{"name", "Floor"},
-                  {"BoxCollider2D", {{"size", {kFloorWidth, 1}}}},
-                  {"ContactCounter", engine::Json::object()}});
+  list.push_back(
+      {{"name", "Floor"}, {"BoxCollider2D", {{"size", {kFloorWidth, 1}}}}, {"ContactCounter", engine::Json::object()}});
   for (int i = 0; i < kBoxes; ++i) {
     b2Vec2 p = boxPosition(i);
     list.push_back({{"name", "Box"},
@@ -128,7 +127,9 @@ void RaycastAmongFiveThousand(benchmark::State& state) {
   engine::Json list = engine::Json::array();
   for (int i = 0; i < kBoxes; ++i) {
     b2Vec2 p = boxPosition(i);
-    list.push_back({{"name", "Area"}, {"pos", {p.x, p.y}}, {"BoxCollider2D", {{"size", {kAreaSize, kAreaSize}}, {"isTrigger", i % 2 == 0}}}});
+    list.push_back({{"name", "Area"},
+                    {"pos", {p.x, p.y}},
+                    {"BoxCollider2D", {{"size", {kAreaSize, kAreaSize}}, {"isTrigger", i % 2 == 0}}}});
   }
   h.addObjects(engine::Json{{"objects", list}});
   h.step(2);

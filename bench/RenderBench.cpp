@@ -49,8 +49,11 @@ Json busyScene() {
       o["Image"] = {{"sprite", shapes[i % 9 / 3]}, {"filled", i % 2 == 0}, {"fillAmount", 0.7}};
     } else {
       o["size"] = {200, 60};
-      o["Text"] = {{"text", "Toy " + std::to_string(i)}, {"fontSize", 36}, {"color", "#ffffff"},
-                   {"outlineColor", "#5a3ea8"}, {"outlineWidth", 3}};
+      o["Text"] = {{"text", "Toy " + std::to_string(i)},
+                   {"fontSize", 36},
+                   {"color", "#ffffff"},
+                   {"outlineColor", "#5a3ea8"},
+                   {"outlineWidth", 3}};
     }
     children.push_back(o);
   }

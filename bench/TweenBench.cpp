@@ -21,8 +21,13 @@ void AdvanceTenThousandTweens(benchmark::State& state) {
     engine::GameObject& go = *h.world().objects()[size_t(i)];
     switch (i % 4) {
       case 0: engine::Tween::moveTo(go, {{"x", 50}, {"time", 30}, {"loopType", "pingPong"}}); break;
-      case 1: engine::Tween::scaleTo(go, {{"x", 2}, {"y", 2}, {"time", 30}, {"easeType", "easeOutBack"}, {"loopType", "loop"}}); break;
-      case 2: engine::Tween::rotateBy(go, {{"z", 1}, {"time", 30}, {"easeType", "linear"}, {"loopType", "loop"}}); break;
+      case 1:
+        engine::Tween::scaleTo(go,
+                               {{"x", 2}, {"y", 2}, {"time", 30}, {"easeType", "easeOutBack"}, {"loopType", "loop"}});
+        break;
+      case 2:
+        engine::Tween::rotateBy(go, {{"z", 1}, {"time", 30}, {"easeType", "linear"}, {"loopType", "loop"}});
+        break;
       default: engine::Tween::punchScale(go, {{"x", 0.3f}, {"y", 0.3f}, {"time", 30}, {"loopType", "loop"}}); break;
     }
   }

@@ -150,7 +150,7 @@ void DragAndDropPelmo::carry(GameObject& object, Vec2 touch) {
   if (auto* character = object.getComponent<WendlowCharacters>()) carryCharacter(*character);
   if (object.name == "ToothBursh" || object.name == "Hair Dryer") {
     // Restarted whenever it ends, so the sound lasts as long as the carry.
-    if (auto* sound = object.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) sound->Play();
+    if (auto* sound = object.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) sound->play();
   }
   if (contains(kSnowmanParts, object.name)) showIndicator();
   // Every frame, so an object that another component re-parented is pulled back.
@@ -196,7 +196,7 @@ void DragAndDropPelmo::pick(Vec2 touch) {
 void DragAndDropPelmo::grab(GameObject& object) {
   Transform& t = object.transform();
   if (object.tag == "Fire") {
-    required<engine::Animation>(object, "Animation").Play();
+    required<engine::Animation>(object, "Animation").play();
     requiredChild(object, 0).setRotation(-20);
   }
   required<engine::Rigidbody2D>(object, "Rigidbody2D").setSimulated(true);
@@ -207,11 +207,11 @@ void DragAndDropPelmo::grab(GameObject& object) {
     showImage(requiredChild(*temp, 0).gameObject(), true);
     showImage(object, true);
   }
-  if (object.name == "Dryer") firstChildParticles(object).Play();
-  if (object.tag == "Spray" || object.name == "Hammer") required<engine::Animation>(object, "Animation").Play();
+  if (object.name == "Dryer") firstChildParticles(object).play();
+  if (object.tag == "Spray" || object.name == "Hammer") required<engine::Animation>(object, "Animation").play();
   if (object.name == "WaterCannon") t.setLocalRotation(30);
   if (object.name == "CoffeeJug") t.setLocalRotation(60);
-  if (auto* sound = object.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) sound->Play();
+  if (auto* sound = object.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) sound->play();
   t.setParent(&ItemParent->transform(), true);
   t.setAsLastSibling();
   setDepth(t, 1);
@@ -238,20 +238,20 @@ void DragAndDropPelmo::drop(GameObject& object) {
   setDepth(t, 1);
   t.setLocalRotation(0);
   if (object.tag == "Fire") {
-    required<engine::Animation>(object, "Animation").Stop();
+    required<engine::Animation>(object, "Animation").stop();
     requiredChild(object, 0).setRotation(8.514f);
     requiredChild(object, 1).setLocalScale({0, 0, 0});
   }
-  dropSound->Play();
+  dropSound->play();
   required<engine::BoxCollider2D>(object, "BoxCollider2D").setTrigger(false);
-  if (object.name == "Dryer") firstChildParticles(object).Stop();
-  if (object.tag == "Spray" || object.name == "Hammer") required<engine::Animation>(object, "Animation").Stop();
+  if (object.name == "Dryer") firstChildParticles(object).stop();
+  if (object.tag == "Spray" || object.name == "Hammer") required<engine::Animation>(object, "Animation").stop();
   if (object.name == "WaterCannon" || object.name == "CoffeeJug") t.setLocalRotation(0);
   if (object.name == "Net") t.setLocalRotation(-60);
   if (object.name == "Garoo") {
-    if (auto& particles = firstChildParticles(object); particles.IsPlaying()) particles.Stop();
+    if (auto& particles = firstChildParticles(object); particles.isPlaying()) particles.stop();
   }
-  if (auto* sound = object.getComponent<engine::AudioSource>(); sound && sound->isPlaying()) sound->Stop();
+  if (auto* sound = object.getComponent<engine::AudioSource>(); sound && sound->isPlaying()) sound->stop();
   if (object.tag == "Towel") returnTowel(object);
 }
 

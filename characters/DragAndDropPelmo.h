@@ -20,16 +20,16 @@ class WendlowCharacters;
 
 class DragAndDropPelmo : public engine::Behaviour {
  public:
-  bool draggingItem = false;                    // a pick whose release is not handled yet
+  bool draggingItem = false;                      // a pick whose release is not handled yet
   engine::Ref<engine::GameObject> draggedObject;  // being carried; others clear it to take over
-  engine::Vec2 touchOffset;                     // object minus touch at pick, worldUnits
-  engine::Ref<engine::GameObject> ItemParent;   // container of carried and spawned objects
+  engine::Vec2 touchOffset;                       // object minus touch at pick, worldUnits
+  engine::Ref<engine::GameObject> ItemParent;     // container of carried and spawned objects
   engine::Ref<engine::AudioSource> dropSound;
   engine::Ref<engine::ScrollRect> CurrentScroll;  // the panel; no horizontal scroll while carrying
-  engine::Ref<engine::GameObject> temp;         // parent of the last picked object at pick time
-  engine::Ref<engine::GameObject> indicator;    // snowman hint, taken from the snowman scene
-  bool IsSitOnChair = false;                    // some character has sat; never cleared
-  bool IsSitOnBoat = false;                     // some character has boarded; never cleared
+  engine::Ref<engine::GameObject> temp;           // parent of the last picked object at pick time
+  engine::Ref<engine::GameObject> indicator;      // snowman hint, taken from the snowman scene
+  bool IsSitOnChair = false;                      // some character has sat; never cleared
+  bool IsSitOnBoat = false;                       // some character has boarded; never cleared
   engine::Ref<WendlowCharacters> _tempPlayer;
   std::vector<engine::Ref<engine::BoxCollider2D>> tempCollider;
 

@@ -60,7 +60,7 @@ GameObject* GeneratePrefab::GenerateItems(Vec3 itemScale) {
   moveToItemParent(copy);
   copy.setActive(true);
   makeSolid(copy);
-  if (auto* image = copy.getComponent<engine::Image>()) image->SetNativeSize();
+  if (auto* image = copy.getComponent<engine::Image>()) image->setNativeSize();
   copy.transform().setLocalScale(itemScale);
   return &copy;
 }
@@ -78,7 +78,7 @@ void GeneratePrefab::CoconutGenerate() {
 void GeneratePrefab::PlayCoconutFallSound() {
   auto* source = owner_ ? owner_->getComponent<engine::AudioSource>() : nullptr;
   if (!source) throw engine::MissingReference("the coconut spawner has no AudioSource");
-  source->Play();
+  source->play();
 }
 
 void GeneratePrefab::reflect(engine::TypeInfo<GeneratePrefab>& t) {

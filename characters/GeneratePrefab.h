@@ -9,7 +9,7 @@
 
 class GeneratePrefab : public engine::Behaviour {
  public:
-  engine::Ref<engine::GameObject> prefabToGenerate;  // the template to copy
+  engine::Ref<engine::GameObject> prefabToGenerate;   // the template to copy
   engine::Ref<engine::Transform> posWhereToGenerate;  // the copy is created under it
   engine::Ref<engine::GameObject> tempObject;         // the last copy made
   int count = 0;                                      // coconuts made so far

@@ -203,7 +203,7 @@ void WendlowCharacters::sitOn(GameObject& chair) {
   showPose();
   if (chair.name == "Beach_Chair2" || chair.name == "Beach_Chair1") sitOnBeachChair(chair);
   if (chair.name == "CamelCollider")
-    if (auto* sound = chair.getComponent<engine::AudioSource>()) sound->Play();
+    if (auto* sound = chair.getComponent<engine::AudioSource>()) sound->play();
 }
 
 void WendlowCharacters::sitOnBeachChair(GameObject& chair) {
@@ -292,7 +292,7 @@ void WendlowCharacters::PickAbleItemsActivated(GameObject* other) {
       generatePrefabs(other, &itemPicker->transform());
     }
     itemPicker->sprite = oldSprite;
-    itemPicker->SetNativeSize();
+    itemPicker->setNativeSize();
     itemPicker->setEnabled(true);
     showPose();
     pickItemScale = other->transform().localScale();

@@ -39,8 +39,8 @@ class WendlowCharacters : public engine::Behaviour {
   bool inPanel = true;
   bool isSleeping = false;
   engine::Vec3 myLocalScale = engine::Vec3::one();  // local scale at creation
-  engine::Ref<engine::Transform> myBedPosition2;     // marker inside the bed
-  bool yes = false;                                  // logs the local position every frame
+  engine::Ref<engine::Transform> myBedPosition2;    // marker inside the bed
+  bool yes = false;                                 // logs the local position every frame
 
   engine::Ref<DragAndDropPelmo> TmpDrag;
   std::unique_ptr<GeneratePrefab> prefabScript;  // own spawner, attached to no object

@@ -5,13 +5,13 @@
 void ChangingRoom::SwingClicked(int index) {
   engine::Animation& animation = *swing.at(index);
   auto* creak = animation.gameObject().getComponent<engine::AudioSource>();
-  if (animation.IsPlaying()) {
-    animation.Stop();
-    if (creak) creak->Stop();
+  if (animation.isPlaying()) {
+    animation.stop();
+    if (creak) creak->stop();
     return;
   }
-  animation.Play();
-  if (creak) creak->Play();
+  animation.play();
+  if (creak) creak->play();
 }
 
 void ChangingRoom::reflect(engine::TypeInfo<ChangingRoom>& t) {

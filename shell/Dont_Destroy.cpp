@@ -21,7 +21,7 @@ void Dont_Destroy::play() { invoke(&Dont_Destroy::w8, 0.2f); }
 void Dont_Destroy::w8() {
   auto* effect = particles->getComponent<engine::ParticleSystem>();
   if (!effect) return engine::logError("shell", "Dont_Destroy: '" + particles->path() + "' has no particle system");
-  effect->Play();
+  effect->play();
 }
 
 void Dont_Destroy::reflect(engine::TypeInfo<Dont_Destroy>& t) {

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 
 namespace {
-constexpr float kHeldProgress = 0.9f;   // a held-back load stops here
-constexpr float kPauseSeconds = 5.0f;   // after loading, before tap-to-continue
+constexpr float kHeldProgress = 0.9f;  // a held-back load stops here
+constexpr float kPauseSeconds = 5.0f;  // after loading, before tap-to-continue
 constexpr float kAutoContinueSeconds = 15.0f;
 }  // namespace
 
@@ -34,7 +34,8 @@ void LoadingHandeler_Kiv::showProgress() {
 engine::Routine<> LoadingHandeler_Kiv::LoadAsync() {
   engine::log("method called");
   engine::World& w = engine::world();
-  sceneToLoad = sceneUnloking == SceneUnlocking::FromSceneIndex ? w.loadSceneAsync(sceneIndex) : w.loadSceneAsync(sceneName);
+  sceneToLoad =
+      sceneUnloking == SceneUnlocking::FromSceneIndex ? w.loadSceneAsync(sceneIndex) : w.loadSceneAsync(sceneName);
   sceneToLoad->allowSceneActivation = false;
   while (progress < 1) {
     if (sceneToLoad->failed()) {

@@ -7,7 +7,7 @@ int MainMenu::playSound = 0;
 void MainMenu::start() {
   engine::input().setMultiTouchEnabled(false);
   if (playSound != 0) return;
-  welcomeSound->Play();
+  welcomeSound->play();
   ++playSound;
 }
 

@@ -16,7 +16,7 @@ void SoundManager::start() { Controller = gameObject().getComponent<engine::Audi
 
 void SoundManager::play(const Clip& clip) {
   Controller->clip = clip;
-  Controller->Play();
+  Controller->play();
 }
 
 void SoundManager::playRandom(const Clips& clips) {
@@ -49,18 +49,54 @@ void SoundManager::playParticleSound() {
 
 const SoundManager::Clip* SoundManager::objectSound(int number) const {
   static constexpr Clip SoundManager::*kByNumber[] = {
-      &SoundManager::TelePhone, &SoundManager::Lamp, &SoundManager::printer, &SoundManager::CoconutFalling,
-      &SoundManager::CoffeePour, &SoundManager::SandInBucket, &SoundManager::SandOutFromBucket, &SoundManager::BeachCrap,
-      &SoundManager::flush, &SoundManager::Cabin, &SoundManager::Ball1, &SoundManager::Ball2,
-      &SoundManager::Curtain, &SoundManager::Eat, &SoundManager::Drink, &SoundManager::Door,
-      &SoundManager::Octopus, &SoundManager::Umberallah, &SoundManager::EgyptAnimal, &SoundManager::VacumeCleaner,
-      &SoundManager::Token, &SoundManager::SelectItem, &SoundManager::paintingSound, &SoundManager::TissueOut,
-      &SoundManager::TvClicked, &SoundManager::Horse, &SoundManager::trainHorn, &SoundManager::Ouch,
-      &SoundManager::Toy, &SoundManager::ToyFrog, &SoundManager::WaterDropSound, &SoundManager::BedToys,
-      &SoundManager::Celebration, &SoundManager::LiftDoor, &SoundManager::CampOpening, &SoundManager::AirPump,
-      &SoundManager::FishingRod, &SoundManager::EggCrack, &SoundManager::EggBroken, &SoundManager::WallBell,
-      &SoundManager::PhotoClick, &SoundManager::CashMachineBtn, &SoundManager::MachineSound, &SoundManager::noCash,
-      &SoundManager::noCashAvailable, &SoundManager::takeYourCash, &SoundManager::OvenMachine, &SoundManager::OvenBtn,
+      &SoundManager::TelePhone,
+      &SoundManager::Lamp,
+      &SoundManager::printer,
+      &SoundManager::CoconutFalling,
+      &SoundManager::CoffeePour,
+      &SoundManager::SandInBucket,
+      &SoundManager::SandOutFromBucket,
+      &SoundManager::BeachCrap,
+      &SoundManager::flush,
+      &SoundManager::Cabin,
+      &SoundManager::Ball1,
+      &SoundManager::Ball2,
+      &SoundManager::Curtain,
+      &SoundManager::Eat,
+      &SoundManager::Drink,
+      &SoundManager::Door,
+      &SoundManager::Octopus,
+      &SoundManager::Umberallah,
+      &SoundManager::EgyptAnimal,
+      &SoundManager::VacumeCleaner,
+      &SoundManager::Token,
+      &SoundManager::SelectItem,
+      &SoundManager::paintingSound,
+      &SoundManager::TissueOut,
+      &SoundManager::TvClicked,
+      &SoundManager::Horse,
+      &SoundManager::trainHorn,
+      &SoundManager::Ouch,
+      &SoundManager::Toy,
+      &SoundManager::ToyFrog,
+      &SoundManager::WaterDropSound,
+      &SoundManager::BedToys,
+      &SoundManager::Celebration,
+      &SoundManager::LiftDoor,
+      &SoundManager::CampOpening,
+      &SoundManager::AirPump,
+      &SoundManager::FishingRod,
+      &SoundManager::EggCrack,
+      &SoundManager::EggBroken,
+      &SoundManager::WallBell,
+      &SoundManager::PhotoClick,
+      &SoundManager::CashMachineBtn,
+      &SoundManager::MachineSound,
+      &SoundManager::noCash,
+      &SoundManager::noCashAvailable,
+      &SoundManager::takeYourCash,
+      &SoundManager::OvenMachine,
+      &SoundManager::OvenBtn,
   };
   if (number < 1 || number > int(std::size(kByNumber))) return nullptr;
   return &(this->*kByNumber[number - 1]);
@@ -71,7 +107,7 @@ void SoundManager::PlayObjectsSounds(int ObjIndex) {
 }
 
 void SoundManager::StopSound() {
-  Controller->Stop();
+  Controller->stop();
   Controller->clip = {};
 }
 

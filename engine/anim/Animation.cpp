@@ -12,9 +12,9 @@ void Animation::reflect(TypeInfo<Animation>& t) {
   t.field("clip", &Animation::clip)
       .field("clips", &Animation::clips)
       .field("playAutomatically", &Animation::playAutomatically)
-      .method("Play", static_cast<void (Animation::*)()>(&Animation::Play))
-      .method("PlayClip", static_cast<bool (Animation::*)(const std::string&)>(&Animation::Play))
-      .method("Stop", &Animation::Stop);
+      .method("Play", static_cast<void (Animation::*)()>(&Animation::play))
+      .method("PlayClip", static_cast<bool (Animation::*)(const std::string&)>(&Animation::play))
+      .method("Stop", &Animation::stop);
 }
 
 bool Animation::owns(const std::string& name) const {
@@ -24,12 +24,12 @@ bool Animation::owns(const std::string& name) const {
   return false;
 }
 
-void Animation::Play() {
+void Animation::play() {
   if (!clip) return logError("anim", "'" + gameObject().path() + "' has no default clip to play");
-  Play(clip.name);
+  play(clip.name);
 }
 
-bool Animation::Play(const std::string& clipName) {
+bool Animation::play(const std::string& clipName) {
   auto asset = owns(clipName) ? AnimationLibrary::current().clip(clipName) : nullptr;
   if (!asset) {
     logError("anim", "'" + gameObject().path() + "' has no clip named '" + clipName + "'");
@@ -41,9 +41,9 @@ bool Animation::Play(const std::string& clipName) {
   return true;
 }
 
-void Animation::Stop() { player_.stop(); }
+void Animation::stop() { player_.stop(); }
 
-bool Animation::IsPlaying(const std::string& clipName) const {
+bool Animation::isPlaying(const std::string& clipName) const {
   return player_.playing() && player_.clip() && player_.clip()->name == clipName;
 }
 
@@ -53,7 +53,7 @@ void Animation::advance(float seconds) { player_.advance(seconds); }
 
 void Animation::onEnable() {
   if (AnimationSystem* s = AnimationSystem::of(*this)) s->add(*this);
-  if (playAutomatically && clip) Play();
+  if (playAutomatically && clip) play();
 }
 
 void Animation::onDisable() {

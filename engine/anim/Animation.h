@@ -1,5 +1,5 @@
 // Animation — the clip player: plays its default clip or one of its named clips on its
-// object and the object's children. Play restarts a clip that is already playing.
+// object and the object's children. play restarts a clip that is already playing.
 // Clips advance in the animate phase while the component is active and enabled.
 #pragma once
 
@@ -14,20 +14,20 @@ namespace engine {
 
 class Animation : public Component {
  public:
-  AnimationClipRef clip;                 // the default clip
-  std::vector<AnimationClipRef> clips;   // further clips that Play(name) may name
-  bool playAutomatically = true;         // play the default clip on each activation
+  AnimationClipRef clip;                // the default clip
+  std::vector<AnimationClipRef> clips;  // further clips that play(name) may name
+  bool playAutomatically = true;        // play the default clip on each activation
 
   // Plays the default clip from its start.
-  void Play();
+  void play();
   // Plays the clip with that name (the default or one of `clips`) from its start;
   // false (logged) when the object has no such clip.
-  bool Play(const std::string& clipName);
+  bool play(const std::string& clipName);
   // Stops where it is; the pose stays.
-  void Stop();
-  bool IsPlaying() const { return player_.playing(); }
+  void stop();
+  bool isPlaying() const { return player_.playing(); }
   // Whether the clip with that name is the one playing.
-  bool IsPlaying(const std::string& clipName) const;
+  bool isPlaying(const std::string& clipName) const;
   // The clip playing or played last; empty before the first play.
   std::string currentClip() const;
 

@@ -11,11 +11,11 @@ struct PropertyName {
 };
 
 constexpr PropertyName kProperties[] = {
-    {"position", ClipProperty::Position}, {"position.x", ClipProperty::PositionX},
+    {"position", ClipProperty::Position},    {"position.x", ClipProperty::PositionX},
     {"position.y", ClipProperty::PositionY}, {"scale", ClipProperty::Scale},
-    {"scale.x", ClipProperty::ScaleX},     {"scale.y", ClipProperty::ScaleY},
-    {"rotation", ClipProperty::Rotation},  {"opacity", ClipProperty::Opacity},
-    {"sprite", ClipProperty::Sprite},      {"active", ClipProperty::Active},
+    {"scale.x", ClipProperty::ScaleX},       {"scale.y", ClipProperty::ScaleY},
+    {"rotation", ClipProperty::Rotation},    {"opacity", ClipProperty::Opacity},
+    {"sprite", ClipProperty::Sprite},        {"active", ClipProperty::Active},
 };
 
 bool isVector(ClipProperty p) { return p == ClipProperty::Position || p == ClipProperty::Scale; }

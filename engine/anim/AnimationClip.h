@@ -41,12 +41,12 @@ struct ClipKey {
 struct ClipTrack {
   std::string path;
   ClipProperty property = ClipProperty::Position;
-  int dims = 1;  // vector components given by the keys
+  int dims = 1;               // vector components given by the keys
   std::vector<ClipKey> keys;  // by time
 };
 
 struct ClipEvent {
-  float time = 0;  // seconds
+  float time = 0;         // seconds
   std::string component;  // type name, empty: the first component with the method
   std::string method;
   Json arg;  // null: no argument
@@ -60,7 +60,8 @@ struct AnimationClip {
   std::vector<ClipEvent> events;  // by time
 
   // Reads a clip; problems go to `errors` (prefixed with the clip's name) and are skipped.
-  static std::shared_ptr<AnimationClip> fromJson(const std::string& name, const Json& j, std::vector<std::string>& errors);
+  static std::shared_ptr<AnimationClip> fromJson(const std::string& name, const Json& j,
+                                                 std::vector<std::string>& errors);
 };
 
 // A field naming a clip of content/animations; the loader checks that it exists.

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Log.h"
 #include "engine/core/ContentFiles.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {

@@ -39,7 +39,6 @@ class AnimationLibrary {
   void loadFolder(const std::filesystem::path& folder);
 
  private:
-
   std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
 };

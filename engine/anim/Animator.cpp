@@ -37,10 +37,10 @@ bool compare(float v, CompareOp op, float ref) {
 
 void Animator::reflect(TypeInfo<Animator>& t) {
   t.field("controller", &Animator::controller)
-      .method("Play", &Animator::Play)
-      .method("SetTrigger", &Animator::SetTrigger)
-      .method("ResetTrigger", &Animator::ResetTrigger)
-      .method("Rebind", &Animator::Rebind);
+      .method("Play", &Animator::play)
+      .method("SetTrigger", &Animator::setTrigger)
+      .method("ResetTrigger", &Animator::resetTrigger)
+      .method("Rebind", &Animator::rebind);
 }
 
 bool Animator::load() {
@@ -53,7 +53,7 @@ bool Animator::load() {
     logError("anim", "'" + gameObject().path() + "': no animator controller '" + controller.name + "'");
     return false;
   }
-  Rebind();
+  rebind();
   return true;
 }
 
@@ -68,46 +68,46 @@ float* Animator::param(const std::string& name, ParamType type, const char* acti
   return &values_[name];
 }
 
-void Animator::SetInteger(const std::string& name, int value) {
+void Animator::setInteger(const std::string& name, int value) {
   if (float* v = param(name, ParamType::Int, "SetInteger")) *v = float(value);
 }
 
-void Animator::SetFloat(const std::string& name, float value) {
+void Animator::setFloat(const std::string& name, float value) {
   if (float* v = param(name, ParamType::Float, "SetFloat")) *v = value;
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
+void Animator::setBool(const std::string& name, bool value) {
   if (float* v = param(name, ParamType::Bool, "SetBool")) *v = value ? 1.0f : 0.0f;
 }
 
-void Animator::SetTrigger(const std::string& name) {
+void Animator::setTrigger(const std::string& name) {
   if (float* v = param(name, ParamType::Trigger, "SetTrigger")) *v = 1;
 }
 
-void Animator::ResetTrigger(const std::string& name) {
+void Animator::resetTrigger(const std::string& name) {
   if (float* v = param(name, ParamType::Trigger, "ResetTrigger")) *v = 0;
 }
 
-int Animator::GetInteger(const std::string& name) const {
+int Animator::getInteger(const std::string& name) const {
   auto it = values_.find(name);
   return it == values_.end() ? 0 : int(it->second);
 }
 
-float Animator::GetFloat(const std::string& name) const {
+float Animator::getFloat(const std::string& name) const {
   auto it = values_.find(name);
   return it == values_.end() ? 0 : it->second;
 }
 
-bool Animator::GetBool(const std::string& name) const { return GetFloat(name) != 0; }
+bool Animator::getBool(const std::string& name) const { return getFloat(name) != 0; }
 
-void Animator::Rebind() {
+void Animator::rebind() {
   if (!controller_) return void(load());
   values_.clear();
   for (auto& [name, p] : controller_->params) values_[name] = p.initial;
   enter(controller_->initial);
 }
 
-bool Animator::Play(const std::string& stateName) {
+bool Animator::play(const std::string& stateName) {
   if (!load()) return false;
   int s = controller_->stateIndex(stateName);
   if (s < 0) {
@@ -138,7 +138,7 @@ void Animator::enter(int state) {
 bool Animator::conditionsHold(const AnimatorTransition& tr) const {
   if (tr.exitTime >= 0 && player_.passes() < tr.exitTime - 1e-6) return false;
   for (const AnimatorCondition& c : tr.when)
-    if (!compare(GetFloat(c.param), c.op, c.value)) return false;
+    if (!compare(getFloat(c.param), c.op, c.value)) return false;
   return true;
 }
 
@@ -170,7 +170,7 @@ void Animator::advance(float seconds) {
 
 void Animator::onEnable() {
   if (AnimationSystem* s = AnimationSystem::of(*this)) s->add(*this);
-  if (controller_) Rebind();
+  if (controller_) rebind();
   else load();
 }
 

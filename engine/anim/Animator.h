@@ -19,18 +19,18 @@ class Animator : public Component {
   AnimatorControllerRef controller;
 
   // Jumps to the named state and plays its clip from the start; false (logged) when none.
-  bool Play(const std::string& stateName);
+  bool play(const std::string& stateName);
   // Parameters; an unknown name or a parameter of another type is logged and ignored.
-  void SetInteger(const std::string& name, int value);
-  void SetFloat(const std::string& name, float value);
-  void SetBool(const std::string& name, bool value);
-  void SetTrigger(const std::string& name);
-  void ResetTrigger(const std::string& name);
-  int GetInteger(const std::string& name) const;
-  float GetFloat(const std::string& name) const;
-  bool GetBool(const std::string& name) const;
+  void setInteger(const std::string& name, int value);
+  void setFloat(const std::string& name, float value);
+  void setBool(const std::string& name, bool value);
+  void setTrigger(const std::string& name);
+  void resetTrigger(const std::string& name);
+  int getInteger(const std::string& name) const;
+  float getFloat(const std::string& name) const;
+  bool getBool(const std::string& name) const;
   // Back to the initial state and the parameters' initial values.
-  void Rebind();
+  void rebind();
 
   // The current state's name; empty without a controller.
   std::string currentState() const;

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "engine/core/Assets.h"
+#include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/ContentFiles.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -15,10 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[maybe_unused]] const bool kPathKindRegistered = (assets::registerKind("path", [](std::string_view name) {
-                            return NamedPaths::current().find(name) != nullptr;
-                          }),
-                          true);
+[[maybe_unused]] const bool kPathKindRegistered =
+    (assets::registerKind("path", [](std::string_view name) { return NamedPaths::current().find(name) != nullptr; }),
+     true);
 
 bool readPoint(const Json& j, Vec3& out) {
   float a[3] = {0, 0, 0};

@@ -30,30 +30,30 @@ void ParticleSystem::reflect(TypeInfo<ParticleSystem>& t) {
       .field("spinSpeed", &ParticleSystem::spinSpeed)
       .field("fadeOut", &ParticleSystem::fadeOut)
       .field("sprite", &ParticleSystem::sprite)
-      .method("Play", &ParticleSystem::Play)
-      .method("Stop", &ParticleSystem::Stop)
-      .method("Clear", &ParticleSystem::Clear)
-      .method("Emit", &ParticleSystem::Emit);
+      .method("Play", &ParticleSystem::play)
+      .method("Stop", &ParticleSystem::stop)
+      .method("Clear", &ParticleSystem::clear)
+      .method("Emit", &ParticleSystem::emit);
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::play() {
   playing_ = true;
   emitting_ = true;
   runTime_ = 0;
   emitDebt_ = 0;
-  Emit(burstCount);
+  emit(burstCount);
   if (isActiveAndEnabled())
     if (AnimationSystem* s = AnimationSystem::of(*this)) s->add(*this);
 }
 
-void ParticleSystem::Stop() {
+void ParticleSystem::stop() {
   playing_ = false;
   emitting_ = false;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::clear() { particles_.clear(); }
 
-void ParticleSystem::Emit(int count) {
+void ParticleSystem::emit(int count) {
   if (!gameObject().world()) return;
   for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) spawn();
 }
@@ -90,12 +90,12 @@ void ParticleSystem::simulate(float seconds) {
     emitDebt_ += emissionRate * span;
     int due = int(emitDebt_);
     emitDebt_ -= float(due);
-    Emit(due);
+    emit(due);
     runTime_ += seconds;
     if (runTime_ >= duration) {
       if (looping) {
         runTime_ = std::fmod(runTime_, std::max(duration, 1e-3f));
-        Emit(burstCount);
+        emit(burstCount);
       } else {
         emitting_ = false;
       }
@@ -121,13 +121,13 @@ void ParticleSystem::draw(DrawContext& ctx) {
 
 void ParticleSystem::onEnable() {
   if (AnimationSystem* s = AnimationSystem::of(*this)) s->add(*this);
-  if (playOnAwake) Play();
+  if (playOnAwake) play();
 }
 
 void ParticleSystem::onDisable() {
   if (AnimationSystem* s = AnimationSystem::of(*this)) s->remove(*this);
-  Stop();
-  Clear();
+  stop();
+  clear();
 }
 
 }  // namespace engine

@@ -27,35 +27,35 @@ struct ParticleState {
 
 class ParticleSystem : public Graphic {
  public:
-  bool playOnAwake = true;   // start playing on each activation
+  bool playOnAwake = true;  // start playing on each activation
   bool looping = true;
-  float duration = 1;        // seconds of one emission run
-  float emissionRate = 10;   // particles per second
-  int burstCount = 0;        // particles at the start of each run
+  float duration = 1;       // seconds of one emission run
+  float emissionRate = 10;  // particles per second
+  int burstCount = 0;       // particles at the start of each run
   int maxParticles = 200;
-  float lifetime = 1;        // seconds
-  float startSpeed = 2;      // own units per second
+  float lifetime = 1;            // seconds
+  float startSpeed = 2;          // own units per second
   float speedRandomness = 0.3f;  // 0..1 of startSpeed
-  float startSize = 0.2f;    // own units
+  float startSize = 0.2f;        // own units
   float sizeRandomness = 0.3f;   // 0..1 of startSize
-  float direction = 90;      // degrees counter-clockwise from +x
-  float spread = 360;        // degrees of the emission cone around `direction`
-  float gravity = 0;         // own units per second², downwards
-  float spinSpeed = 0;       // degrees per second, random sign
-  bool fadeOut = true;       // opacity falls to 0 over each particle's life
-  Sprite sprite;             // empty: a small disc
+  float direction = 90;          // degrees counter-clockwise from +x
+  float spread = 360;            // degrees of the emission cone around `direction`
+  float gravity = 0;             // own units per second², downwards
+  float spinSpeed = 0;           // degrees per second, random sign
+  bool fadeOut = true;           // opacity falls to 0 over each particle's life
+  Sprite sprite;                 // empty: a small disc
 
   // Starts emitting (a new run); particles already out keep going.
-  void Play();
+  void play();
   // Stops emitting; particles already out live out their time.
-  void Stop();
+  void stop();
   // Removes every particle.
-  void Clear();
+  void clear();
   // Emitting, or (when not looping) out until its last particle is gone.
-  bool IsPlaying() const { return playing_; }
+  bool isPlaying() const { return playing_; }
   bool isEmitting() const { return emitting_; }
   // Emits `count` particles now.
-  void Emit(int count);
+  void emit(int count);
   const std::vector<ParticleState>& particles() const { return particles_; }
   int particleCount() const { return int(particles_.size()); }
 
@@ -74,8 +74,8 @@ class ParticleSystem : public Graphic {
   std::vector<ParticleState> particles_;
   bool playing_ = false;
   bool emitting_ = false;
-  float runTime_ = 0;     // seconds into the current run
-  float emitDebt_ = 0;    // fractional particles owed to the rate
+  float runTime_ = 0;   // seconds into the current run
+  float emitDebt_ = 0;  // fractional particles owed to the rate
 };
 
 }  // namespace engine

@@ -21,14 +21,14 @@ void AudioSource::reflect(TypeInfo<AudioSource>& t) {
       .field("loop", &AudioSource::loop)
       .field("volume", &AudioSource::volume)
       .field("mute", &AudioSource::mute)
-      .method("Play", &AudioSource::Play)
-      .method("Stop", &AudioSource::Stop);
+      .method("Play", &AudioSource::play)
+      .method("Stop", &AudioSource::stop);
 }
 
-void AudioSource::Play() {
+void AudioSource::play() {
   AudioSystem* audio = systemOf(*this);
   if (!audio) return;
-  Stop();
+  stop();
   if (!isActiveAndEnabled()) {
     log("audio: '" + gameObject().path() + "' is inactive; '" + clip.name + "' not played");
     return;
@@ -42,7 +42,7 @@ void AudioSource::Play() {
   voice_ = audio->play(*this, *found);
 }
 
-void AudioSource::Stop() {
+void AudioSource::stop() {
   if (!voice_) return;
   if (AudioSystem* audio = systemOf(*this)) audio->stop(voice_);
   voice_ = {};
@@ -59,10 +59,10 @@ float AudioSource::effectiveVolume() const {
 }
 
 void AudioSource::onEnable() {
-  if (playOnAwake && clip) Play();
+  if (playOnAwake && clip) play();
 }
 
-void AudioSource::onDisable() { Stop(); }
+void AudioSource::onDisable() { stop(); }
 
 TOVENDALE_COMPONENT(AudioSource);
 

@@ -1,7 +1,7 @@
 // AudioSource — plays one clip at a time from an object: the scene's effects player, a
 // tap's running water, the background music.
 //
-// A new Play() cuts off the source's own previous play. The sound stops when the source is
+// A new play() cuts off the source's own previous play. The sound stops when the source is
 // disabled, its object deactivated or destroyed (so a scene's sounds end with the scene;
 // a source on a persistent object plays on across scene changes).
 #pragma once
@@ -18,14 +18,14 @@ class AudioSource : public Component {
   AudioClip clip;
   bool playOnAwake = true;  // play each time the source becomes active
   bool loop = false;
-  float volume = 1;  // 0..1
+  float volume = 1;   // 0..1
   bool mute = false;  // keeps playing, unheard
 
   // Plays `clip` from its start; nothing (logged) when the clip is unknown or the source inactive.
-  void Play();
+  void play();
   // Stops the sound; the clip stays set.
-  void Stop();
-  // True while the clip sounds: its duration after Play(), or until stopped when looping.
+  void stop();
+  // True while the clip sounds: its duration after play(), or until stopped when looping.
   bool isPlaying() const;
   // The volume the mixer uses now: 0 when muted, else `volume` within 0..1.
   float effectiveVolume() const;

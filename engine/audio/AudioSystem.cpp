@@ -102,7 +102,7 @@ void AudioSystem::animate(float) {
 void AudioSystem::componentDestroyed(Component& c) {
   auto* source = dynamic_cast<AudioSource*>(&c);
   if (!source) return;
-  source->Stop();
+  source->stop();
   std::erase(sounding_, source);
 }
 

@@ -18,13 +18,12 @@ std::vector<int16_t> loadFile(const std::string& clipName, const detail::SoundFi
   std::string error;
   auto samples = detail::decodeSoundFile(file.path, error);
   if (!samples) {
-    logError("audio", file.descriptor + ": clip '" + clipName + "': cannot read " + file.path.string() + ": " +
-                          error + "; it stays silent");
+    logError("audio", file.descriptor + ": clip '" + clipName + "': cannot read " + file.path.string() + ": " + error +
+                          "; it stays silent");
     return {};
   }
   if (file.gain != 1) {
-    for (int16_t& s : *samples)
-      s = static_cast<int16_t>(std::clamp(std::lround(s * file.gain), -32768L, 32767L));
+    for (int16_t& s : *samples) s = static_cast<int16_t>(std::clamp(std::lround(s * file.gain), -32768L, 32767L));
   }
   return std::move(*samples);
 }
@@ -38,10 +37,8 @@ Clip::~Clip() = default;
 
 const std::vector<int16_t>& Clip::pcm() const {
   if (pcm_) return *pcm_;
-  if (const auto* recipe = std::get_if<detail::Recipe>(&source_->from))
-    pcm_ = detail::render(*recipe);
-  else
-    pcm_ = loadFile(name_, std::get<detail::SoundFile>(source_->from));
+  if (const auto* recipe = std::get_if<detail::Recipe>(&source_->from)) pcm_ = detail::render(*recipe);
+  else pcm_ = loadFile(name_, std::get<detail::SoundFile>(source_->from));
   return *pcm_;
 }
 

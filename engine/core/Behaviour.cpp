@@ -18,7 +18,8 @@ Behaviour::~Behaviour() {
 RoutineId Behaviour::startErased(std::coroutine_handle<> h, detail::PromiseBase* p, std::string name) {
   if (!h) return 0;
   if (!gameObject().activeInHierarchy()) {
-    logError("routine", type().name + " on '" + gameObject().path() + "': cannot start a routine on an inactive object");
+    logError("routine",
+             type().name + " on '" + gameObject().path() + "': cannot start a routine on an inactive object");
     h.destroy();
     return 0;
   }

@@ -41,12 +41,16 @@ class Behaviour : public Component {
   void invoke(std::string_view method, float seconds);
   void invokeRepeating(std::string_view method, float seconds, float repeatSeconds);
   template <class T>
-  void cancelInvoke(void (T::*method)()) { cancelCalls(methodKey(method)); }
+  void cancelInvoke(void (T::*method)()) {
+    cancelCalls(methodKey(method));
+  }
   void cancelInvoke(std::string_view method) { cancelCalls(keyForName(method)); }
   // Cancels every pending timer call of this component.
   void cancelInvoke();
   template <class T>
-  bool isInvoking(void (T::*method)()) const { return hasCall(methodKey(method)); }
+  bool isInvoking(void (T::*method)()) const {
+    return hasCall(methodKey(method));
+  }
   bool isInvoking(std::string_view method) const { return hasCall(keyForName(method)); }
 
   // Runs routines whose wait ended in this phase (the world calls it).

@@ -32,18 +32,26 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Adds a component of a registered type (its awake/onEnable run now if the object is active).
-  template <class T> T* addComponent() { return static_cast<T*>(addComponent(std::type_index(typeid(T)))); }
+  template <class T>
+  T* addComponent() {
+    return static_cast<T*>(addComponent(std::type_index(typeid(T))));
+  }
   Component* addComponent(std::type_index type);
   Component* addComponent(const TypeDesc& type);
 
   // The first component of type T (or derived) on this object, or nullptr.
-  template <class T> T* getComponent() const;
-  template <class T> std::vector<T*> getComponents() const;
+  template <class T>
+  T* getComponent() const;
+  template <class T>
+  std::vector<T*> getComponents() const;
   // Searches this object and then its descendants, depth first, in sibling order.
-  template <class T> T* getComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
   // Searches this object and then its ancestors.
-  template <class T> T* getComponentInParent() const;
+  template <class T>
+  T* getComponentInParent() const;
 
   // The world this object lives in; nullptr for template objects held as assets.
   World* world() const { return world_; }
@@ -60,7 +68,8 @@ class GameObject : public Object {
   explicit GameObject(World* world);
   Component* attach(std::unique_ptr<Component> c, const TypeDesc& type);
   void refreshActive(bool parentActive);
-  template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+  template <class T>
+  void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
   World* world_;
   Transform* transform_ = nullptr;
@@ -71,13 +80,15 @@ class GameObject : public Object {
   bool inScene_ = false;  // hooks may run: created in the world and past construction
 };
 
-template <class T> T* GameObject::getComponent() const {
+template <class T>
+T* GameObject::getComponent() const {
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
   return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::getComponents() const {
+template <class T>
+std::vector<T*> GameObject::getComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
@@ -99,19 +110,22 @@ void GameObject::collectInChildren(std::vector<T*>& out, bool includeInactive, b
   }
 }
 
-template <class T> T* GameObject::getComponentInChildren(bool includeInactive) const {
+template <class T>
+T* GameObject::getComponentInChildren(bool includeInactive) const {
   std::vector<T*> out;
   collectInChildren(out, includeInactive || isTemplate(), true);
   return out.empty() ? nullptr : out.front();
 }
 
-template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
   collectInChildren(out, includeInactive || isTemplate(), false);
   return out;
 }
 
-template <class T> T* GameObject::getComponentInParent() const {
+template <class T>
+T* GameObject::getComponentInParent() const {
   for (const Transform* t = transform_; t; t = t->parent())
     if (T* c = t->gameObject().getComponent<T>()) return c;
   return nullptr;

@@ -5,13 +5,15 @@
 namespace engine {
 
 void Lifetime::onEnable() {
-  cancelInvoke(&Lifetime::Expire);
-  invoke(&Lifetime::Expire, seconds);
+  cancelInvoke(&Lifetime::expire);
+  invoke(&Lifetime::expire, seconds);
 }
 
-void Lifetime::Expire() { world().destroy(&gameObject()); }
+void Lifetime::expire() { world().destroy(&gameObject()); }
 
-void Lifetime::reflect(TypeInfo<Lifetime>& t) { t.field("seconds", &Lifetime::seconds).method("Expire", &Lifetime::Expire); }
+void Lifetime::reflect(TypeInfo<Lifetime>& t) {
+  t.field("seconds", &Lifetime::seconds).method("Expire", &Lifetime::expire);
+}
 
 TOVENDALE_COMPONENT(Lifetime);
 

@@ -12,7 +12,7 @@ class Lifetime : public Behaviour {
   float seconds = 1;  // game seconds the object lives after it became active
 
   void onEnable() override;
-  void Expire();
+  void expire();
 
   static void reflect(TypeInfo<Lifetime>& t);
 };

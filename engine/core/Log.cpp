@@ -1,6 +1,5 @@
 #include "engine/core/Log.h"
 
-
 namespace engine {
 namespace {
 

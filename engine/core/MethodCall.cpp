@@ -46,7 +46,8 @@ bool MethodCall::invoke() const {
   const MethodDesc* m = nullptr;
   Component* c = go ? findMethodOwner(*go, component, method, &m) : nullptr;
   if (!c) {
-    logError("call", "cannot call '" + method + "': " + (go ? "no such method on '" + go->path() + "'" : "target is gone"));
+    logError("call",
+             "cannot call '" + method + "': " + (go ? "no such method on '" + go->path() + "'" : "target is gone"));
     return false;
   }
   m->call(*c, arg);
@@ -66,8 +67,9 @@ void FieldTraits<MethodCall>::read(MethodCall& v, const Json& j, LoadContext& ct
     if (!findMethodOwner(go, v.component, v.method, &m))
       return ctx.error(f, "object '" + go.path() + "' has no method '" + full + "'");
     if (!readArg(arg, m->arg, v.arg))
-      return ctx.error(f, "method '" + full + "' takes " + (m->arg == ArgKind::None ? std::string("no argument") :
-                                                           std::string("a ") + argKindName(m->arg) + " argument"));
+      return ctx.error(f, "method '" + full + "' takes " +
+                              (m->arg == ArgKind::None ? std::string("no argument")
+                                                       : std::string("a ") + argKindName(m->arg) + " argument"));
     v.target = Ref<GameObject>(&go);
     if (m->arg == ArgKind::Object && arg.is_string())
       ctx.resolveObject(arg.get<std::string>(), f, [&v](GameObject& o) { v.arg.o = Ref<GameObject>(&o); });

@@ -51,8 +51,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : anchor_(target ? static_cast<const Object*>(target)->anchor() : nullptr) {}
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   // The target, or nullptr when none was set or it was destroyed.
   T* get() const { return anchor_ && anchor_->target ? static_cast<T*>(anchor_->target) : nullptr; }
@@ -70,7 +69,8 @@ class Ref {
  private:
   T& deref() const {
     if (T* t = get()) return *t;
-    throw MissingReference(std::string("missing reference") + (field_ ? std::string(" in field '") + field_ + "'" : ""));
+    throw MissingReference(std::string("missing reference") +
+                           (field_ ? std::string(" in field '") + field_ + "'" : ""));
   }
   std::shared_ptr<detail::Anchor> anchor_;
   const char* field_ = nullptr;

@@ -111,7 +111,8 @@ struct TypeDesc {
 };
 
 namespace detail {
-template <class A> constexpr ArgKind argKindOf() {
+template <class A>
+constexpr ArgKind argKindOf() {
   using D = std::remove_cvref_t<A>;
   if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
   else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
@@ -120,7 +121,8 @@ template <class A> constexpr ArgKind argKindOf() {
   else if constexpr (std::is_same_v<D, GameObject*> || std::is_same_v<D, Ref<GameObject>>) return ArgKind::Object;
   else static_assert(sizeof(A) == 0, "methods take no argument or one int, float, bool, text or object");
 }
-template <class A> decltype(auto) argValue(const Arg& a) {
+template <class A>
+decltype(auto) argValue(const Arg& a) {
   using D = std::remove_cvref_t<A>;
   if constexpr (std::is_same_v<D, int>) return a.i;
   else if constexpr (std::is_same_v<D, float>) return a.f;
@@ -141,24 +143,23 @@ class TypeInfo {
   template <class F>
   TypeInfo& field(const char* name, F C::*member) {
     using FT = FieldTraits<F>;
-    d_.fields.push_back(FieldDesc{
-        name, FT::name(),
-        [member, name](Component& c, const Json& j, LoadContext& ctx) {
-          FT::read(static_cast<C&>(c).*member, j, ctx, name);
-        },
-        [member](const Component& c) { return FT::write(static_cast<const C&>(c).*member); },
-        [member](Component& dst, const Component& src, const RemapTable& remap) {
-          auto& d = static_cast<C&>(dst).*member;
-          d = static_cast<const C&>(src).*member;
-          FT::remap(d, remap);
-        }});
+    d_.fields.push_back(FieldDesc{name, FT::name(),
+                                  [member, name](Component& c, const Json& j, LoadContext& ctx) {
+                                    FT::read(static_cast<C&>(c).*member, j, ctx, name);
+                                  },
+                                  [member](const Component& c) { return FT::write(static_cast<const C&>(c).*member); },
+                                  [member](Component& dst, const Component& src, const RemapTable& remap) {
+                                    auto& d = static_cast<C&>(dst).*member;
+                                    d = static_cast<const C&>(src).*member;
+                                    FT::remap(d, remap);
+                                  }});
     return *this;
   }
 
   template <class R, class Owner>
   TypeInfo& method(const char* name, R (Owner::*fn)()) {
-    d_.methods.push_back({name, ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<C&>(c).*fn)(); },
-                          bytesOf(fn)});
+    d_.methods.push_back(
+        {name, ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<C&>(c).*fn)(); }, bytesOf(fn)});
     return *this;
   }
 
@@ -189,9 +190,12 @@ class TypeInfo {
 };
 
 namespace detail {
-template <class T> uint32_t hooksOf() {
+template <class T>
+uint32_t hooksOf() {
   uint32_t h = 0;
-  auto over = [&](bool overridden, uint32_t bit) { if (overridden) h |= bit; };
+  auto over = [&](bool overridden, uint32_t bit) {
+    if (overridden) h |= bit;
+  };
   over(!std::is_same_v<decltype(&T::awake), void (Component::*)()>, HookAwake);
   over(!std::is_same_v<decltype(&T::onEnable), void (Component::*)()>, HookOnEnable);
   over(!std::is_same_v<decltype(&T::start), void (Component::*)()>, HookStart);
@@ -201,17 +205,20 @@ template <class T> uint32_t hooksOf() {
   over(!std::is_same_v<decltype(&T::onDisable), void (Component::*)()>, HookOnDisable);
   over(!std::is_same_v<decltype(&T::onDestroy), void (Component::*)()>, HookOnDestroy);
   using Contact = void (Component::*)(BoxCollider2D&);
-  over(!std::is_same_v<decltype(&T::onTriggerEnter), Contact> || !std::is_same_v<decltype(&T::onTriggerStay), Contact> ||
+  over(!std::is_same_v<decltype(&T::onTriggerEnter), Contact> ||
+           !std::is_same_v<decltype(&T::onTriggerStay), Contact> ||
            !std::is_same_v<decltype(&T::onTriggerExit), Contact>,
        HookTrigger);
-  over(!std::is_same_v<decltype(&T::onCollisionEnter), Contact> || !std::is_same_v<decltype(&T::onCollisionExit), Contact>,
+  over(!std::is_same_v<decltype(&T::onCollisionEnter), Contact> ||
+           !std::is_same_v<decltype(&T::onCollisionExit), Contact>,
        HookCollision);
   over(!std::is_same_v<decltype(&T::onPointerPress), void (Component::*)()> ||
            !std::is_same_v<decltype(&T::onPointerDrag), void (Component::*)()> ||
            !std::is_same_v<decltype(&T::onPointerRelease), void (Component::*)()>,
        HookPointerObject);
   using Ui = void (Component::*)(const PointerEvent&);
-  over(!std::is_same_v<decltype(&T::onPointerDown), Ui> || !std::is_same_v<decltype(&T::onPointerUp), Ui>, HookPointerUi);
+  over(!std::is_same_v<decltype(&T::onPointerDown), Ui> || !std::is_same_v<decltype(&T::onPointerUp), Ui>,
+       HookPointerUi);
   return h;
 }
 }  // namespace detail
@@ -224,9 +231,11 @@ bool registerType(const char* name) {
     d.create = [] { return std::unique_ptr<Component>(new T()); };
     d.hooks = detail::hooksOf<T>();
     d.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-    if constexpr (requires(const T& c) { { c.validate() } -> std::convertible_to<std::string>; })
+    if constexpr (requires(const T& c) {
+                    { c.validate() } -> std::convertible_to<std::string>;
+                  })
       d.validate = [](const Component& c) { return std::string(static_cast<const T&>(c).validate()); };
-    if constexpr (requires(TypeInfo<T>& t) { T::reflect(t); }) {
+    if constexpr (requires(TypeInfo<T> & t) { T::reflect(t); }) {
       TypeInfo<T> info(d);
       T::reflect(info);
     }

@@ -20,7 +20,9 @@
 
 namespace engine {
 
-struct WaitSeconds { float seconds; };
+struct WaitSeconds {
+  float seconds;
+};
 struct WaitNextFrame {};
 struct WaitEndOfFrame {};
 
@@ -32,8 +34,10 @@ inline WaitNextFrame nextFrame() { return {}; }
 inline WaitEndOfFrame endOfFrame() { return {}; }
 
 template <class Op>
-concept Operation = requires(const Op& op) { { op.done() } -> std::convertible_to<bool>; } &&
-                    !requires(const Op& op) { op.isRoutine(); };
+concept Operation = requires(const Op& op) {
+  { op.done() } -> std::convertible_to<bool>;
+}
+&&!requires(const Op& op) { op.isRoutine(); };
 
 enum class RoutinePhase { Update, EndOfFrame };
 
@@ -84,10 +88,8 @@ struct PromiseBase {
     return {};
   }
   template <class Awaitable>
-    requires requires(Awaitable a) { a.isRoutine(); }
-  auto await_transform(Awaitable&& r) {
-    return r.awaitFrom(*this);
-  }
+  requires requires(Awaitable a) { a.isRoutine(); }
+  auto await_transform(Awaitable&& r) { return r.awaitFrom(*this); }
 };
 
 // Advances one routine chain; returns true once it has finished. Rethrows its error.
@@ -136,7 +138,10 @@ class [[nodiscard]] Routine {
         return child.h_.promise().done;
       }
       void await_suspend(std::coroutine_handle<>) {
-        parent.wait = {.kind = detail::Wait::Child, .frame = detail::routineFrame(), .child = &child.h_.promise(), .childHandle = child.h_};
+        parent.wait = {.kind = detail::Wait::Child,
+                       .frame = detail::routineFrame(),
+                       .child = &child.h_.promise(),
+                       .childHandle = child.h_};
       }
       decltype(auto) await_resume() {
         auto& p = child.h_.promise();

@@ -13,9 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<std::string, std::less<>> kReserved = {"name", "tag",      "active",   "id",  "pos", "rot",
-                                                      "scale", "size",    "pivot",    "children",
-                                                      "template", "set"};
+const std::set<std::string, std::less<>> kReserved = {"name",  "tag",  "active", "id",       "pos",      "rot",
+                                                      "scale", "size", "pivot",  "children", "template", "set"};
 
 bool isComment(std::string_view key) { return key.starts_with("//") || key.starts_with("_"); }
 
@@ -221,8 +220,7 @@ class SceneBuilder::Context : public LoadContext {
     b_.errors_.push_back(e + ": " + std::string(message));
   }
 
-  void resolveObject(const std::string& path, std::string_view field,
-                     std::function<void(GameObject&)> apply) override {
+  void resolveObject(const std::string& path, std::string_view field, std::function<void(GameObject&)> apply) override {
     pending_.push_back({path, std::string(field), current, objectPath, component, std::move(apply)});
   }
 
@@ -362,7 +360,8 @@ void SceneBuilder::readTransform(GameObject& go, const Json& entry, Context& ctx
   }
   if (entry.contains("scale")) {
     float s[3] = {1, 1, 1};
-    if (detail::readVector(entry["scale"], s, 2, 3)) t.setLocalScale({s[0], s[1], entry["scale"].is_number() || entry["scale"].size() == 3 ? s[2] : 1});
+    if (detail::readVector(entry["scale"], s, 2, 3))
+      t.setLocalScale({s[0], s[1], entry["scale"].is_number() || entry["scale"].size() == 3 ? s[2] : 1});
     else ctx.error("scale", "expected a number, [x, y] or [x, y, z]");
   }
   if (entry.contains("size")) {

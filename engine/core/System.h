@@ -41,8 +41,8 @@ void registerSystemFactory(std::function<std::unique_ptr<System>()> make);
 }
 
 // Registers a system type made for every new world (use in the system's .cpp).
-#define TOVENDALE_SYSTEM(T)                                                      \
-  static const bool TOVENDALE_CONCAT(tovendaleSystem_, __COUNTER__) =            \
+#define TOVENDALE_SYSTEM(T)                                           \
+  static const bool TOVENDALE_CONCAT(tovendaleSystem_, __COUNTER__) = \
       (::engine::detail::registerSystemFactory([] { return std::make_unique<T>(); }), true)
 
 }  // namespace engine

@@ -37,7 +37,10 @@ class Transform : public Component {
 
   // UI rectangle in UI units; `hasRect` is set once a size was given.
   Vec2 size() const { return size_; }
-  void setSize(Vec2 uiUnits) { size_ = uiUnits; hasRect_ = true; }
+  void setSize(Vec2 uiUnits) {
+    size_ = uiUnits;
+    hasRect_ = true;
+  }
   Vec2 pivot() const { return pivot_; }
   void setPivot(Vec2 p) { pivot_ = p; }
   bool hasRect() const { return hasRect_; }

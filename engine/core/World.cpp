@@ -392,8 +392,7 @@ struct Later {
 };
 }  // namespace
 
-void World::scheduleCall(Behaviour& owner, std::string key, double dueSeconds, float repeat,
-                         std::function<void()> fn) {
+void World::scheduleCall(Behaviour& owner, std::string key, double dueSeconds, float repeat, std::function<void()> fn) {
   timers_.push_back(std::unique_ptr<TimerCall>(
       new TimerCall{dueSeconds, timerSeq_++, Ref<Behaviour>(&owner), &owner, std::move(key), repeat, std::move(fn)}));
   std::push_heap(timers_.begin(), timers_.end(), Later{});

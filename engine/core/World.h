@@ -14,6 +14,7 @@
 // hook is caught, logged with the component and hook, and the frame goes on.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,7 +23,6 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -118,8 +118,10 @@ class World {
   GameObject* find(std::string_view name) const;
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-  template <class T> T* findObjectOfType(bool includeInactive = false) const;
-  template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
   // Every live object in creation order (including inactive ones).
   const std::vector<GameObject*>& objects() const { return order_; }
   std::vector<GameObject*> roots() const;
@@ -129,7 +131,8 @@ class World {
   const Time& time() const { return time_; }
   Random& random() { return random_; }
   const WorldConfig& config() const { return config_; }
-  template <class S> S* system() const {
+  template <class S>
+  S* system() const {
     for (auto& s : systems_)
       if (auto* t = dynamic_cast<S*>(s.get())) return t;
     return nullptr;
@@ -200,7 +203,8 @@ class World {
   std::map<std::string, GameObject*, std::less<>> templates_;
 };
 
-template <class T> std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
+template <class T>
+std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   size_t types = 0;
   for (const auto& [type, list] : byType_) {
@@ -209,12 +213,12 @@ template <class T> std::vector<T*> World::findObjectsOfType(bool includeInactive
     for (Component* c : list)
       if (lookupSees(*c, includeInactive)) out.push_back(static_cast<T*>(c));
   }
-  if (types > 1)
-    std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->sequence_ < b->sequence_; });
+  if (types > 1) std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->sequence_ < b->sequence_; });
   return out;
 }
 
-template <class T> T* World::findObjectOfType(bool includeInactive) const {
+template <class T>
+T* World::findObjectOfType(bool includeInactive) const {
   T* first = nullptr;
   for (const auto& [type, list] : byType_) {
     if (list.empty() || !dynamic_cast<T*>(list.front())) continue;

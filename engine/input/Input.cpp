@@ -18,9 +18,9 @@ void Input::setScreenSize(int width, int height) {
 void Input::beginFrame() {
   pressedThisFrame_ = releasedThisFrame_ = false;
   // Fingers that ended last frame are gone; the rest are stationary until they move.
-  fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
-                                [](const Finger& f) { return f.phase == TouchPhase::Ended; }),
-                 fingers_.end());
+  fingers_.erase(
+      std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.phase == TouchPhase::Ended; }),
+      fingers_.end());
   for (auto& f : fingers_) f.phase = TouchPhase::Stationary;
   for (const RawEvent& e : events_) applyEvent(e);
   events_.clear();

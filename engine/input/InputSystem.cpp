@@ -5,9 +5,7 @@
 
 namespace engine {
 
-void InputSystem::input() {
-  input_.beginFrame();
-}
+void InputSystem::input() { input_.beginFrame(); }
 
 Input& input() { return World::current().system<InputSystem>()->state(); }
 

@@ -8,9 +8,9 @@
 // before children, later siblings on top). Trigger areas count.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 

@@ -9,9 +9,9 @@ class Canvas;
 
 struct PointerEvent {
   int pointerId = 0;
-  Vec2 screen;              // screen pixels, y down
-  Vec2 canvas;              // uiUnits in the hit canvas (centre origin, y up)
-  Vec2 world;               // worldUnits
+  Vec2 screen;                  // screen pixels, y down
+  Vec2 canvas;                  // uiUnits in the hit canvas (centre origin, y up)
+  Vec2 world;                   // worldUnits
   Canvas* hitCanvas = nullptr;  // valid during the call only
 };
 

@@ -38,7 +38,7 @@ class UiPointerRouter : public System {
   Ref<Button> pressedButton_;
   Ref<ScrollRect> scroll_;
   Vec2 pressScreen_, lastScreen_;
-  bool active_ = false;   // a press is held
+  bool active_ = false;  // a press is held
   bool dragging_ = false;
 };
 

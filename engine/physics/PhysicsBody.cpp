@@ -29,9 +29,7 @@ void PhysicsBody::addForce2D(Vec2 force) {
 
 bool PhysicsBody::inWorld() const { return body_ && body_->IsEnabled(); }
 
-BodySettings PhysicsBody::settings() const {
-  return {bodyType_, simulated_, gravityScale_, freezeRotation_, mass_};
-}
+BodySettings PhysicsBody::settings() const { return {bodyType_, simulated_, gravityScale_, freezeRotation_, mass_}; }
 
 void PhysicsBody::onEnable() {
   if (PhysicsSystem* p = physicsOf(*this)) p->bodyEnabled(*this);

@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/System.h"
 #include "engine/core/Math.h"
+#include "engine/core/System.h"
 
 class b2World;
 

@@ -100,7 +100,8 @@ bool writeAll(int fd, const char* data, size_t size) {
 // Opens a fresh temporary file next to `target`; its name is returned in `tempPath`.
 int createTemp(const fs::path& target, fs::path& tempPath) {
   static std::atomic<unsigned> counter{0};
-  const std::string prefix = "." + target.filename().string() + std::string(kTempMarker) + std::to_string(::getpid()) + "-";
+  const std::string prefix =
+      "." + target.filename().string() + std::string(kTempMarker) + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = target.parent_path() / (prefix + std::to_string(counter++));
     int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

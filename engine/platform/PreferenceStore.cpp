@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <bit>
-#include <chrono>
 #include <cassert>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <ctime>
@@ -51,8 +51,7 @@ constexpr const char* kHas = "SELECT 1 FROM prefs WHERE key = ?1";
 constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kEraseAll = "DELETE FROM prefs";
 // Columns of an existing prefs table, and how many of them are ours (NULL when there is no table).
-constexpr const char* kShape =
-    "SELECT count(*), sum(name IN ('key', 'kind', 'value')) FROM pragma_table_info('prefs')";
+constexpr const char* kShape = "SELECT count(*), sum(name IN ('key', 'kind', 'value')) FROM pragma_table_info('prefs')";
 
 bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
@@ -262,8 +261,8 @@ struct PreferenceStore::Impl {
   }
 
   void report(std::string_view action, std::string_view key) const {
-    logError("prefs", std::string(action) + " key \"" + std::string(key) + "\" in " + file.string() + ": " +
-                          sqlite3_errmsg(db));
+    logError("prefs",
+             std::string(action) + " key \"" + std::string(key) + "\" in " + file.string() + ": " + sqlite3_errmsg(db));
   }
 
   void finish(Run& run, std::string_view action, std::string_view key) const {

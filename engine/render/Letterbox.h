@@ -12,8 +12,8 @@ inline constexpr float kCanvasWidth = 1920;   // uiUnits
 inline constexpr float kCanvasHeight = 1080;  // uiUnits
 
 struct Letterbox {
-  float scale = 1;          // output pixels per uiUnit
-  int x = 0, y = 0;         // top-left of the canvas in output pixels
+  float scale = 1;                  // output pixels per uiUnit
+  int x = 0, y = 0;                 // top-left of the canvas in output pixels
   int width = 1920, height = 1080;  // canvas size in output pixels
 
   // The fit of the canvas into an output of outputWidth × outputHeight pixels.

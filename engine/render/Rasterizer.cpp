@@ -23,9 +23,9 @@ void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(su
 
 namespace {
 
-constexpr float kCapHeight = 0.73f;       // DejaVu Sans capital height per em
-constexpr float kLabelHeight = 0.42f;     // default label size per sprite height
-constexpr float kLabelMaxWidth = 0.86f;   // labels shrink to fit this share of the width
+constexpr float kCapHeight = 0.73f;      // DejaVu Sans capital height per em
+constexpr float kLabelHeight = 0.42f;    // default label size per sprite height
+constexpr float kLabelMaxWidth = 0.86f;  // labels shrink to fit this share of the width
 
 // Codepoints that shape a sequence but draw nothing alone (joiners, variation selectors, tags).
 bool isModifier(uint32_t cp) {
@@ -51,7 +51,7 @@ SurfacePtr surfaceOf(const Pixmap& p) { return SurfacePtr(detail::toSurface(p));
 
 struct Rasterizer::State {
   detail::Fonts fonts;
-  std::map<std::string, std::optional<Pixmap>, std::less<>> emoji;   // trimmed glyphs; empty = unavailable
+  std::map<std::string, std::optional<Pixmap>, std::less<>> emoji;  // trimmed glyphs; empty = unavailable
   std::map<std::string, std::optional<Pixmap>, std::less<>> images;
 
   explicit State(FontFiles files) : fonts(std::move(files)) {}
@@ -64,8 +64,8 @@ struct Rasterizer::State {
                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_CENTER);
     std::string copy(text);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    std::max(wrapPixels, 0));
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255}, std::max(wrapPixels, 0));
     if (!s) return {};
     Pixmap p = detail::fromSurface(s);
     SDL_FreeSurface(s);
@@ -148,8 +148,8 @@ struct Rasterizer::State {
       int lh = int(std::lround(layer.sprite->height * layer.scale * sy));
       if (lw < 1 || lh < 1) continue;
       Pixmap content = draw(*layer.sprite, lw, lh);
-      detail::drawOver(p, content, w / 2.f + layer.x * sx, h / 2.f + layer.y * sy, layer.rotationDegrees,
-                       layer.opacity, layer.flipX);
+      detail::drawOver(p, content, w / 2.f + layer.x * sx, h / 2.f + layer.y * sy, layer.rotationDegrees, layer.opacity,
+                       layer.flipX);
     }
     return p;
   }
@@ -214,7 +214,8 @@ SurfacePtr Rasterizer::renderText(const TextRequest& request) {
   Pixmap letters = state_->textMask(request.text, request.pixelSize, request.wrapPixels, request.align);
   if (letters.empty()) return nullptr;
   int pad = std::max(request.outlinePixels, 0);
-  Pixmap result = pad > 0 && request.outline.a > 0 ? detail::dilated(letters, pad) : Pixmap(letters.width + 2 * pad, letters.height + 2 * pad);
+  Pixmap result = pad > 0 && request.outline.a > 0 ? detail::dilated(letters, pad)
+                                                   : Pixmap(letters.width + 2 * pad, letters.height + 2 * pad);
   detail::recolor(result, request.outline);
   detail::recolor(letters, request.color);
   detail::drawOverAt(result, letters, pad, pad);

@@ -6,8 +6,8 @@
 // so content problems show on screen instead of crashing.
 #pragma once
 
-#include "engine/render/Rgba8.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/Rgba8.h"
 #include "engine/render/SpriteDesc.h"
 
 #include <memory>
@@ -31,17 +31,17 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 enum class TextAlign { Left, Center, Right };
 
 struct TextRequest {
-  std::string_view text;           // UTF-8; '\n' breaks lines
-  int pixelSize = 32;              // letter size (em) in output pixels
+  std::string_view text;  // UTF-8; '\n' breaks lines
+  int pixelSize = 32;     // letter size (em) in output pixels
   Rgba8 color = Rgba8::white();
   Rgba8 outline = Rgba8::clear();
   int outlinePixels = 0;
-  int wrapPixels = 0;              // line width to wrap at; 0 breaks only at '\n'
+  int wrapPixels = 0;  // line width to wrap at; 0 breaks only at '\n'
   TextAlign align = TextAlign::Center;
 };
 
 class Rasterizer {
-public:
+ public:
   explicit Rasterizer(FontFiles fonts = {});
   ~Rasterizer();
   Rasterizer(const Rasterizer&) = delete;
@@ -59,7 +59,7 @@ public:
   bool hasLabelFont();
   bool hasEmojiFont();
 
-private:
+ private:
   struct State;
   std::unique_ptr<State> state_;
 };

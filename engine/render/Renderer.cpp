@@ -24,9 +24,9 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 // A quad placed in output pixels: pivot position, rotation, size and mirroring.
 struct Placement {
-  float pivotX, pivotY;      // output pixels
-  float width, height;       // output pixels, positive
-  float insideX, insideY;    // pivot offset from the quad's top-left corner, output pixels
+  float pivotX, pivotY;    // output pixels
+  float width, height;     // output pixels, positive
+  float insideX, insideY;  // pivot offset from the quad's top-left corner, output pixels
   float cosine = 1, sine = 0;
   bool flipX = false, flipY = false;
 
@@ -313,14 +313,17 @@ void Renderer::drawText(std::string_view text, const TextStyle& style, const Can
   if (text.empty() || pixelSize < 1 || style.color.a == 0 || s.clippedOut()) return;
   int boxWidth = int(box.width * s.box.scale), boxHeight = int(box.height * s.box.scale);
   int outline = style.outline.a > 0 ? int(std::lround(style.outlineWidth * s.box.scale)) : 0;
-  TextRequest request{text, pixelSize, style.color, style.outline, outline, style.wrap ? std::max(boxWidth, 1) : 0, style.align};
+  TextRequest request{
+      text, pixelSize, style.color, style.outline, outline, style.wrap ? std::max(boxWidth, 1) : 0, style.align};
   const TextTexture* t = s.textures->text(request, style.shrinkToFit ? boxWidth : 0, style.shrinkToFit ? boxHeight : 0);
   if (!t) return;
   float blockWidth = float(t->width - 2 * t->padPixels), blockHeight = float(t->height - 2 * t->padPixels);
   float left = s.box.toOutputX(box.x), top = s.box.toOutputY(box.y);
   float spareX = box.width * s.box.scale - blockWidth, spareY = box.height * s.box.scale - blockHeight;
   float x = left + (style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? spareX / 2 : spareX);
-  float y = top + (style.verticalAlign == VerticalAlign::Top ? 0 : style.verticalAlign == VerticalAlign::Middle ? spareY / 2 : spareY);
+  float y = top + (style.verticalAlign == VerticalAlign::Top      ? 0
+                   : style.verticalAlign == VerticalAlign::Middle ? spareY / 2
+                                                                  : spareY);
   SDL_Rect dst{int(std::lround(x)) - t->padPixels, int(std::lround(y)) - t->padPixels, t->width, t->height};
   if (t->surface) return s.blit(t->surface, nullptr, dst, Rgba8::white());
   SDL_SetTextureAlphaMod(t->texture, 255);
@@ -347,7 +350,8 @@ void Renderer::drawParticles(const SpriteDesc& sprite, std::span<const Particle>
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   for (const Particle& particle : particles) {
-    SpriteQuad quad{particle.x, particle.y, particle.size * aspect, particle.size, 0.5f, 0.5f, particle.rotationDegrees, particle.tint};
+    SpriteQuad quad{particle.x, particle.y, particle.size * aspect,   particle.size,
+                    0.5f,       0.5f,       particle.rotationDegrees, particle.tint};
     Placement p;
     if (!s.place(quad, p)) continue;
     int base = int(s.vertices.size());
@@ -362,7 +366,8 @@ void Renderer::pushClip(const CanvasRect& rect) {
   State& s = *state_;
   assert(!s.clips.empty() && "pushClip outside beginFrame/endFrame");
   int x0 = int(std::floor(s.box.toOutputX(rect.x))), y0 = int(std::floor(s.box.toOutputY(rect.y)));
-  int x1 = int(std::ceil(s.box.toOutputX(rect.x + rect.width))), y1 = int(std::ceil(s.box.toOutputY(rect.y + rect.height)));
+  int x1 = int(std::ceil(s.box.toOutputX(rect.x + rect.width))),
+      y1 = int(std::ceil(s.box.toOutputY(rect.y + rect.height)));
   s.clips.push_back(intersect(s.clips.back(), SDL_Rect{x0, y0, x1 - x0, y1 - y0}));
   s.setClip();
 }

@@ -7,10 +7,10 @@
 #pragma once
 
 #include "engine/render/FillMethod.h"
-#include "engine/render/Rgba8.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/Rgba8.h"
 #include "engine/render/SpriteDesc.h"
 #include "engine/render/TextureCache.h"
 
@@ -37,20 +37,20 @@ struct SpriteQuad {
 enum class VerticalAlign { Top, Middle, Bottom };
 
 struct TextStyle {
-  float size = 48;                     // letter size (em), uiUnits
+  float size = 48;  // letter size (em), uiUnits
   Rgba8 color = Rgba8::white();
   Rgba8 outline = Rgba8::clear();
-  float outlineWidth = 0;              // uiUnits
+  float outlineWidth = 0;  // uiUnits
   TextAlign align = TextAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
-  bool wrap = true;                    // break lines at the box width
-  bool shrinkToFit = false;            // smaller letters until the block fits the box
+  bool wrap = true;          // break lines at the box width
+  bool shrinkToFit = false;  // smaller letters until the block fits the box
 };
 
 struct Particle {
-  float x = 0, y = 0;                  // canvas centre, uiUnits
-  float size = 16;                     // height, uiUnits (width follows the sprite's aspect)
-  float rotationDegrees = 0;           // clockwise
+  float x = 0, y = 0;         // canvas centre, uiUnits
+  float size = 16;            // height, uiUnits (width follows the sprite's aspect)
+  float rotationDegrees = 0;  // clockwise
   Rgba8 tint = Rgba8::white();
 };
 
@@ -67,10 +67,10 @@ struct DrawnSprite {
 };
 
 class Renderer {
-public:
+ public:
   // A resizable window of width × height pixels; nullptr (logged) when SDL cannot make one.
-  static std::unique_ptr<Renderer> createWindow(const std::string& title, int width, int height,
-                                                bool vsync = true, FontFiles fonts = {});
+  static std::unique_ptr<Renderer> createWindow(const std::string& title, int width, int height, bool vsync = true,
+                                                FontFiles fonts = {});
   // An offscreen software target of width × height pixels; needs no display.
   static std::unique_ptr<Renderer> createHeadless(int width, int height, FontFiles fonts = {});
   ~Renderer();
@@ -113,7 +113,7 @@ public:
   SDL_Renderer* sdlRenderer() const;
   SDL_Window* window() const;  // nullptr when headless
 
-private:
+ private:
   struct State;
   explicit Renderer(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;

@@ -21,8 +21,7 @@ std::optional<Rgba8> parseColor(std::string_view hex) {
     digits[i] = hexDigit(hex[i]);
     if (digits[i] < 0) return std::nullopt;
   }
-  if (hex.size() == 3)
-    return Rgba8{uint8_t(digits[0] * 17), uint8_t(digits[1] * 17), uint8_t(digits[2] * 17), 255};
+  if (hex.size() == 3) return Rgba8{uint8_t(digits[0] * 17), uint8_t(digits[1] * 17), uint8_t(digits[2] * 17), 255};
   auto byte = [&](int i) { return uint8_t(digits[i * 2] * 16 + digits[i * 2 + 1]); };
   return Rgba8{byte(0), byte(1), byte(2), hex.size() == 8 ? byte(3) : uint8_t(255)};
 }

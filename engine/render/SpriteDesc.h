@@ -18,10 +18,10 @@ enum class ShapeKind { Rect, RoundRect, Ellipse, Circle, Triangle, Star, Heart }
 enum class GradientKind { None, Vertical, Radial };
 
 struct SpriteLabel {
-  std::string text;              // empty: no label
+  std::string text;  // empty: no label
   Rgba8 color = Rgba8::white();
-  float size = 0;                // letter height in uiUnits; 0 picks one from the sprite's height
-  bool shadow = true;            // a soft drop shadow under the letters
+  float size = 0;      // letter height in uiUnits; 0 picks one from the sprite's height
+  bool shadow = true;  // a soft drop shadow under the letters
 };
 
 struct ShapeStyle {
@@ -30,9 +30,9 @@ struct ShapeStyle {
   Rgba8 fill2 = Rgba8::white();  // bottom (vertical) or rim (radial) colour of the gradient
   GradientKind gradient = GradientKind::None;
   Rgba8 outline = Rgba8::clear();
-  float outlineWidth = 0;        // uiUnits
-  float cornerRadius = 0;        // uiUnits, round rectangles only
-  float shine = 0;               // 0..1 opacity of a glossy highlight on the upper half
+  float outlineWidth = 0;  // uiUnits
+  float cornerRadius = 0;  // uiUnits, round rectangles only
+  float shine = 0;         // 0..1 opacity of a glossy highlight on the upper half
 };
 
 struct SpriteDesc;
@@ -40,23 +40,23 @@ struct SpriteDesc;
 struct StackLayer {
   const SpriteDesc* sprite = nullptr;  // a library sprite or the inline one below
   std::unique_ptr<SpriteDesc> inlineSprite;
-  float x = 0, y = 0;                  // centre offset from the stack's centre, uiUnits (y down)
+  float x = 0, y = 0;  // centre offset from the stack's centre, uiUnits (y down)
   float scale = 1;
-  float rotationDegrees = 0;           // clockwise on screen
+  float rotationDegrees = 0;  // clockwise on screen
   float opacity = 1;
   bool flipX = false;
 };
 
 struct SpriteDesc {
   std::string name;
-  std::string file;                    // descriptor file it came from, for messages
+  std::string file;  // descriptor file it came from, for messages
   SpriteKind kind = SpriteKind::Shape;
-  float width = 0, height = 0;         // native size, uiUnits
-  std::string emoji;                   // UTF-8 glyph sequence (Emoji)
-  ShapeStyle shape;                    // Shape, and the fallback look of Emoji/Image
-  SpriteLabel label;                   // drawn on shapes; the fallback text of Emoji/Image
-  std::string imagePath;               // absolute path (Image)
-  std::vector<StackLayer> layers;      // bottom first (Stack)
+  float width = 0, height = 0;     // native size, uiUnits
+  std::string emoji;               // UTF-8 glyph sequence (Emoji)
+  ShapeStyle shape;                // Shape, and the fallback look of Emoji/Image
+  SpriteLabel label;               // drawn on shapes; the fallback text of Emoji/Image
+  std::string imagePath;           // absolute path (Image)
+  std::vector<StackLayer> layers;  // bottom first (Stack)
 };
 
 }  // namespace engine

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-using nlohmann::json;
 using detail::ContentError;
+using nlohmann::json;
 
 struct SpriteLibrary::State {
   std::vector<std::unique_ptr<SpriteDesc>> sprites;
@@ -44,7 +44,7 @@ void reportEntry(const std::string& file, std::string_view name, std::string_vie
 
 // Adds one batch of descriptor texts; names may refer to each other and to the library.
 class Batch {
-public:
+ public:
   Batch(SpriteLibrary::State& library, std::filesystem::path contentDir)
       : library_(library), contentDir_(std::move(contentDir)) {}
 
@@ -55,7 +55,7 @@ public:
     return commit();
   }
 
-private:
+ private:
   void collect(const SourceText& source) {
     json root;
     try {
@@ -115,8 +115,8 @@ private:
   void parse(const std::string& name, Entry& e) {
     try {
       const json& object = resolvedByName(name);
-      e.parse = detail::parseSprite(name, e.file, object, contentDir_,
-                                    [this](const json& o) { return resolveLike(o); });
+      e.parse =
+          detail::parseSprite(name, e.file, object, contentDir_, [this](const json& o) { return resolveLike(o); });
       e.stage = Stage::Parsed;
     } catch (const ContentError& error) {
       e.stage = Stage::Failed;

@@ -33,7 +33,7 @@
 namespace engine {
 
 class SpriteLibrary {
-public:
+ public:
   SpriteLibrary();
   ~SpriteLibrary();
   SpriteLibrary(const SpriteLibrary&) = delete;
@@ -43,8 +43,7 @@ public:
   // returns the number of sprites added.
   size_t loadFolder(const std::filesystem::path& contentDir);
   // Adds the sprites of one descriptor text; `fileName` names it in messages.
-  size_t addText(std::string_view fileName, std::string_view jsonText,
-                 const std::filesystem::path& contentDir = {});
+  size_t addText(std::string_view fileName, std::string_view jsonText, const std::filesystem::path& contentDir = {});
 
   // The sprite called `name`, or nullptr.
   const SpriteDesc* find(std::string_view name) const;
@@ -56,7 +55,7 @@ public:
 
   struct State;  // opaque; defined in the .cpp
 
-private:
+ private:
   std::unique_ptr<State> state_;
 };
 

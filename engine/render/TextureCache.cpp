@@ -34,7 +34,9 @@ struct TextLook {
   int pixelSize, outlinePixels, wrapPixels, fitWidth, fitHeight;
   uint32_t color, outline;
   TextAlign align;
-  auto tie() const { return std::tie(pixelSize, outlinePixels, wrapPixels, fitWidth, fitHeight, color, outline, align); }
+  auto tie() const {
+    return std::tie(pixelSize, outlinePixels, wrapPixels, fitWidth, fitHeight, color, outline, align);
+  }
 };
 
 struct TextKey {
@@ -150,15 +152,16 @@ TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, flo
 }
 
 const TextTexture* TextureCache::text(const TextRequest& request, int fitWidth, int fitHeight) {
-  TextLook look{request.pixelSize, request.outlinePixels, request.wrapPixels, fitWidth, fitHeight,
-                packed(request.color), packed(request.outline), request.align};
+  TextLook look{request.pixelSize, request.outlinePixels, request.wrapPixels,      fitWidth,
+                fitHeight,         packed(request.color), packed(request.outline), request.align};
   auto it = state_->texts.find(TextKeyView{request.text, look});
   if (it == state_->texts.end()) {
     it = state_->texts.emplace(TextKey{std::string(request.text), look}, TextEntry{}).first;
     TextRequest sized = request;
     if (fitWidth > 0 || fitHeight > 0)
-      sized.pixelSize = state_->rasterizer.fitTextSize(request.text, request.pixelSize, fitWidth > 0 ? fitWidth : 1 << 20,
-                                                        fitHeight > 0 ? fitHeight : 1 << 20, request.wrapPixels);
+      sized.pixelSize =
+          state_->rasterizer.fitTextSize(request.text, request.pixelSize, fitWidth > 0 ? fitWidth : 1 << 20,
+                                         fitHeight > 0 ? fitHeight : 1 << 20, request.wrapPixels);
     if (SurfacePtr surface = state_->rasterizer.renderText(sized)) {
       TextTexture& t = it->second.texture;
       t.texture = upload(state_->renderer, surface.get());

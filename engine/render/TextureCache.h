@@ -20,13 +20,13 @@ namespace engine {
 
 struct TextTexture {
   SDL_Texture* texture = nullptr;
-  int width = 0, height = 0;  // pixels, outline padding included
-  int padPixels = 0;          // outline padding on each side
+  int width = 0, height = 0;       // pixels, outline padding included
+  int padPixels = 0;               // outline padding on each side
   SDL_Surface* surface = nullptr;  // exact-size mode: RLE copy for direct blits
 };
 
 class TextureCache {
-public:
+ public:
   TextureCache(SDL_Renderer* renderer, Rasterizer& rasterizer);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
@@ -57,7 +57,7 @@ public:
   // The cached pixel size for a wanted one: the next step of 4 · 2^(k/4), at least 4.
   static int bucket(float pixels);
 
-private:
+ private:
   struct State;
   struct SpriteSlot;
   SpriteSlot& spriteSlot(const SpriteDesc& sprite, float pixelWidth, float pixelHeight);

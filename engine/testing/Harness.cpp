@@ -1,11 +1,11 @@
 #include "engine/testing/Harness.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <cmath>
 #include <cstdlib>
-#include <unistd.h>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/DataFolder.h"

@@ -25,11 +25,11 @@ namespace engine::testing {
 
 struct HarnessOptions {
   uint64_t seed = 1;
-  float frameSeconds = 1.0f / 60;     // fixed frame time
-  std::filesystem::path contentDir;   // empty: the game's content folder
-  int screenWidth = 1920;             // pixels
+  float frameSeconds = 1.0f / 60;    // fixed frame time
+  std::filesystem::path contentDir;  // empty: the game's content folder
+  int screenWidth = 1920;            // pixels
   int screenHeight = 1080;
-  bool backgroundLoads = true;        // off: scene loads finish on their first poll (replayable runs)
+  bool backgroundLoads = true;  // off: scene loads finish on their first poll (replayable runs)
 };
 
 class Harness {
@@ -52,7 +52,8 @@ class Harness {
   // The object at a path of names ("Canvas/Panel/Boy") or with that name; throws when none.
   GameObject& object(std::string_view pathOrName) const;
   // The first component of type T on that object; throws when it has none.
-  template <class T> T& component(std::string_view pathOrName) const;
+  template <class T>
+  T& component(std::string_view pathOrName) const;
 
   // Runs `frames` frames of the fixed frame time.
   void step(int frames = 1);
@@ -101,7 +102,8 @@ class Harness {
   Vec2 lastScreen_;
 };
 
-template <class T> T& Harness::component(std::string_view pathOrName) const {
+template <class T>
+T& Harness::component(std::string_view pathOrName) const {
   GameObject& go = object(pathOrName);
   T* c = go.getComponent<T>();
   if (!c) throw std::runtime_error("object '" + go.path() + "' has no such component");

@@ -19,7 +19,7 @@ namespace engine {
 class Button : public Component {
  public:
   bool interactable = true;
-  std::vector<MethodCall> onClick;   // set in content
+  std::vector<MethodCall> onClick;  // set in content
 
   // Adds a run-time click listener; returns its id for removeListener.
   int addListener(std::function<void()> listener);

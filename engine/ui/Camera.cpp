@@ -14,13 +14,9 @@ Camera* Camera::main() {
 
 static float uiPerWorld(const Camera& c) { return kCanvasHeight / (2 * c.orthographicSize); }
 
-Vec2 Camera::canvasToWorld(Vec2 canvas) const {
-  return transform().position().xy() + canvas / uiPerWorld(*this);
-}
+Vec2 Camera::canvasToWorld(Vec2 canvas) const { return transform().position().xy() + canvas / uiPerWorld(*this); }
 
-Vec2 Camera::worldToCanvas(Vec2 world) const {
-  return (world - transform().position().xy()) * uiPerWorld(*this);
-}
+Vec2 Camera::worldToCanvas(Vec2 world) const { return (world - transform().position().xy()) * uiPerWorld(*this); }
 
 Vec2 Camera::screenToCanvas(Vec2 screen, int w, int h) {
   Letterbox lb = Letterbox::fit(w, h);

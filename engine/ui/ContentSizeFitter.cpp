@@ -25,8 +25,8 @@ void ContentSizeFitter::fit() {
     Vec2 size = child->size(), pivot = child->pivot();
     Vec2 cmin{-pivot.x * size.x, -pivot.y * size.y};
     for (Vec2 c : {cmin, cmin + Vec2{size.x, 0}, cmin + size, cmin + Vec2{0, size.y}}) {
-      Vec2 p = child->localPosition().xy() + rotate({c.x * child->localScale().x, c.y * child->localScale().y},
-                                                    child->localRotation());
+      Vec2 p = child->localPosition().xy() +
+               rotate({c.x * child->localScale().x, c.y * child->localScale().y}, child->localRotation());
       lo = any ? Vec2{std::min(lo.x, p.x), std::min(lo.y, p.y)} : p;
       hi = any ? Vec2{std::max(hi.x, p.x), std::max(hi.y, p.y)} : p;
       any = true;

@@ -23,7 +23,8 @@ Vec2 View::toCanvas(Vec2 world) const {
 }
 
 Vec2 View::toWorld(Vec2 canvas) const {
-  return {centre.x + (canvas.x - kCanvasWidth / 2) / uiPerWorld, centre.y + (kCanvasHeight / 2 - canvas.y) / uiPerWorld};
+  return {centre.x + (canvas.x - kCanvasWidth / 2) / uiPerWorld,
+          centre.y + (kCanvasHeight / 2 - canvas.y) / uiPerWorld};
 }
 
 const SpriteDesc* DrawContext::sprite(const std::string& name) const {

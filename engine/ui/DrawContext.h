@@ -17,8 +17,8 @@ class Transform;
 
 // The visible part of the world: its centre and scale.
 struct View {
-  Vec2 centre;                 // worldUnits
-  float uiPerWorld = 108;      // canvas uiUnits per world unit
+  Vec2 centre;             // worldUnits
+  float uiPerWorld = 108;  // canvas uiUnits per world unit
 
   // The view of `camera`, or the default view when it is null.
   static View of(const Camera* camera);

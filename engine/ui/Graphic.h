@@ -17,8 +17,8 @@ class Canvas;
 
 class Graphic : public Component {
  public:
-  Color color{1, 1, 1, 1};      // tint; a is the opacity 0..1
-  bool raycastTarget = true;    // receives pointer events (topmost wins)
+  Color color{1, 1, 1, 1};    // tint; a is the opacity 0..1
+  bool raycastTarget = true;  // receives pointer events (topmost wins)
 
   // Draws this graphic into the frame.
   virtual void draw(DrawContext& ctx) = 0;
@@ -36,7 +36,8 @@ class Graphic : public Component {
   float opacity() const { return color.a; }
 
   // Registers the shared fields on a derived type's reflection.
-  template <class T> static void reflectGraphic(TypeInfo<T>& t) {
+  template <class T>
+  static void reflectGraphic(TypeInfo<T>& t) {
     t.field("color", static_cast<Color T::*>(&Graphic::color))
         .field("raycastTarget", static_cast<bool T::*>(&Graphic::raycastTarget));
   }

@@ -39,7 +39,7 @@ void fitAspect(const SpriteDesc& s, Vec2& min, Vec2& size) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
+void Image::setNativeSize() {
   if (!sprite) return;
   auto* rs = World::exists() ? World::current().system<RenderSystem>() : nullptr;
   UiSize native = rs ? rs->sprites().nativeSize(sprite.name) : UiSize{};
@@ -76,7 +76,7 @@ void Image::reflect(TypeInfo<Image>& t) {
       .field("fillMethod", &Image::fillMethod)
       .field("fillAmount", &Image::fillAmount)
       .field("preserveAspect", &Image::preserveAspect)
-      .method("SetNativeSize", &Image::SetNativeSize);
+      .method("SetNativeSize", &Image::setNativeSize);
 }
 
 TOVENDALE_COMPONENT(Image);

@@ -18,14 +18,14 @@ struct EnumNames<FillMethod> {
 class Image : public Graphic {
  public:
   Sprite sprite;
-  bool shown = true;             // drawing only
-  bool filled = false;           // draw only fillAmount of the image
+  bool shown = true;    // drawing only
+  bool filled = false;  // draw only fillAmount of the image
   FillMethod fillMethod = FillMethod::Horizontal;
-  float fillAmount = 1;          // 0..1, for filled images
-  bool preserveAspect = false;   // fit the sprite inside the rectangle, centred, keeping its aspect
+  float fillAmount = 1;         // 0..1, for filled images
+  bool preserveAspect = false;  // fit the sprite inside the rectangle, centred, keeping its aspect
 
   // Sets the object's rectangle to the sprite's native size in uiUnits.
-  void SetNativeSize();
+  void setNativeSize();
   // Sets the fill amount, clamped to 0..1.
   void setFillAmount(float amount);
 

@@ -63,12 +63,12 @@ void drawUi(World& world, DrawContext& ctx) {
 }
 
 [[maybe_unused]] const bool kSpriteKind = (assets::registerKind("sprite",
-                                               [](std::string_view name) {
-                                                 if (!World::exists()) return false;
-                                                 auto* rs = World::current().system<RenderSystem>();
-                                                 return rs && rs->sprites().has(name);
-                                               }),
-                          true);
+                                                                [](std::string_view name) {
+                                                                  if (!World::exists()) return false;
+                                                                  auto* rs = World::current().system<RenderSystem>();
+                                                                  return rs && rs->sprites().has(name);
+                                                                }),
+                                           true);
 
 }  // namespace
 

@@ -12,10 +12,10 @@ namespace engine {
 
 class ScrollRect : public Component {
  public:
-  bool horizontal = true;            // scroll along x by dragging
-  bool vertical = false;             // scroll along y by dragging
-  Ref<Transform> content;            // the moving part (usually a child of the viewport)
-  Ref<Transform> viewport;           // the clipping window; this object when empty
+  bool horizontal = true;   // scroll along x by dragging
+  bool vertical = false;    // scroll along y by dragging
+  Ref<Transform> content;   // the moving part (usually a child of the viewport)
+  Ref<Transform> viewport;  // the clipping window; this object when empty
 
   // The transform whose rectangle clips the content.
   Transform& viewportTransform() const;

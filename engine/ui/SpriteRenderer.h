@@ -14,7 +14,7 @@ namespace engine {
 class SpriteRenderer : public Component {
  public:
   Sprite sprite;
-  Color color{1, 1, 1, 1};   // tint; a is the opacity
+  Color color{1, 1, 1, 1};  // tint; a is the opacity
   int sortingOrder = 0;
   bool flipX = false;
   bool flipY = false;

@@ -22,11 +22,11 @@ class Text : public Graphic {
   Text() { raycastTarget = false; }
 
   std::string text;
-  float fontSize = 48;                       // letter size, uiUnits
+  float fontSize = 48;  // letter size, uiUnits
   TextAlignment alignment = TextAlignment::Center;
-  Color outlineColor{0, 0, 0, 0};            // transparent: no outline
-  float outlineWidth = 0;                    // uiUnits
-  bool bestFit = false;                      // shrink the letters until the text fits
+  Color outlineColor{0, 0, 0, 0};  // transparent: no outline
+  float outlineWidth = 0;          // uiUnits
+  bool bestFit = false;            // shrink the letters until the text fits
 
   void draw(DrawContext& ctx) override;
   static void reflect(TypeInfo<Text>& t);

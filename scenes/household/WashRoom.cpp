@@ -20,8 +20,16 @@ constexpr float kStreamFrameSeconds = 0.2f;
 constexpr float kFadeStepSeconds = 0.2f;
 constexpr float kFadeStep = 0.1f;
 
-enum ObjectSound { kFlush = 9, kCurtain = 13, kDoor = 16, kVacuum = 20, kTissueOut = 24, kToy = 29, kToyFrog = 30,
-                   kWaterDrop = 31 };
+enum ObjectSound {
+  kFlush = 9,
+  kCurtain = 13,
+  kDoor = 16,
+  kVacuum = 20,
+  kTissueOut = 24,
+  kToy = 29,
+  kToyFrog = 30,
+  kWaterDrop = 31
+};
 
 template <class F>
 void guarded(const char* handler, F&& body) {
@@ -59,7 +67,7 @@ void WashRoom::MainDoorClicked() {
 void WashRoom::VacuumClicked() {
   guarded("VacuumClicked", [&] {
     sounds().PlayObjectsSounds(kVacuum);
-    Vacuum->Play();
+    Vacuum->play();
     auto* button = Vacuum->gameObject().getComponentInChildren<engine::Button>();
     if (!button) throw std::runtime_error("the vacuum has no button");
     button->interactable = false;
@@ -95,7 +103,7 @@ void WashRoom::TubTapClicked() {
       TapWater->shown = false;
       TapWater2->shown = false;
       Partical->setActive(false);
-      audioOf(*TapWater2).Stop();
+      audioOf(*TapWater2).stop();
       return;
     }
     WaterFlow = true;
@@ -104,7 +112,7 @@ void WashRoom::TubTapClicked() {
     TapWater->shown = true;
     TapWater2->shown = true;
     Partical->setActive(true);
-    audioOf(*TapWater2).Play();
+    audioOf(*TapWater2).play();
   });
 }
 
@@ -145,8 +153,8 @@ void WashRoom::BasinTapClicked(int _tempTap) {
 void WashRoom::toggleBasin(ImageRef& stream, ImageRef& water, bool& on, bool& off, float& level) {
   bool running = stream->shown;
   stream->shown = !running;
-  if (running) audioOf(*stream).Stop();
-  else audioOf(*stream).Play();
+  if (running) audioOf(*stream).stop();
+  else audioOf(*stream).play();
   on = !running;
   off = running;
   // Earlier fades keep running on the same level, so quick taps fade faster.

@@ -16,7 +16,7 @@ class WashRoom : public engine::Behaviour {
   using ImageRef = engine::Ref<engine::Image>;
   using ObjectRef = engine::Ref<engine::GameObject>;
 
-  ObjectRef Partical;  // the shower spray over the tub
+  ObjectRef Partical;            // the shower spray over the tub
   ImageRef TapWater, TapWater2;  // the tub tap's two water frames; TapWater2 carries the sound
   bool WaterFlow = false;
   ImageRef CurtainOpen, CurtainClose;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/CommandLine.h"
 
@@ -30,8 +30,8 @@ GameRun runGame(const fs::path& content, const std::string& args) {
 }
 
 struct Content {
-  fs::path dir = fs::temp_directory_path() /
-                 ("tovendale-cli-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir = fs::temp_directory_path() / ("tovendale-cli-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   Content() {
     fs::remove_all(dir);
     fs::create_directories(dir / "scenes");
@@ -58,8 +58,8 @@ TEST(CommandLine, ParsesEveryOptionAndRejectsBadOnes) {
   EXPECT_EQ(ok.options.dumpFile, "out.json");
   EXPECT_EQ(ok.options.scriptFile, "s.txt");
 
-  for (auto bad : std::vector<std::vector<std::string>>{{"--seconds"}, {"--seconds", "-1"}, {"--seconds", "ten"},
-                                                         {"--seed", "x"}, {"--frobnicate"}, {"--data"}}) {
+  for (auto bad : std::vector<std::vector<std::string>>{
+           {"--seconds"}, {"--seconds", "-1"}, {"--seconds", "ten"}, {"--seed", "x"}, {"--frobnicate"}, {"--data"}}) {
     EXPECT_NE(app::parseCommandLine(bad).error, "") << bad.front();
   }
 }
@@ -83,7 +83,7 @@ TEST(CommandLine, HeadlessRunTracesAndDumpsTheObjectTree) {
   Content c;
   fs::path dump = c.dir / "dump.json";
   GameRun r = runGame(c.dir, "--headless --seconds 0.5 --seed 3 --trace --data '" + (c.dir / "data").string() +
-                             "' --dump '" + dump.string() + "'");
+                                 "' --dump '" + dump.string() + "'");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("scene 0.Start"), std::string::npos) << r.out;
   std::ifstream in(dump);
@@ -105,8 +105,8 @@ TEST(ScriptedPlay, ATapOnTheMenusPlayButtonOpensTheTownMapAndScreenshotsAreWritt
   std::ofstream(dir / "walk.txt") << "at 0.5 screenshot " << (dir / "menu.png").string() << "\n"
                                   << "at 1 tap 960 600\n"
                                   << "at 2 quit\n";
-  std::string cmd = std::string("'") + TOVENDALE_BIN + "' --headless --trace --scene 1 --data '" + (dir / "data").string() +
-                    "' --script '" + (dir / "walk.txt").string() + "' 2>&1";
+  std::string cmd = std::string("'") + TOVENDALE_BIN + "' --headless --trace --scene 1 --data '" +
+                    (dir / "data").string() + "' --script '" + (dir / "walk.txt").string() + "' 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 4096> buf;

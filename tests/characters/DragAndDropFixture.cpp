@@ -28,7 +28,8 @@ std::string scene(const std::string& canvasObjects) {
     {"name": "DropSound", "AudioSource": {"clip": "drop", "playOnAwake": false}},
     {"name": "Canvas", "Canvas": {"renderMode": "ScreenSpaceCamera"}, "children": [
       {"name": "Floor", "tag": "surface", "pos": [0, -500], "size": [1920, 80], "BoxCollider2D": {"size": [1920, 80]}},
-      )" + canvasObjects + (canvasObjects.empty() ? "" : ",") + R"(
+      )" +
+         canvasObjects + (canvasObjects.empty() ? "" : ",") + R"(
       {"name": "Panel", "pos": [0, 420], "size": [1920, 240], "Image": {}, "ScrollRect": {"content": "Canvas/Panel/Content"},
        "children": [
          {"name": "Content", "size": [3000, 240], "children": [

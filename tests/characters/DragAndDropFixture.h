@@ -14,7 +14,9 @@
 namespace dragtest {
 
 // A world point of a canvas point.
-inline engine::Vec2 ui(float x, float y) { return {x / engine::kUiUnitsPerWorldUnit, y / engine::kUiUnitsPerWorldUnit}; }
+inline engine::Vec2 ui(float x, float y) {
+  return {x / engine::kUiUnitsPerWorldUnit, y / engine::kUiUnitsPerWorldUnit};
+}
 
 // A loose pickable item: body without gravity, a solid box, a rectangle.
 std::string item(const std::string& name, float x, float y, const std::string& extra = "");

@@ -52,10 +52,10 @@ TEST(DragAndDropProps, AFireLeansItsFlameWhileCarriedAndPutsItsSparksOutAtTheDro
         {"name": "Flame", "size": [40, 60], "Image": {}}, {"name": "Sparks", "size": [40, 40], "Image": {}}])"));
   f.h.pressWorld(ui(-600, 0));
   f.h.moveWorld(ui(-300, 0));
-  EXPECT_TRUE(f.h.component<engine::Animation>("Torch").IsPlaying());
+  EXPECT_TRUE(f.h.component<engine::Animation>("Torch").isPlaying());
   EXPECT_FLOAT_EQ(f.h.object("Flame").transform().rotation(), -20);
   f.h.release();
-  EXPECT_FALSE(f.h.component<engine::Animation>("Torch").IsPlaying());
+  EXPECT_FALSE(f.h.component<engine::Animation>("Torch").isPlaying());
   EXPECT_FLOAT_EQ(f.h.object("Flame").transform().rotation(), 8.514f);
   EXPECT_EQ(f.h.object("Sparks").transform().localScale(), (Vec3{0, 0, 0}));
 }
@@ -65,7 +65,8 @@ TEST(DragAndDropProps, PouringAndRestingAnglesWhileCarriedAndAfterTheDrop) {
     const char* name;
     float start, carried, dropped;  // local rotation, degrees
   };
-  const Case cases[] = {{"WaterCannon", 0, 30, 0}, {"CoffeeJug", 0, 60, 0}, {"Net", -60, -60, -60}, {"Spoon", 15, 15, 0}};
+  const Case cases[] = {
+      {"WaterCannon", 0, 30, 0}, {"CoffeeJug", 0, 60, 0}, {"Net", -60, -60, -60}, {"Spoon", 15, 15, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DragFixture f(item(c.name, -600, 0, R"("rot": )" + std::to_string(c.start)));
@@ -88,9 +89,9 @@ TEST(DragAndDropProps, SpraysAndTheHammerAnimateOnlyWhileCarried) {
     auto& animation = *f.h.world().findObjectOfType<engine::Animation>();
     f.h.pressWorld(ui(-600, 0));
     f.h.step(5);
-    EXPECT_TRUE(animation.IsPlaying());
+    EXPECT_TRUE(animation.isPlaying());
     f.h.release();
-    EXPECT_FALSE(animation.IsPlaying());
+    EXPECT_FALSE(animation.isPlaying());
   }
 }
 
@@ -102,8 +103,10 @@ TEST(DragAndDropProps, TheDryerBlowsWhileCarriedAndTheGarooStopsBlowingAtTheDrop
   const Case cases[] = {{"Dryer", false, true}, {"Garoo", true, true}, {"Fan", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DragFixture f(item(c.name, -600, 0, R"("children": [{"name": "Puff", "size": [20, 20],
-        "ParticleSystem": {"playOnAwake": )" + std::string(c.playOnAwake ? "true" : "false") + "}}]"));
+    DragFixture f(item(c.name, -600, 0,
+                       R"("children": [{"name": "Puff", "size": [20, 20],
+        "ParticleSystem": {"playOnAwake": )" +
+                           std::string(c.playOnAwake ? "true" : "false") + "}}]"));
     auto& puff = f.h.component<engine::ParticleSystem>("Puff");
     f.h.pressWorld(ui(-600, 0));
     f.h.step(5);
@@ -137,8 +140,8 @@ TEST(DragAndDropProps, TheSnowmanHintShowsWhileASnowmanPartIsCarried) {
     const char* name;
     bool hint;
   };
-  const Case cases[] = {{"UpperBody", true}, {"Hand1", true}, {"Hand2", true}, {"SkarfPart2", true}, {"Cap", true},
-                        {"Carrot", false}};
+  const Case cases[] = {{"UpperBody", true},  {"Hand1", true}, {"Hand2", true},
+                        {"SkarfPart2", true}, {"Cap", true},   {"Carrot", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DragFixture f(item(c.name, -600, 0) + R"(, {"name": "Hint", "active": false, "pos": [0, 200], "size": [80, 80]})");

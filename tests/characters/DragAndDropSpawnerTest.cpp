@@ -87,7 +87,7 @@ TEST(DragAndDropSpawner, AHeldItemComesBackActiveBesideTheHandAtItsOldScale) {
   expectNear(copy->transform().position(), {beside.x, beside.y, 0});
   EXPECT_TRUE(f.h.logged("(0.7, 0.7, 1.0)"));
   auto& original = f.h.component<engine::Image>("Toy");
-  original.SetNativeSize();
+  original.setNativeSize();
   EXPECT_EQ(copy->transform().size(), f.h.object("Toy").transform().size());
 }
 

@@ -55,8 +55,8 @@ TEST(DragAndDrop, APickedItemIsDrawnAboveTheOthersInTheContainer) {
 
 TEST(DragAndDrop, TheNearestHitUnderTheFingerBlocksThePickOfAnythingFartherAlongTheRay) {
   // The ray runs outwards from the finger; the ball lies 40 uiUnits beyond it.
-  const char* blockers[] = {"surface", "Chair",      "CharacterPanel", "Bucket", "Finish",
-                            "Face",    "WaterItems", "Bee",            "SandSpoon", "Boat"};
+  const char* blockers[] = {"surface",    "Chair", "CharacterPanel", "Bucket", "Finish", "Face",
+                            "WaterItems", "Bee",   "SandSpoon",      "Boat"};
   for (const char* tag : blockers) {
     SCOPED_TRACE(tag);
     DragFixture f(R"({"name": "Blocker", "tag": ")" + std::string(tag) +
@@ -119,7 +119,8 @@ TEST(DragAndDrop, ATakenOverCarryStopsFollowingTheFingerAndTheSamePressCanPickAg
 }
 
 TEST(DragAndDrop, AReleaseAfterATakeOverHasNothingToDrop) {
-  DragFixture f(item("Ball", -600, 0) + R"(, {"name": "Bin", "tag": "Finish", "pos": [0, 0], "size": [120, 120], "DragTestTaker": {},
+  DragFixture f(item("Ball", -600, 0) +
+                R"(, {"name": "Bin", "tag": "Finish", "pos": [0, 0], "size": [120, 120], "DragTestTaker": {},
                       "BoxCollider2D": {"size": [120, 120], "isTrigger": true}})");
   f.h.pressWorld(ui(-600, 0));
   f.h.moveWorld(ui(0, 0));

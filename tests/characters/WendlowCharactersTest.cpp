@@ -39,7 +39,8 @@ std::string scene(const std::string& items) {
 std::string character(const std::string& name, const std::string& tag, Vec2 at, const std::string& extra = "") {
   return R"({"template": "WendlowCharacter", "name": ")" + name + R"(", "tag": ")" + tag + R"(", "pos": [)" +
          std::to_string(at.x) + ", " + std::to_string(at.y) + R"(],
-     "WendlowCharacters": {"inPanel": false)" + extra + R"(}, "BoxCollider2D": {"isTrigger": false},
+     "WendlowCharacters": {"inPanel": false)" +
+         extra + R"(}, "BoxCollider2D": {"isTrigger": false},
      "set": {"FaceArea": {"BoxCollider2D": {"isTrigger": false}}}})";
 }
 
@@ -79,7 +80,7 @@ bool near(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - 
 TEST(WendlowCharacters, ASecondCharacterDroppedOnAnOccupiedChairDoesNotSit) {
   Harness h;
   build(h, scene(area("Chair", "Chair", {0, -200}, {220, 120}) + "," + character("Boy", "Boy", {-500, 0}) + "," +
-                     character("Girl", "Girl", {500, 0})));
+                 character("Girl", "Girl", {500, 0})));
   h.step();
   carry(h, {-500, 0}, {0, -200});
   ASSERT_TRUE(hero(h, "Boy").isSitting);
@@ -156,8 +157,8 @@ TEST(WendlowCharacters, ACharacterCarriedAcrossTheBedSleepsAtOnceAndWakesOnlyWhe
 
 TEST(WendlowCharacters, ACharacterFallingIntoTheShowerEndsAnotherCarry) {
   Harness h;
-  std::string shower =
-      area("ShowerCollider", "Finish", {0, -380}, {320, 160}, R"(, "children": [{"name": "ShowerPos", "pos": [0, 10]}])");
+  std::string shower = area("ShowerCollider", "Finish", {0, -380}, {320, 160},
+                            R"(, "children": [{"name": "ShowerPos", "pos": [0, 10]}])");
   std::string girl = character("Girl", "Girl", {0, -60});
   girl.insert(girl.size() - 1, R"(, "Rigidbody2D": {"gravityScale": 1})");
   build(h, scene(shower + "," + girl + "," + item("Soap", "wash_soap", {-900, 200}, 1)));
@@ -190,8 +191,11 @@ TEST(WendlowCharacters, TheSwingTakesOnlyChildren) {
     const char* tag;
     bool sits;
   };
-  const Case cases[] = {{"Boy", "Boy", true},     {"Girl", "Girl", true},         {"Dad", "Male", false},
-                        {"Mom", "Female", false}, {"adultBoy", "Boy", false}};
+  const Case cases[] = {{"Boy", "Boy", true},
+                        {"Girl", "Girl", true},
+                        {"Dad", "Male", false},
+                        {"Mom", "Female", false},
+                        {"adultBoy", "Boy", false}};
   for (const Case& c : cases) {
     Harness h;
     build(h, scene(area("Beach_Swing", "Chair", {0, 0}, {240, 240}) + "," + character(c.name, c.tag, {0, 0})));
@@ -216,8 +220,16 @@ TEST(WendlowCharacters, SpecialSeatsPlaceTheSitterAsTheirDataSays) {
     float scale;
   };
   const Case cases[] = {
-      {"beach chair with a seat record, child", area("Beach_Chair1", "Chair", {0, 0}, {240, 240}, seat), "Boy", {10, 20, 0}, 0.7f},
-      {"beach chair with a seat record, adult", area("Beach_Chair2", "Chair", {0, 0}, {240, 240}, seat), "Female", {5, 6, 0}, 0.8f},
+      {"beach chair with a seat record, child",
+       area("Beach_Chair1", "Chair", {0, 0}, {240, 240}, seat),
+       "Boy",
+       {10, 20, 0},
+       0.7f},
+      {"beach chair with a seat record, adult",
+       area("Beach_Chair2", "Chair", {0, 0}, {240, 240}, seat),
+       "Female",
+       {5, 6, 0},
+       0.8f},
       {"beach chair without one", area("Beach_Chair2", "Chair", {0, 0}, {240, 240}), "Boy", {0, 200, 0}, 1},
       {"boat, child", area("Boat", "Boat", {0, 0}, {240, 240}, seat), "Girl", {10, 20, 0}, 0.7f},
       {"boat, adult", area("Boat", "Boat", {0, 0}, {240, 240}, seat), "Male", {5, 6, 0}, 0.8f},
@@ -238,9 +250,9 @@ TEST(WendlowCharacters, SpecialSeatsPlaceTheSitterAsTheirDataSays) {
 TEST(WendlowCharacters, LeavingABoatSwitchesItBackOnAndTheCamelCalls) {
   Harness h;
   build(h, scene(area("Boat", "Boat", {300, 0}, {240, 240}, R"(, "BoatController": {})") + "," +
-                     area("CamelCollider", "Chair", {-300, -200}, {240, 120},
-                          R"(, "AudioSource": {"clip": "horse", "playOnAwake": false})") +
-                     "," + character("Dad", "Male", {300, 0}) + "," + character("Boy", "Boy", {-600, 200})));
+                 area("CamelCollider", "Chair", {-300, -200}, {240, 120},
+                      R"(, "AudioSource": {"clip": "horse", "playOnAwake": false})") +
+                 "," + character("Dad", "Male", {300, 0}) + "," + character("Boy", "Boy", {-600, 200})));
   h.step(3);
   ASSERT_EQ(h.object("Dad").transform().parent(), &h.object("Boat").transform());
   EXPECT_EQ(h.object("Dad").transform().siblingIndex(), 0);
@@ -270,7 +282,7 @@ TEST(WendlowCharacters, ACharacterLandingOnAWaterItemRidesIt) {
 TEST(WendlowCharacters, ASecondItemPutsTheFirstBackBesideTheHandAtItsEarlierScale) {
   Harness h;
   build(h, scene(character("Boy", "Boy", {0, 0}) + "," + item("Soap", "wash_soap", {-500, 0}, 0.8f) + "," +
-                     item("Sponge", "wash_sponge", {-500, -250}, 1.2f)));
+                 item("Sponge", "wash_sponge", {-500, -250}, 1.2f)));
   h.step();
   WendlowCharacters& boy = hero(h, "Boy");
 

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/ScrollRect.h"
 
 using engine::testing::Harness;
 
@@ -42,7 +42,8 @@ std::vector<std::string> lostBodies(Harness& h) {
     if (body->gameObject().getComponentInParent<engine::ScrollRect>()) continue;
     engine::Vec3 p = body->transform().position();
     bool onScreen = std::abs(p.x) <= 1920 / 2 / 108.f + 0.5f && std::abs(p.y) <= 1080 / 2 / 108.f + 0.5f;
-    if (!onScreen) lost.push_back(body->gameObject().path() + " at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+    if (!onScreen)
+      lost.push_back(body->gameObject().path() + " at " + std::to_string(p.x) + ", " + std::to_string(p.y));
   }
   return lost;
 }

@@ -89,10 +89,10 @@ TEST_F(WashRoomScene, TheCurtainHidesTheSprayAndShowsItAgainOnlyWhileTheTubRuns)
     bool spray;
   };
   const Step steps[] = {
-      {"Tub/Tap", true, true},          {"Shower/Knob", false, false},  // closing hides the spray
-      {"Shower/Knob", true, true},      {"Tub/Tap", true, false},       // opening shows it while running
-      {"Shower/Knob", false, false},    {"Shower/Knob", true, false},   // ... and not once the tub is off
-      {"Shower/Knob", false, false},    {"Tub/Tap", false, true},       // the tap shows it behind the curtain
+      {"Tub/Tap", true, true},       {"Shower/Knob", false, false},  // closing hides the spray
+      {"Shower/Knob", true, true},   {"Tub/Tap", true, false},       // opening shows it while running
+      {"Shower/Knob", false, false}, {"Shower/Knob", true, false},   // ... and not once the tub is off
+      {"Shower/Knob", false, false}, {"Tub/Tap", false, true},       // the tap shows it behind the curtain
   };
   int n = 0;
   for (const Step& s : steps) {
@@ -229,7 +229,7 @@ TEST_F(WashRoomScene, TheFlushTheMainDoorAndTheVacuumRestoreThemselves) {
   tap("Vacuum");
   auto& button = h.component<engine::Button>("Canvas/Room/Vacuum");
   EXPECT_FALSE(button.interactable);
-  EXPECT_TRUE(h.component<engine::Animation>("Canvas/Room/Vacuum").IsPlaying());
+  EXPECT_TRUE(h.component<engine::Animation>("Canvas/Room/Vacuum").isPlaying());
   h.advance(2.05f);
   EXPECT_TRUE(button.interactable);
   EXPECT_FALSE(h.component<engine::AudioSource>("SoundManager").isPlaying()) << "the vacuum sound is cut";

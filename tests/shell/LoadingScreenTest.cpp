@@ -23,7 +23,8 @@ const char* kLoading = R"([{"name": "Camera", "tag": "MainCamera", "Camera": {}}
        {"name": "TapToContinue", "active": false}]}]}])";
 
 struct LoadingScreen {
-  SceneFolder content{{{"0.Splash", R"([{"name": "Floor"}])"}, {"1.Loading", kLoading}, {"2.Target", R"([{"name": "Goal"}])"}}};
+  SceneFolder content{
+      {{"0.Splash", R"([{"name": "Floor"}])"}, {"1.Loading", kLoading}, {"2.Target", R"([{"name": "Goal"}])"}}};
   Harness h{HarnessOptions{.contentDir = content.dir()}};
   LoadingHandeler_Kiv* loader = nullptr;
 
@@ -32,7 +33,9 @@ struct LoadingScreen {
     loader = &h.component<LoadingHandeler_Kiv>("Screen");
   }
   // Steps until the load reports full progress (the file is read on another thread).
-  void untilLoaded() { ASSERT_TRUE(h.stepUntil([&] { return loader->progress >= 1; })); }
+  void untilLoaded() {
+    ASSERT_TRUE(h.stepUntil([&] { return loader->progress >= 1; }));
+  }
   bool tapToContinueShown() { return h.object("Canvas/Screen/TapToContinue").activeSelf(); }
 };
 

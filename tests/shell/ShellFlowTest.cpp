@@ -69,8 +69,11 @@ TEST(ShellFlow, TheMusicObjectIsNotDuplicatedOnReturning) {
 }
 
 TEST(ShellFlow, TheOverlayIsHiddenOnSplashAndMenuAndSmallerElsewhere) {
-  SceneFolder content({{"0.Splash", kOverlay}, {"1.MainMenu", kEmpty}, {"2.Selection", kEmpty},
-                       {"3.Play", kEmpty}, {"4.Loading", kEmpty}});
+  SceneFolder content({{"0.Splash", kOverlay},
+                       {"1.MainMenu", kEmpty},
+                       {"2.Selection", kEmpty},
+                       {"3.Play", kEmpty},
+                       {"4.Loading", kEmpty}});
   Harness h(HarnessOptions{.contentDir = content.dir()});
   h.loadScene("0.Splash");
   const struct {
@@ -95,7 +98,8 @@ TEST(ShellFlow, HeartsComeOnePerPairOfPlaces) {
   for (int i = 0; i < 10; ++i) places += (i ? ", " : "") + std::string("\"Place") + std::to_string(i) + "\"";
   std::string scene = R"({"objects": [{"name": "Ui", "UiController": {"HearthPositions": [)" + places +
                       R"(], "heartPrefab": "Heart"}}, {"name": "Heart", "active": false})";
-  for (int i = 0; i < 10; ++i) scene += R"(, {"name": "Place)" + std::to_string(i) + R"(", "pos": [)" + std::to_string(i) + R"(, 3]})";
+  for (int i = 0; i < 10; ++i)
+    scene += R"(, {"name": "Place)" + std::to_string(i) + R"(", "pos": [)" + std::to_string(i) + R"(, 3]})";
   h.addObjects(engine::Json::parse(scene + "]}"));
   h.step();
   h.world().random().scriptInts({1, 2, 5, 6, 9});
@@ -135,15 +139,15 @@ TEST(ShellFlow, RandomHeartsStillComeOnePerPair) {
 }
 
 TEST(ShellFlow, TheOverlayPlaysTheScenesParticlesAFifthOfASecondLater) {
-  SceneFolder content({{"0.Splash", kOverlay},
-                       {"1.MainMenu", R"([{"name": "particles", "ParticleSystem": {"playOnAwake": false}}])"}});
+  SceneFolder content(
+      {{"0.Splash", kOverlay}, {"1.MainMenu", R"([{"name": "particles", "ParticleSystem": {"playOnAwake": false}}])"}});
   Harness h(HarnessOptions{.contentDir = content.dir()});
   h.loadScene("0.Splash");
   h.loadScene("1.MainMenu");
   auto& burst = h.component<engine::ParticleSystem>("particles");
   h.component<Dont_Destroy>("Overlay").play();
   h.advance(0.15f);
-  EXPECT_FALSE(burst.IsPlaying());
+  EXPECT_FALSE(burst.isPlaying());
   h.advance(0.1f);
-  EXPECT_TRUE(burst.IsPlaying());
+  EXPECT_TRUE(burst.isPlaying());
 }

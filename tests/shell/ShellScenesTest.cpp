@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
 #include "shell/BgSoundController.h"
 #include "shell/LoadingHandeler_Kiv.h"
 #include "shell/MainMenu.h"
-#include "engine/ui/Canvas.h"
 #include "tests/shell/ShellFixtures.h"
 
 using engine::testing::Harness;

@@ -24,8 +24,8 @@ class Lever : public engine::Behaviour {
 TOVENDALE_COMPONENT(Lever);
 
 struct Folder {
-  fs::path dir = fs::temp_directory_path() /
-                 ("tovendale-check-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir = fs::temp_directory_path() / ("tovendale-check-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   Folder() {
     fs::remove_all(dir);
     fs::create_directories(dir / "scenes");

@@ -52,8 +52,10 @@ void apply(const ClipTrack& tr, GameObject& go, float t) {
   Transform& x = go.transform();
   switch (tr.property) {
     case ClipProperty::Position: return x.setLocalPosition(withDims(x.localPosition(), numberAt(tr, t), tr.dims));
-    case ClipProperty::PositionX: return x.setLocalPosition({numberAt(tr, t).x, x.localPosition().y, x.localPosition().z});
-    case ClipProperty::PositionY: return x.setLocalPosition({x.localPosition().x, numberAt(tr, t).x, x.localPosition().z});
+    case ClipProperty::PositionX:
+      return x.setLocalPosition({numberAt(tr, t).x, x.localPosition().y, x.localPosition().z});
+    case ClipProperty::PositionY:
+      return x.setLocalPosition({x.localPosition().x, numberAt(tr, t).x, x.localPosition().z});
     case ClipProperty::Scale: return x.setLocalScale(withDims(x.localScale(), numberAt(tr, t), tr.dims));
     case ClipProperty::ScaleX: return x.setLocalScale({numberAt(tr, t).x, x.localScale().y, x.localScale().z});
     case ClipProperty::ScaleY: return x.setLocalScale({x.localScale().x, numberAt(tr, t).x, x.localScale().z});

@@ -26,8 +26,8 @@ struct TweenState {
   Ref<GameObject> target;
   Ref<Component> painted;  // for fades: a Graphic or a SpriteRenderer
 
-  Vec3 to;                 // absolute target (axes outside `axes` ignored)
-  Vec3 by;                 // added to the start value instead, when `relative`
+  Vec3 to;  // absolute target (axes outside `axes` ignored)
+  Vec3 by;  // added to the start value instead, when `relative`
   bool relative = false;
   bool punch = false;      // `to` holds the punch amount
   std::vector<Vec3> path;  // path points after the start point

@@ -48,7 +48,7 @@ struct Recipe {
   double seconds = 0;  // end of the last tone
   double gain = 1;     // peak is gain * -6 dBFS
   bool loop = false;
-  uint64_t seed = 0;   // noise seed, from the clip name
+  uint64_t seed = 0;  // noise seed, from the clip name
 };
 
 constexpr int kRecipeSampleRate = 44100;

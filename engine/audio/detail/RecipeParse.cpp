@@ -31,8 +31,7 @@ class FieldReader {
 
   void onlyKeys(std::initializer_list<std::string_view> allowed) {
     for (const auto& [key, value] : object_.items())
-      if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-        fail("unknown field '" + key + "'");
+      if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) fail("unknown field '" + key + "'");
   }
 
   double number(const char* key, double fallback, double low, double high) {
@@ -228,8 +227,8 @@ double readGroup(FieldReader& note, std::vector<Tone>& group) {
     note.onlyKeys({"rest", "at"});
     return note.number("rest", 0, 0, kMaxClipSeconds);
   }
-  note.onlyKeys({"wave", "pitch", "to", "seconds", "at", "volume", "attack", "decay", "sustain", "release",
-                 "vibrato", "tremolo", "partials", "filter", "repeat", "gap", "melody", "beat", "duty"});
+  note.onlyKeys({"wave", "pitch", "to", "seconds", "at", "volume", "attack", "decay", "sustain", "release", "vibrato",
+                 "tremolo", "partials", "filter", "repeat", "gap", "melody", "beat", "duty"});
   Tone voice = readVoice(note);
   if (!note.has("melody")) {
     if (!note.has("seconds")) note.fail("needs 'seconds' (or 'melody', or 'rest')");

@@ -73,8 +73,8 @@ void SdlMixer::start(VoiceId voice, const Clip& clip, bool loop, float volume) {
   if (!chunk) return;
   int ch = freeChannel();
   if (ch < 0) {
-    logError("audio", "all " + std::to_string(channelVoice_.size()) + " channels busy; clip '" + clip.name() +
-                          "' not played");
+    logError("audio",
+             "all " + std::to_string(channelVoice_.size()) + " channels busy; clip '" + clip.name() + "' not played");
     return;
   }
   Mix_Volume(ch, mixVolume(volume));
@@ -105,9 +105,7 @@ void SdlMixer::setVolume(VoiceId voice, float volume) {
   voices_[voice.value].volume = volume;
 }
 
-float SdlMixer::volume(VoiceId voice) const {
-  return channelOf(voice) >= 0 ? voices_.at(voice.value).volume : 0;
-}
+float SdlMixer::volume(VoiceId voice) const { return channelOf(voice) >= 0 ? voices_.at(voice.value).volume : 0; }
 
 size_t SdlMixer::playingCount() const {
   size_t count = 0;

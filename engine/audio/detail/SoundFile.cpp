@@ -12,8 +12,8 @@
 namespace engine::detail {
 namespace {
 
-std::optional<std::vector<int16_t>> toClipFormat(const Uint8* data, Uint32 bytes, SDL_AudioFormat format,
-                                                 int channels, int rate, std::string& error) {
+std::optional<std::vector<int16_t>> toClipFormat(const Uint8* data, Uint32 bytes, SDL_AudioFormat format, int channels,
+                                                 int rate, std::string& error) {
   SDL_AudioCVT cvt;
   int needed = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 1, Clip::kSampleRate);
   if (needed < 0) {

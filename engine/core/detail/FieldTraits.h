@@ -45,8 +45,7 @@ struct FieldTraits<bool> : PlainFieldTraits<bool> {
 };
 
 template <class T>
-  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-struct FieldTraits<T> : PlainFieldTraits<T> {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) struct FieldTraits<T> : PlainFieldTraits<T> {
   static const char* name() { return std::is_integral_v<T> ? "int" : "float"; }
   static void read(T& v, const Json& j, LoadContext& ctx, const char* f) {
     double d;
@@ -100,10 +99,12 @@ struct FieldTraits<Color> : PlainFieldTraits<Color> {
 };
 
 template <class E>
-concept NamedEnum = requires { EnumNames<E>::names; };
+concept NamedEnum = requires {
+  EnumNames<E>::names;
+};
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTraits<E> : PlainFieldTraits<E> {
   static const char* name() { return "enum"; }
   static void read(E& v, const Json& j, LoadContext& ctx, const char* f) {

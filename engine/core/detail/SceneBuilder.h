@@ -28,7 +28,8 @@ std::shared_ptr<SceneData> readSceneFile(const std::filesystem::path& contentDir
 std::shared_ptr<SceneData> expandSceneJson(const std::filesystem::path& contentDir, const Json& scene,
                                            std::string file);
 // Reads and expands one template file (content/templates/<name>.json) as an object.
-Json readTemplateJson(const std::filesystem::path& contentDir, const std::string& name, std::vector<std::string>& errors);
+Json readTemplateJson(const std::filesystem::path& contentDir, const std::string& name,
+                      std::vector<std::string>& errors);
 
 // The keys of an object entry that are not component types.
 bool isReservedKey(std::string_view key);

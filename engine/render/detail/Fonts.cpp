@@ -26,7 +26,8 @@ TTF_Font* Fonts::label(int pixelSize) {
   TTF_Font* font = TTF_OpenFont(files_.label.c_str(), pixelSize);
   if (!font) {
     labelMissing_ = true;
-    logError("render", "label font " + files_.label + " cannot be opened (" + TTF_GetError() + "); labels are not drawn");
+    logError("render",
+             "label font " + files_.label + " cannot be opened (" + TTF_GetError() + "); labels are not drawn");
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -38,7 +39,8 @@ TTF_Font* Fonts::emoji() {
   emojiTried_ = true;
   emoji_ = TTF_OpenFont(files_.emoji.c_str(), kEmojiStrikePixels);
   if (!emoji_)
-    logError("render", "emoji font " + files_.emoji + " cannot be opened (" + TTF_GetError() + "); emoji show as labelled tiles");
+    logError("render",
+             "emoji font " + files_.emoji + " cannot be opened (" + TTF_GetError() + "); emoji show as labelled tiles");
   return emoji_;
 }
 

@@ -10,7 +10,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine::detail {
 
 class Fonts {
-public:
+ public:
   explicit Fonts(FontFiles files);
   ~Fonts();
   Fonts(const Fonts&) = delete;
@@ -23,7 +23,7 @@ public:
 
   static constexpr int kEmojiStrikePixels = 109;
 
-private:
+ private:
   FontFiles files_;
   bool ready_ = false;
   bool labelMissing_ = false, emojiTried_ = false;

@@ -89,8 +89,8 @@ Pixmap fromSurface(SDL_Surface* surface) {
 }
 
 SDL_Surface* toSurface(const Pixmap& p) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(p.width, 1), std::max(p.height, 1), 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(p.width, 1), std::max(p.height, 1), 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   SDL_LockSurface(s);
   for (int y = 0; y < p.height; ++y) {
@@ -163,8 +163,8 @@ void drawOverAt(Pixmap& target, const Pixmap& source, int x, int y, float opacit
     }
 }
 
-void drawOver(Pixmap& target, const Pixmap& source, float centreX, float centreY, float rotationDegrees,
-              float opacity, bool flipX) {
+void drawOver(Pixmap& target, const Pixmap& source, float centreX, float centreY, float rotationDegrees, float opacity,
+              bool flipX) {
   if (rotationDegrees == 0 && !flipX) {
     drawOverAt(target, source, int(std::lround(centreX - source.width / 2.f)),
                int(std::lround(centreY - source.height / 2.f)), opacity);
@@ -175,8 +175,10 @@ void drawOver(Pixmap& target, const Pixmap& source, float centreX, float centreY
   float halfW = source.width / 2.f, halfH = source.height / 2.f;
   float extentX = std::fabs(c) * halfW + std::fabs(s) * halfH;
   float extentY = std::fabs(s) * halfW + std::fabs(c) * halfH;
-  int x0 = std::max(0, int(std::floor(centreX - extentX))), x1 = std::min(target.width, int(std::ceil(centreX + extentX)));
-  int y0 = std::max(0, int(std::floor(centreY - extentY))), y1 = std::min(target.height, int(std::ceil(centreY + extentY)));
+  int x0 = std::max(0, int(std::floor(centreX - extentX))),
+      x1 = std::min(target.width, int(std::ceil(centreX + extentX)));
+  int y0 = std::max(0, int(std::floor(centreY - extentY))),
+      y1 = std::min(target.height, int(std::ceil(centreY + extentY)));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       float dx = x + 0.5f - centreX, dy = y + 0.5f - centreY;

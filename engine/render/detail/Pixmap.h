@@ -30,8 +30,8 @@ Pixmap resample(const Pixmap& source, int width, int height);
 // The smallest sub-rectangle holding every visible pixel (empty when none).
 Pixmap trimmed(const Pixmap& source);
 // Draws `source` over `target` centred at (centreX, centreY) target pixels, rotated clockwise.
-void drawOver(Pixmap& target, const Pixmap& source, float centreX, float centreY, float rotationDegrees,
-              float opacity, bool flipX);
+void drawOver(Pixmap& target, const Pixmap& source, float centreX, float centreY, float rotationDegrees, float opacity,
+              bool flipX);
 // Draws `source` over `target` with its top-left corner at whole pixel (x, y).
 void drawOverAt(Pixmap& target, const Pixmap& source, int x, int y, float opacity = 1);
 // Replaces the colour of every pixel by `color`, keeping coverage (alpha × color.a).

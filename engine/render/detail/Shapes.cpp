@@ -35,7 +35,7 @@ float triangle(V2 p, V2 a, V2 b, V2 c) {
     V2 e = v[j] - v[i], w = p - v[i];
     V2 nearest = w - e * std::clamp(dot(w, e) / dot(e, e), 0.f, 1.f);
     d = std::min(d, dot(nearest, nearest));
-    bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -162,7 +162,8 @@ void drawShape(Pixmap& target, const ShapeStyle& style, float cornerRadius, floa
       if (d >= 0.5f) continue;
       float all = coverage(d), inner = coverage(d + outlineWidth);
       float t = style.gradient == GradientKind::Radial ? shape.radial(p) : fromTop;
-      Straight fill = style.gradient == GradientKind::None ? mix(style.fill, style.fill, 0) : mix(style.fill, style.fill2, t);
+      Straight fill =
+          style.gradient == GradientKind::None ? mix(style.fill, style.fill, 0) : mix(style.fill, style.fill2, t);
       float gloss = shineAt(style.shine, fromTop, coverage(d + inset));
       fill.r = mix(fill.r, 255, gloss), fill.g = mix(fill.g, 255, gloss), fill.b = mix(fill.b, 255, gloss);
       float fillA = fill.a / 255.f * inner, lineA = style.outline.a / 255.f * (all - inner);

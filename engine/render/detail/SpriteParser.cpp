@@ -12,14 +12,17 @@ namespace {
 using nlohmann::json;
 
 const std::set<std::string, std::less<>> kSpriteKeys = {
-    "emoji", "shape", "image", "stack", "size", "fill", "gradient", "outline", "outlineWidth",
-    "radius", "shine", "label", "labelColor", "labelSize", "labelShadow"};
+    "emoji",        "shape",  "image", "stack", "size",       "fill",      "gradient",   "outline",
+    "outlineWidth", "radius", "shine", "label", "labelColor", "labelSize", "labelShadow"};
 const std::set<std::string, std::less<>> kLayerKeys = {"sprite", "x", "y", "scale", "rotation", "opacity", "flipX"};
 
-constexpr std::array<std::pair<std::string_view, ShapeKind>, 7> kShapes = {{
-    {"rect", ShapeKind::Rect}, {"roundrect", ShapeKind::RoundRect}, {"ellipse", ShapeKind::Ellipse},
-    {"circle", ShapeKind::Circle}, {"triangle", ShapeKind::Triangle}, {"star", ShapeKind::Star},
-    {"heart", ShapeKind::Heart}}};
+constexpr std::array<std::pair<std::string_view, ShapeKind>, 7> kShapes = {{{"rect", ShapeKind::Rect},
+                                                                            {"roundrect", ShapeKind::RoundRect},
+                                                                            {"ellipse", ShapeKind::Ellipse},
+                                                                            {"circle", ShapeKind::Circle},
+                                                                            {"triangle", ShapeKind::Triangle},
+                                                                            {"star", ShapeKind::Star},
+                                                                            {"heart", ShapeKind::Heart}}};
 
 [[noreturn]] void fail(std::string_view field, std::string_view problem) {
   throw ContentError("field '" + std::string(field) + "': " + std::string(problem));
@@ -106,7 +109,8 @@ float defaultRoundness(ShapeKind kind) {
 void readShape(const json& o, SpriteDesc& d) {
   std::string kind = text(o, "shape");
   auto it = std::find_if(kShapes.begin(), kShapes.end(), [&](auto& p) { return p.first == kind; });
-  if (it == kShapes.end()) fail("shape", "unknown shape \"" + kind + "\" (rect, roundrect, ellipse, circle, triangle, star, heart)");
+  if (it == kShapes.end())
+    fail("shape", "unknown shape \"" + kind + "\" (rect, roundrect, ellipse, circle, triangle, star, heart)");
   ShapeStyle& s = d.shape;
   s.kind = it->second;
   readFill(o, s);
@@ -127,8 +131,12 @@ void readLabel(const json& o, SpriteDesc& d) {
 
 // A soft pastel picked from the name, so each fallback tile looks different but stable.
 void useFallbackLook(SpriteDesc& d) {
-  static constexpr std::array<Rgba8, 6> kPastels = {{{255, 183, 77, 255}, {129, 199, 132, 255}, {100, 181, 246, 255},
-                                                      {240, 98, 146, 255}, {186, 104, 200, 255}, {77, 208, 225, 255}}};
+  static constexpr std::array<Rgba8, 6> kPastels = {{{255, 183, 77, 255},
+                                                     {129, 199, 132, 255},
+                                                     {100, 181, 246, 255},
+                                                     {240, 98, 146, 255},
+                                                     {186, 104, 200, 255},
+                                                     {77, 208, 225, 255}}};
   size_t h = std::hash<std::string>{}(d.name);
   d.shape = ShapeStyle{};
   d.shape.kind = ShapeKind::RoundRect;
@@ -233,7 +241,8 @@ struct Parser {
     layer.flipX = boolean(o, "flipX", false);
     if (o.contains("sprite")) {
       for (auto& [key, v] : o.items())
-        if (!kLayerKeys.count(key)) fail(key, "a layer naming a sprite takes only sprite, x, y, scale, rotation, opacity, flipX");
+        if (!kLayerKeys.count(key))
+          fail(key, "a layer naming a sprite takes only sprite, x, y, scale, rotation, opacity, flipX");
       references.emplace_back(&layer, text(o, "sprite"));
       return;
     }

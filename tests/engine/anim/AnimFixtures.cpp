@@ -6,7 +6,9 @@ namespace animtest {
 
 TOVENDALE_COMPONENT(Recorder);
 
-void Recorder::reflect(engine::TypeInfo<Recorder>& t) { t.method("Ping", &Recorder::Ping).method("Add", &Recorder::Add); }
+void Recorder::reflect(engine::TypeInfo<Recorder>& t) {
+  t.method("Ping", &Recorder::Ping).method("Add", &Recorder::Add);
+}
 
 void Recorder::Ping() {
   ++pings;

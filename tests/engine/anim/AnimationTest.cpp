@@ -72,8 +72,8 @@ TEST(ClipEvents, FireOncePerPassAtTheirTime) {
     SCOPED_TRACE(c.clip);
     Harness run;
     addTestClips();
-    std::string fixture = std::string(R"({"objects": [{"name": "Fish", "Recorder": {}, "Animation": {"clip": ")") +
-                          c.clip + R"("}}]})";
+    std::string fixture =
+        std::string(R"({"objects": [{"name": "Fish", "Recorder": {}, "Animation": {"clip": ")") + c.clip + R"("}}]})";
     run.addObjects(std::string_view(fixture));
     run.advance(2.25f);
     auto& rec = run.component<animtest::Recorder>("Fish");
@@ -82,7 +82,7 @@ TEST(ClipEvents, FireOncePerPassAtTheirTime) {
     if (c.secondPingAt >= 0 && rec.times.size() >= 2) {
       EXPECT_NEAR(rec.times[1] - rec.times[0], c.secondPingAt, 0.02);
     }
-    EXPECT_EQ(run.component<Animation>("Fish").IsPlaying(), c.pings > 1);
+    EXPECT_EQ(run.component<Animation>("Fish").isPlaying(), c.pings > 1);
   }
 }
 
@@ -101,7 +101,7 @@ TEST_F(ClipFixture, KeysDriveActiveFlagSpriteOpacityAndPosition) {
   h.advance(1);
   EXPECT_EQ(h.object("Lamp").transform().localPosition(), Vec3(2, 4, 0));
   EXPECT_FLOAT_EQ(image.color.a, 1);
-  EXPECT_FALSE(h.component<Animation>("Lamp").IsPlaying());
+  EXPECT_FALSE(h.component<Animation>("Lamp").isPlaying());
 }
 
 TEST_F(ClipFixture, PlayNamedClipsRestartStopAndReport) {
@@ -110,24 +110,24 @@ TEST_F(ClipFixture, PlayNamedClipsRestartStopAndReport) {
   auto& anim = h.component<Animation>("Octopus");
   auto& t = h.object("Octopus").transform();
   h.advance(0.5f);
-  EXPECT_FALSE(anim.IsPlaying());
+  EXPECT_FALSE(anim.isPlaying());
   EXPECT_EQ(t.localRotation(), 0);
 
-  anim.Play();
+  anim.play();
   h.advance(0.5f);
-  EXPECT_TRUE(anim.IsPlaying("t_spin"));
+  EXPECT_TRUE(anim.isPlaying("t_spin"));
   EXPECT_NEAR(t.localRotation(), 180, 1);
-  anim.Play("t_spin");  // restarts
+  anim.play("t_spin");  // restarts
   h.advance(0.25f);
   EXPECT_NEAR(t.localRotation(), 90, 1);
-  anim.Stop();
+  anim.stop();
   h.advance(0.25f);
-  EXPECT_FALSE(anim.IsPlaying());
+  EXPECT_FALSE(anim.isPlaying());
   EXPECT_NEAR(t.localRotation(), 90, 1) << "the pose stays where it stopped";
 
-  EXPECT_TRUE(anim.Play("t_events_once"));
+  EXPECT_TRUE(anim.play("t_events_once"));
   EXPECT_EQ(anim.currentClip(), "t_events_once");
-  EXPECT_FALSE(anim.Play("t_lamp")) << "not one of this object's clips";
+  EXPECT_FALSE(anim.play("t_lamp")) << "not one of this object's clips";
   EXPECT_TRUE(engine::logging::containsError("has no clip named 't_lamp'"));
   EXPECT_EQ(anim.currentClip(), "t_events_once");
 }
@@ -137,10 +137,10 @@ TEST_F(ClipFixture, PlayAutomaticallyStartsOnEachActivation) {
   auto& wheel = h.object("Wheel");
   auto& anim = h.component<Animation>("Wheel");
   h.advance(0.5f);
-  EXPECT_FALSE(anim.IsPlaying());
+  EXPECT_FALSE(anim.isPlaying());
   wheel.setActive(true);
   h.advance(0.25f);
-  EXPECT_TRUE(anim.IsPlaying());
+  EXPECT_TRUE(anim.isPlaying());
   EXPECT_NEAR(wheel.transform().localRotation(), 90, 7);
   wheel.setActive(false);
   h.advance(0.25f);
@@ -174,10 +174,10 @@ TEST_F(AnimatorFixture, IntegerParameterSelectsStates) {
   EXPECT_EQ(bucket->currentState(), "Idle");
   const std::pair<int, const char*> taps[] = {{1, "One"}, {2, "Two"}, {1, "One"}, {2, "Two"}};
   for (auto [value, state] : taps) {
-    bucket->SetInteger("State", value);
+    bucket->setInteger("State", value);
     h.step();
     EXPECT_EQ(bucket->currentState(), state);
-    EXPECT_EQ(bucket->GetInteger("State"), value);
+    EXPECT_EQ(bucket->getInteger("State"), value);
   }
   double before = bucket->stateTime();
   h.advance(0.5f);
@@ -185,15 +185,15 @@ TEST_F(AnimatorFixture, IntegerParameterSelectsStates) {
 }
 
 TEST_F(AnimatorFixture, TriggerFiresOnceAndExitTimeReturns) {
-  bucket->SetTrigger("PickIce");
-  bucket->ResetTrigger("PickIce");
+  bucket->setTrigger("PickIce");
+  bucket->resetTrigger("PickIce");
   h.step();
   EXPECT_EQ(bucket->currentState(), "Idle");
 
-  bucket->SetTrigger("PickIce");
+  bucket->setTrigger("PickIce");
   h.step();
   EXPECT_EQ(bucket->currentState(), "Pick");
-  EXPECT_FALSE(bucket->GetBool("PickIce")) << "used up by the transition";
+  EXPECT_FALSE(bucket->getBool("PickIce")) << "used up by the transition";
   h.advance(0.5f);
   EXPECT_EQ(bucket->currentState(), "Idle");
   EXPECT_FLOAT_EQ(h.object("Bucket").transform().localScale().y, 2) << "the clip ran to its end first";
@@ -202,30 +202,30 @@ TEST_F(AnimatorFixture, TriggerFiresOnceAndExitTimeReturns) {
 }
 
 TEST_F(AnimatorFixture, PlayRebindAndEnabling) {
-  EXPECT_TRUE(bucket->Play("Opened"));
+  EXPECT_TRUE(bucket->play("Opened"));
   h.step();
   EXPECT_EQ(bucket->currentState(), "Opened");
-  EXPECT_FALSE(bucket->Play("Nowhere"));
+  EXPECT_FALSE(bucket->play("Nowhere"));
   EXPECT_TRUE(engine::logging::containsError("has no state 'Nowhere'"));
 
-  bucket->SetInteger("State", 2);
-  bucket->Rebind();
+  bucket->setInteger("State", 2);
+  bucket->rebind();
   EXPECT_EQ(bucket->currentState(), "Idle");
-  EXPECT_EQ(bucket->GetInteger("State"), 0);
+  EXPECT_EQ(bucket->getInteger("State"), 0);
 
   bucket->setEnabled(false);
-  bucket->SetBool("Open", true);
+  bucket->setBool("Open", true);
   h.step(3);
   EXPECT_EQ(bucket->currentState(), "Idle") << "a disabled animator does not move";
   bucket->setEnabled(true);
   h.step();
   EXPECT_EQ(bucket->currentState(), "Idle") << "enabling starts over with initial values";
-  bucket->SetBool("Open", true);
+  bucket->setBool("Open", true);
   h.step();
   EXPECT_EQ(bucket->currentState(), "Opened");
 
-  bucket->SetInteger("Missing", 1);
-  bucket->SetBool("State", true);
+  bucket->setInteger("Missing", 1);
+  bucket->setBool("State", true);
   EXPECT_TRUE(engine::logging::containsError("has no int parameter 'Missing'"));
   EXPECT_TRUE(engine::logging::containsError("has no bool parameter 'State'"));
 }

@@ -25,7 +25,7 @@ struct ParticleFixture : ::testing::Test {
 
 TEST_F(ParticleFixture, PlayOnAwakeEmitsAtTheRateAndParticlesMoveAndDie) {
   auto& shower = ps("Shower");
-  EXPECT_TRUE(shower.IsPlaying());
+  EXPECT_TRUE(shower.isPlaying());
   h.advance(0.25f);
   EXPECT_NEAR(shower.particleCount(), 15, 1);
   const auto& first = shower.particles().front();
@@ -38,45 +38,45 @@ TEST_F(ParticleFixture, PlayOnAwakeEmitsAtTheRateAndParticlesMoveAndDie) {
 TEST_F(ParticleFixture, StopEndsEmissionAndTheLastParticlesLiveOut) {
   auto& shower = ps("Shower");
   h.advance(0.5f);
-  shower.Stop();
-  EXPECT_FALSE(shower.IsPlaying());
+  shower.stop();
+  EXPECT_FALSE(shower.isPlaying());
   int out = shower.particleCount();
   EXPECT_GT(out, 0);
   h.step();
   EXPECT_LE(shower.particleCount(), out);
   h.advance(0.6f);
   EXPECT_EQ(shower.particleCount(), 0);
-  shower.Play();
-  EXPECT_TRUE(shower.IsPlaying());
+  shower.play();
+  EXPECT_TRUE(shower.isPlaying());
 }
 
 TEST_F(ParticleFixture, ABurstWithoutLoopingPlaysUntilItsLastParticleIsGone) {
   auto& burst = ps("Burst");
   h.step();
-  EXPECT_FALSE(burst.IsPlaying());
+  EXPECT_FALSE(burst.isPlaying());
   EXPECT_EQ(burst.particleCount(), 0);
-  burst.Play();
+  burst.play();
   EXPECT_EQ(burst.particleCount(), 12);
   h.advance(0.5f);
-  EXPECT_TRUE(burst.IsPlaying());
+  EXPECT_TRUE(burst.isPlaying());
   EXPECT_FALSE(burst.isEmitting());
   EXPECT_EQ(burst.particleCount(), 12);
   h.advance(0.6f);
   EXPECT_EQ(burst.particleCount(), 0);
-  EXPECT_FALSE(burst.IsPlaying());
+  EXPECT_FALSE(burst.isPlaying());
 }
 
 TEST_F(ParticleFixture, ActivationStartsAndDeactivationClears) {
   auto& smoke = ps("Smoke");
   auto& go = h.object("Smoke");
   h.advance(0.5f);
-  EXPECT_FALSE(smoke.IsPlaying());
+  EXPECT_FALSE(smoke.isPlaying());
   go.setActive(true);
-  EXPECT_TRUE(smoke.IsPlaying());
+  EXPECT_TRUE(smoke.isPlaying());
   h.advance(0.5f);
   EXPECT_GT(smoke.particleCount(), 10);
   go.setActive(false);
-  EXPECT_FALSE(smoke.IsPlaying());
+  EXPECT_FALSE(smoke.isPlaying());
   EXPECT_EQ(smoke.particleCount(), 0);
 }
 
@@ -110,8 +110,8 @@ TEST(ParticleDrawing, APlayingEmitterDrawsItsParticlesWithItsSprite) {
   h.step();
   int withParticles = renderer->drawCalls();
   auto& glitter = h.component<ParticleSystem>("Glitter");
-  glitter.Stop();
-  glitter.Clear();
+  glitter.stop();
+  glitter.clear();
   h.step();
   EXPECT_GT(withParticles, renderer->drawCalls());
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();

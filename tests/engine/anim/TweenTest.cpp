@@ -41,8 +41,12 @@ struct EaseCase {
 
 TEST_F(TweenFixture, EachEaseReachesItsHalfwayValueAndEndsExactlyOnTime) {
   const EaseCase cases[] = {
-      {"linear", 0.5f},          {"easeOutSine", 0.70711f},   {"easeOutBack", 1.08770f},
-      {"easeOutBounce", 0.765625f}, {"EASEOUTELASTIC", 1.015625f}, {nullptr, 0.96875f},
+      {"linear", 0.5f},
+      {"easeOutSine", 0.70711f},
+      {"easeOutBack", 1.08770f},
+      {"easeOutBounce", 0.765625f},
+      {"EASEOUTELASTIC", 1.015625f},
+      {nullptr, 0.96875f},
   };
   for (const EaseCase& c : cases) {
     SCOPED_TRACE(c.ease ? c.ease : "default");
@@ -157,7 +161,8 @@ TEST_F(TweenFixture, PunchScaleSwingsAndSettlesBackAtTheStartScale) {
 
 TEST_F(TweenFixture, OnCompleteCallsTheNamedMethodOnceOnItsTarget) {
   auto& other = h.object("Other");
-  Tween::scaleTo(*box, {{"scale", Vec3{2, 2, 1}}, {"time", 0.25f}, {"onComplete", "Ping"}, {"onCompleteTarget", other}});
+  Tween::scaleTo(*box,
+                 {{"scale", Vec3{2, 2, 1}}, {"time", 0.25f}, {"onComplete", "Ping"}, {"onCompleteTarget", other}});
   Tween::moveTo(*box, {{"x", 1}, {"time", 0.5f}, {"oncomplete", "Ping"}});  // own object by default
   h.advance(2);
   EXPECT_EQ(recorder("Other").pings, 1);

@@ -11,25 +11,25 @@ class AudioSourceTest : public ::testing::Test, public AudioFixture {};
 TEST_F(AudioSourceTest, ANewPlayCutsOffTheSourcesOwnPreviousPlay) {
   AudioSource& effects = addSource("Effects", R"("playOnAwake": false)");
   effects.clip = AudioClip{"long"};
-  effects.Play();
+  effects.play();
   h().advance(0.2f);
   effects.clip = AudioClip{"beep"};
-  effects.Play();
+  effects.play();
   EXPECT_EQ(audio().mixer().playingCount(), 1u) << "the first sound was cut off";
   h().advance(static_cast<float>(kBeepSeconds) + 0.05f);
   EXPECT_FALSE(effects.isPlaying()) << "nothing of the cut-off clip is left";
   EXPECT_EQ(audio().playedClips(), (std::vector<std::string>{"long", "beep"}));
 
-  effects.Play();
-  effects.Play();
+  effects.play();
+  effects.play();
   EXPECT_EQ(audio().mixer().playingCount(), 1u) << "the same clip twice restarts it";
 }
 
 TEST_F(AudioSourceTest, SeparateSourcesPlayTogether) {
   AudioSource& a = addSource("A", R"("clip": "long", "playOnAwake": false)");
   AudioSource& b = addSource("B", R"("clip": "beep", "playOnAwake": false)");
-  a.Play();
-  b.Play();
+  a.play();
+  b.play();
   EXPECT_TRUE(a.isPlaying());
   EXPECT_TRUE(b.isPlaying());
   EXPECT_EQ(audio().mixer().playingCount(), 2u);
@@ -43,7 +43,7 @@ TEST_F(AudioSourceTest, ASilentClipPlaysForExactlyItsDuration) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.clip);
     AudioSource& s = addSource(c.clip, std::string(R"("playOnAwake": false, "clip": ")") + c.clip + "\"");
-    s.Play();
+    s.play();
     const double started = h().world().time().time;
     while (h().world().time().time + 1.0 / 60 < started + c.seconds) {
       ASSERT_TRUE(s.isPlaying()) << "at " << h().world().time().time - started << " s";
@@ -59,7 +59,7 @@ TEST_F(AudioSourceTest, ALoopPlaysUntilStopped) {
   AudioSource& hum = addSource("Hum", R"("clip": "hum", "loop": true)");
   h().advance(5);
   EXPECT_TRUE(hum.isPlaying());
-  hum.Stop();
+  hum.stop();
   EXPECT_FALSE(hum.isPlaying());
   EXPECT_EQ(audio().mixer().playingCount(), 0u);
 }
@@ -85,13 +85,13 @@ TEST_F(AudioSourceTest, PlaysOnActivationOnlyWhenAskedTo) {
 
 TEST_F(AudioSourceTest, AnInactiveSourceOrAMissingClipPlaysNothing) {
   AudioSource& off = addSource("Off", R"("clip": "beep", "playOnAwake": false)", false);
-  off.Play();
+  off.play();
   EXPECT_FALSE(off.isPlaying());
   EXPECT_TRUE(logging::contains("'Off' is inactive"));
 
   AudioSource& on = addSource("On", R"("playOnAwake": false)");
   on.clip = AudioClip{"no_such_clip"};
-  on.Play();
+  on.play();
   EXPECT_FALSE(on.isPlaying());
   EXPECT_TRUE(logging::containsError("no clip named 'no_such_clip'"));
   EXPECT_TRUE(audio().playedSounds().empty());

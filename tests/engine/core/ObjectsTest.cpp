@@ -3,8 +3,8 @@
 #include "engine/testing/Harness.h"
 #include "tests/engine/core/CoreFixtures.h"
 
-using engine::testing::Harness;
 using coretest::Holder;
+using engine::testing::Harness;
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/testing/Harness.h"
 #include "tests/engine/core/CoreFixtures.h"
 
+using coretest::Keeper;
 using engine::testing::Harness;
 using engine::testing::HarnessOptions;
-using coretest::Keeper;
 
 namespace {
 
@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 // A content folder of two scenes, each with a Keeper object.
 struct SceneFolder {
-  fs::path dir = fs::temp_directory_path() / ("tovendale-scenes-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir = fs::temp_directory_path() / ("tovendale-scenes-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   SceneFolder() {
     fs::create_directories(dir / "scenes");
     write("scenes/index.json", R"(["0.First", "1.Second"])");
@@ -77,7 +78,8 @@ TEST(Scenes, BackgroundLoadHoldsAtNinetyPercentUntilReleased) {
 
 TEST(Scenes, ABadSceneFileNamesTheFileObjectAndField) {
   SceneFolder content;
-  content.write("scenes/1.Second.json", R"({"objects": [{"name": "P", "children": [{"name": "Q", "Holder": {"count": "many"}}]}]})");
+  content.write("scenes/1.Second.json",
+                R"({"objects": [{"name": "P", "children": [{"name": "Q", "Holder": {"count": "many"}}]}]})");
   Harness h(HarnessOptions{.contentDir = content.dir});
   try {
     h.world().loadSceneNow("1.Second");

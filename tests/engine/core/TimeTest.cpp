@@ -4,9 +4,9 @@
 #include "engine/testing/Harness.h"
 #include "tests/engine/core/CoreFixtures.h"
 
-using engine::testing::Harness;
 using coretest::Counter;
 using coretest::Stepper;
+using engine::testing::Harness;
 
 namespace {
 

@@ -97,7 +97,8 @@ TEST_F(ContactsTest, AChildAreaReportsToItsObjectAndToTheBodysObject) {
   ]})");
   physicsSteps(h, 1);
   EXPECT_EQ(sorted(journal()), (Lines{"Area:enter:Hand", "Body:enter:Area", "Hand:enter:Area"}));
-  EXPECT_EQ(h.component<engine::BoxCollider2D>("Hand").attachedBody(), h.object("Body").getComponent<engine::Rigidbody2D>());
+  EXPECT_EQ(h.component<engine::BoxCollider2D>("Hand").attachedBody(),
+            h.object("Body").getComponent<engine::Rigidbody2D>());
 }
 
 TEST_F(ContactsTest, SwitchingAnAreaOffMidContactSendsOneExit) {
@@ -145,7 +146,9 @@ TEST_F(ContactsTest, HandlersMayChangePhysicsInsideAMessage) {
   // The older area (Area) hears first, so the carried object never hears of a contact
   // that Area's handler ended by destroying or deactivating it.
   const Case cases[] = {
-      {"solid", {"Carried:enter:Area", "Carried:exit:Area", "Carried:hit:Area"}, {"Area:enter:Carried", "Area:exit:Carried", "Area:hit:Carried"}},
+      {"solid",
+       {"Carried:enter:Area", "Carried:exit:Area", "Carried:hit:Area"},
+       {"Area:enter:Carried", "Area:exit:Carried", "Area:hit:Carried"}},
       {"destroy", {}, {"Area:enter:Carried", "Area:exit:Carried"}},
       {"disable", {"Carried:enter:Area", "Carried:exit:Area"}, {"Area:enter:Carried", "Area:exit:Carried"}},
       {"deactivate", {}, {"Area:enter:Carried", "Area:exit:Carried"}},

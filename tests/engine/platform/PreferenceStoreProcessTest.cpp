@@ -95,7 +95,8 @@ pid_t startWriter(const fs::path& folder, const std::string& prefix, const int (
   }
   int wrong = 0;
   for (int i = 0; i < kKeys; ++i) wrong += store.getInt(prefix + std::to_string(i), -1) != i;
-  for (const LogLine& line : logging::lines()) std::fprintf(stderr, "%s writer: %s\n", prefix.c_str(), line.text.c_str());
+  for (const LogLine& line : logging::lines())
+    std::fprintf(stderr, "%s writer: %s\n", prefix.c_str(), line.text.c_str());
   ::_exit(wrong == 0 && logging::lines().empty() ? 0 : 1);
 }
 

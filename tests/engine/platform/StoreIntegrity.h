@@ -1,8 +1,8 @@
 // What SQLite's own integrity check says of a store file ("ok" when sound).
 #pragma once
 
-#include <filesystem>
 #include <sqlite3.h>
+#include <filesystem>
 #include <string>
 
 namespace test {

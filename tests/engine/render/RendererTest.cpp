@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/render/Renderer.h"
 #include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/UiPointerRouter.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/input/UiPointerRouter.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {

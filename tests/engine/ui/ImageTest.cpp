@@ -13,9 +13,9 @@ TEST(Image, SetNativeSizeTakesTheSpritesSize) {
   f.add(R"({"name": "Canvas", "Canvas": {},
             "children": [{"name": "Bar", "size": [10, 10], "Image": {"sprite": "green"}},
                          {"name": "Plain", "size": [10, 10], "Image": {}}]})");
-  f.harness.component<Image>("Canvas/Bar").SetNativeSize();
+  f.harness.component<Image>("Canvas/Bar").setNativeSize();
   EXPECT_EQ(f.harness.object("Canvas/Bar").transform().size(), (Vec2{200, 50}));
-  f.harness.component<Image>("Canvas/Plain").SetNativeSize();
+  f.harness.component<Image>("Canvas/Plain").setNativeSize();
   EXPECT_EQ(f.harness.object("Canvas/Plain").transform().size(), (Vec2{10, 10})) << "no sprite: unchanged";
   EXPECT_TRUE(f.harness.errors().empty());
 }

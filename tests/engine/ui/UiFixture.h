@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
@@ -63,7 +63,8 @@ class UiFixture {
  private:
   // A content folder holding only the test sprites, so the tests do not depend on the game's art.
   static HarnessOptions withTestContent(HarnessOptions options) {
-    options.contentDir = std::filesystem::path(::testing::TempDir()) / ("tovendale-ui-content-" + std::to_string(::getpid()));
+    options.contentDir =
+        std::filesystem::path(::testing::TempDir()) / ("tovendale-ui-content-" + std::to_string(::getpid()));
     std::filesystem::create_directories(options.contentDir / "sprites");
     std::ofstream(options.contentDir / "sprites" / "test.json") << kTestSprites;
     return options;
