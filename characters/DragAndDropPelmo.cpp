@@ -1,5 +1,7 @@
 #include "characters/DragAndDropPelmo.h"
 
+#include "engine/core/Reflection.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "characters/GeneratePrefab.h"
 
+#include "engine/core/Reflection.h"
+
 #include <cstdio>
 #include <string>
 

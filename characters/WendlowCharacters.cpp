@@ -1,5 +1,7 @@
 #include "characters/WendlowCharacters.h"
 
+#include "engine/core/Reflection.h"
+
 #include <exception>
 
 #include "characters/BoatController.h"

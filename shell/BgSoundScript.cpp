@@ -1,5 +1,7 @@
 #include "shell/BgSoundScript.h"
 
+#include "engine/core/Reflection.h"
+
 #include "engine/core/World.h"
 
 void BgSoundScript::start() { engine::world().dontDestroyOnLoad(gameObject()); }

@@ -1,5 +1,7 @@
 #include "shell/ChangingRoom.h"
 
+#include "engine/core/Reflection.h"
+
 #include "engine/audio/AudioSource.h"
 
 void ChangingRoom::SwingClicked(int index) {

@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 class ChangingRoom : public engine::Behaviour {
  public:

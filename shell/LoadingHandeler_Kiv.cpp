@@ -1,5 +1,7 @@
 #include "shell/LoadingHandeler_Kiv.h"
 
+#include "engine/core/Reflection.h"
+
 #include <cctype>
 #include <cstdio>
 

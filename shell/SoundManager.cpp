@@ -1,5 +1,7 @@
 #include "shell/SoundManager.h"
 
+#include "engine/core/Reflection.h"
+
 #include "engine/core/World.h"
 
 engine::Ref<SoundManager> SoundManager::Instance;

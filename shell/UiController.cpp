@@ -1,5 +1,7 @@
 #include "shell/UiController.h"
 
+#include "engine/core/Reflection.h"
+
 #include "engine/core/World.h"
 
 void UiController::HomeBtnClicked() { engine::world().loadScene(SceneName); }

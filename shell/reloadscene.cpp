@@ -1,5 +1,7 @@
 #include "shell/reloadscene.h"
 
+#include "engine/core/Reflection.h"
+
 #include "engine/core/World.h"
 #include "shell/ResetItem.h"
 

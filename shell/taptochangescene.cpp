@@ -1,5 +1,7 @@
 #include "shell/taptochangescene.h"
 
+#include "engine/core/Reflection.h"
+
 #include "engine/core/World.h"
 #include "shell/ResetItem.h"
 

@@ -1,5 +1,7 @@
 #include "scenes/household/WashRoom.h"
 
+#include "engine/core/Reflection.h"
+
 #include <exception>
 #include <string>
 

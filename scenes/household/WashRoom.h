@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
