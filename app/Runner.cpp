@@ -41,8 +41,7 @@ std::string startScene(const Options& o, const engine::World& world) {
   int index = 0;
   auto [end, ec] = std::from_chars(o.scene.data(), o.scene.data() + o.scene.size(), index);
   if (ec != std::errc() || end != o.scene.data() + o.scene.size()) return o.scene;
-  if (index < 0 || index >= static_cast<int>(world.buildList().size())) return o.scene;
-  return world.buildList()[index];
+  return world.sceneNameOf(index).value_or(o.scene);
 }
 
 bool writeDump(const engine::World& world, const std::string& file) {

@@ -37,7 +37,8 @@ std::vector<std::string> readBuildList(const fs::path& dir) {
     Json j = Json::parse(ss.str(), nullptr, true, true);
     const Json& list = j.is_object() ? j["scenes"] : j;
     std::vector<std::string> out;
-    for (const Json& n : list) out.push_back(n.get<std::string>());
+    // A null entry keeps the index of a place that is not built yet.
+    for (const Json& n : list) out.push_back(n.is_null() ? std::string() : n.get<std::string>());
     return out;
   } catch (const std::exception& e) {
     logError("scene", "scenes/index.json: " + std::string(e.what()));
@@ -494,13 +495,14 @@ GameObject* World::templateObject(std::string_view name) {
 // --- Scenes -----------------------------------------------------------------------
 
 int World::buildIndexOf(std::string_view name) const {
+  if (name.empty()) return -1;
   for (size_t i = 0; i < buildList_.size(); ++i)
     if (buildList_[i] == name) return int(i);
   return -1;
 }
 
 std::optional<std::string> World::sceneNameOf(int index) const {
-  if (index < 0 || index >= int(buildList_.size())) return std::nullopt;
+  if (index < 0 || index >= int(buildList_.size()) || buildList_[index].empty()) return std::nullopt;
   return buildList_[index];
 }
 

@@ -94,7 +94,7 @@ class World {
   void unloadUnusedAssets();
   const std::string& sceneName() const { return sceneName_; }
   int sceneIndex() const { return sceneIndex_; }
-  // The build list from content/scenes/index.json.
+  // The build list from content/scenes/index.json; an empty name is a place not built yet.
   const std::vector<std::string>& buildList() const { return buildList_; }
   int buildIndexOf(std::string_view name) const;
   const std::filesystem::path& contentDir() const { return config_.contentDir; }

@@ -43,7 +43,7 @@ void checkObjects(World& world, const Json& list, const std::string& file, std::
 void checkBuildList(const World& world, const fs::path& contentDir, std::vector<std::string>& problems) {
   if (world.buildList().empty()) problems.push_back("scenes/index.json: the build list is missing or empty");
   for (const std::string& name : world.buildList())
-    if (!fs::exists(contentDir / "scenes" / (name + ".json")))
+    if (!name.empty() && !fs::exists(contentDir / "scenes" / (name + ".json")))
       problems.push_back("scenes/index.json: no scene file for '" + name + "'");
 }
 
