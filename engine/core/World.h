@@ -97,6 +97,8 @@ class World {
   // The build list from content/scenes/index.json; an empty name is a place not built yet.
   const std::vector<std::string>& buildList() const { return buildList_; }
   int buildIndexOf(std::string_view name) const;
+  // The scene at a build index; none when out of range or not built yet.
+  std::optional<std::string> sceneNameOf(int index) const;
   const std::filesystem::path& contentDir() const { return config_.contentDir; }
   // Builds objects from a scene description in JSON (an in-code fixture), adding them to
   // the current scene; returns the error messages (empty on success).
@@ -175,7 +177,6 @@ class World {
   void applySceneChange();
   void replaceScene(const std::string& name, int index, std::shared_ptr<SceneData> data);
   std::shared_ptr<SceneData> readScene(const std::string& name) const;
-  std::optional<std::string> sceneNameOf(int index) const;
 
   WorldConfig config_;
   Time time_;
