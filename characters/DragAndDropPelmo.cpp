@@ -1,14 +1,14 @@
 #include "characters/DragAndDropPelmo.h"
 
-#include "engine/core/Reflection.h"
-
 #include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "characters/SnowmanHintSource.h"
 #include "characters/WendlowCharacters.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -61,22 +61,10 @@ engine::ParticleSystem& firstChildParticles(const GameObject& object) {
   return required<engine::ParticleSystem>(requiredChild(object, 0).gameObject(), "ParticleSystem");
 }
 
-// The snowman scene's hint object, read through its reflected `indicator` field.
+// The snowman scene's hint object; none outside that scene.
 GameObject* snowmanIndicator() {
-  const engine::World& world = engine::world();
-  for (GameObject* go : world.objects()) {
-    if (go->destroyRequested() || !go->activeInHierarchy()) continue;
-    for (const auto& c : go->components()) {
-      if (c->type().name != "SnowManScene") continue;
-      const engine::FieldDesc* field = c->type().field("indicator");
-      engine::Json path = field ? field->write(*c) : engine::Json();
-      if (!path.is_string()) return nullptr;
-      for (GameObject* candidate : world.objects())
-        if (!candidate->destroyRequested() && candidate->path() == path.get<std::string>()) return candidate;
-      return nullptr;
-    }
-  }
-  return nullptr;
+  const auto* source = engine::world().findObjectOfType<SnowmanHintSource>();
+  return source ? source->indicator.get() : nullptr;
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "characters/GeneratePrefab.h"
 
-#include "engine/core/Reflection.h"
-
 #include <cstdio>
 #include <string>
 
 #include "characters/DragAndDropPelmo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"

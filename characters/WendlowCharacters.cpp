@@ -1,7 +1,5 @@
 #include "characters/WendlowCharacters.h"
 
-#include "engine/core/Reflection.h"
-
 #include <exception>
 
 #include "characters/BoatController.h"
@@ -10,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -1,7 +1,6 @@
 #include "shell/BgSoundController.h"
 
 #include "engine/core/Reflection.h"
-
 #include "engine/core/World.h"
 
 engine::Ref<BgSoundController> BgSoundController::instance;

@@ -1,7 +1,6 @@
 #include "shell/BgSoundScript.h"
 
 #include "engine/core/Reflection.h"
-
 #include "engine/core/World.h"
 
 void BgSoundScript::start() { engine::world().dontDestroyOnLoad(gameObject()); }

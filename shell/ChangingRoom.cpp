@@ -1,8 +1,7 @@
 #include "shell/ChangingRoom.h"
 
-#include "engine/core/Reflection.h"
-
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Reflection.h"
 
 void ChangingRoom::SwingClicked(int index) {
   engine::Animation& animation = *swing.at(index);

@@ -1,9 +1,8 @@
 #include "shell/Dont_Destroy.h"
 
-#include "engine/core/Reflection.h"
-
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "shell/CanvasCamera.h"
 

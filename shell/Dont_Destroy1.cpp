@@ -1,7 +1,6 @@
 #include "shell/Dont_Destroy1.h"
 
 #include "engine/core/Reflection.h"
-
 #include "engine/core/World.h"
 #include "shell/CanvasCamera.h"
 

@@ -1,7 +1,6 @@
 #include "shell/LoadNewScene.h"
 
 #include "engine/core/Reflection.h"
-
 #include "engine/core/World.h"
 
 void LoadNewScene::LoadScene() { engine::world().loadScene(SceneName); }

@@ -1,11 +1,10 @@
 #include "shell/LoadingHandeler_Kiv.h"
 
-#include "engine/core/Reflection.h"
-
 #include <cctype>
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 
 namespace {
 constexpr float kHeldProgress = 0.9f;  // a held-back load stops here

@@ -1,7 +1,6 @@
 #include "shell/MainMenu.h"
 
 #include "engine/core/Reflection.h"
-
 #include "engine/input/Input.h"
 
 int MainMenu::playSound = 0;

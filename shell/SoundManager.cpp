@@ -1,7 +1,6 @@
 #include "shell/SoundManager.h"
 
 #include "engine/core/Reflection.h"
-
 #include "engine/core/World.h"
 
 engine::Ref<SoundManager> SoundManager::Instance;

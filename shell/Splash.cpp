@@ -1,8 +1,7 @@
 #include "shell/Splash.h"
 
-#include "engine/core/Reflection.h"
-
 #include "engine/anim/Tween.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
 void Splash::start() { startRoutine(Run()); }

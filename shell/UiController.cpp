@@ -1,7 +1,6 @@
 #include "shell/UiController.h"
 
 #include "engine/core/Reflection.h"
-
 #include "engine/core/World.h"
 
 void UiController::HomeBtnClicked() { engine::world().loadScene(SceneName); }

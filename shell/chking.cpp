@@ -1,7 +1,6 @@
 #include "shell/chking.h"
 
 #include "engine/core/Reflection.h"
-
 #include "engine/core/World.h"
 
 void chking::update() { achevmentbtn->setActive(engine::world().sceneIndex() > 0); }

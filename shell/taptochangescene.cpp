@@ -1,7 +1,6 @@
 #include "shell/taptochangescene.h"
 
 #include "engine/core/Reflection.h"
-
 #include "engine/core/World.h"
 #include "shell/ResetItem.h"
 

@@ -1,7 +1,6 @@
 #include "scenes/household/TowelCollider.h"
 
 #include "engine/core/Reflection.h"
-
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "scenes/household/WashRoom.h"

@@ -1,13 +1,12 @@
 #include "scenes/household/WashRoom.h"
 
-#include "engine/core/Reflection.h"
-
 #include <exception>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "shell/SoundManager.h"
