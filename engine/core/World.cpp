@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <fstream>
 #include <future>
-#include <sstream>
 #include <unordered_set>
 
+#include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/detail/SceneBuilder.h"
@@ -23,27 +22,23 @@ std::vector<std::function<std::unique_ptr<System>()>>& systemFactories() {
   return f;
 }
 
-fs::path defaultContentDir() {
-  if (const char* env = std::getenv("TOVENDALE_CONTENT")) return env;
-  return fs::path(TOVENDALE_SOURCE_DIR) / "content";
-}
-
 std::vector<std::string> readBuildList(const fs::path& dir) {
-  std::ifstream in(dir / "scenes" / "index.json");
-  if (!in) return {};
-  std::stringstream ss;
-  ss << in.rdbuf();
-  try {
-    Json j = Json::parse(ss.str(), nullptr, true, true);
-    const Json& list = j.is_object() ? j["scenes"] : j;
-    std::vector<std::string> out;
-    // A null entry keeps the index of a place that is not built yet.
-    for (const Json& n : list) out.push_back(n.is_null() ? std::string() : n.get<std::string>());
-    return out;
-  } catch (const std::exception& e) {
-    logError("scene", "scenes/index.json: " + std::string(e.what()));
+  // A content folder without scenes (a test's sprites-only folder) has an empty build list.
+  if (!fs::exists(dir / "scenes" / "index.json")) return {};
+  std::string error;
+  auto j = readContentJson(dir / "scenes" / "index.json", "scenes/index.json", error);
+  if (!j) {
+    logError("scene", error);
     return {};
   }
+  const Json& list = j->is_object() ? (*j)["scenes"] : *j;
+  std::vector<std::string> out;
+  for (const Json& n : list) {
+    // A null entry keeps the index of a place that is not built yet.
+    if (n.is_null() || n.is_string()) out.push_back(n.is_null() ? std::string() : n.get<std::string>());
+    else logError("scene", "scenes/index.json: entry " + std::to_string(out.size()) + " must be a scene name or null");
+  }
+  return out;
 }
 
 }  // namespace
