@@ -12,6 +12,7 @@
 #include "app/ScriptPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Dump.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

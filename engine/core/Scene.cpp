@@ -4,6 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/ContentFiles.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/core/detail/SceneBuilder.h"
 
