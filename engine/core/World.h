@@ -175,7 +175,7 @@ class World {
   void destroyPending();
   void destroyNow(GameObject& go);
   void applySceneChange();
-  void replaceScene(const std::string& name, int index, std::shared_ptr<SceneData> data);
+  void replaceScene(const std::string& name, int index, const std::shared_ptr<SceneData>& data);
   std::shared_ptr<SceneData> readScene(const std::string& name) const;
 
   WorldConfig config_;

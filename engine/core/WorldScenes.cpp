@@ -108,7 +108,7 @@ std::vector<std::string> World::buildInto(const SceneData& data) {
   return errors;
 }
 
-void World::replaceScene(const std::string& name, int index, std::shared_ptr<SceneData> data) {
+void World::replaceScene(const std::string& name, int index, const std::shared_ptr<SceneData>& data) {
   for (auto& s : systems_) s->sceneUnloading();
   for (GameObject* r : roots())
     if (!r->persistent_) destroy(r);
