@@ -202,6 +202,7 @@ class World {
   bool quitRequested_ = false;
   std::vector<std::unique_ptr<GameObject>> templatePool_;
   std::map<std::string, GameObject*, std::less<>> templates_;
+  std::vector<std::string> templatesBuilding_;  // the chain of "$" references being built
 };
 
 template <class T>
