@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "app/ScriptPlayer.h"
@@ -43,6 +44,24 @@ std::string startScene(const Options& o, const engine::World& world) {
   auto [end, ec] = std::from_chars(o.scene.data(), o.scene.data() + o.scene.size(), index);
   if (ec != std::errc() || end != o.scene.data() + o.scene.size()) return o.scene;
   return world.sceneNameOf(index).value_or(o.scene);
+}
+
+// Why the data folder or the dump's folder cannot be used, or "" when they can: said before
+// the run starts, not found out at its end.
+std::string unusableFolders(const Options& o) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!o.dataDir.empty()) {
+    fs::create_directories(o.dataDir, ec);
+    if (ec || !fs::is_directory(o.dataDir))
+      return "--data " + o.dataDir + ": cannot be used as the data folder" + (ec ? " (" + ec.message() + ")" : "");
+  }
+  if (!o.dumpFile.empty()) {
+    fs::path parent = fs::absolute(o.dumpFile, ec).parent_path();
+    if (fs::is_directory(o.dumpFile, ec) || !fs::is_directory(parent, ec))
+      return "--dump " + o.dumpFile + ": no folder to write the dump in";
+  }
+  return "";
 }
 
 bool writeDump(const engine::World& world, const std::string& file) {
@@ -172,6 +191,10 @@ int run(const Options& o) {
       std::fprintf(stderr, "tovendale: %s\n", script.error.c_str());
       return 2;
     }
+  }
+  if (auto problem = unusableFolders(o); !problem.empty()) {
+    std::fprintf(stderr, "tovendale: %s\n", problem.c_str());
+    return 2;
   }
   if (!o.dataDir.empty()) engine::setDataFolder(o.dataDir);
   if (o.trace) installTracePrinter();
