@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
 
@@ -149,6 +150,7 @@ void runHeadless(engine::World& world, const Options& o, ScriptPlayer* script, S
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
     if (script) script->beforeFrame();
     world.frame(kFrameSeconds);
+    engine::retryWaitingPreferences();
     if (script) script->afterFrame();
     tracer.afterFrame(world);
     if (world.quitRequested() || (script && script->finished())) return;
@@ -173,6 +175,7 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
     last = now;
     if (script) script->beforeFrame();
     world.frame(std::max(seconds, 0.001f));
+    engine::retryWaitingPreferences();
     if (script) script->afterFrame();
     tracer.afterFrame(world);
     if (o.seconds && world.time().time >= *o.seconds) return;
