@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/MonkeyPlayer.h"
 #include "app/ScriptPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Dump.h"
@@ -145,13 +146,17 @@ bool handleEvent(const SDL_Event& e, SDL_Window* window) {
 }
 
 // Fixed 60 frames per second as fast as the machine allows.
-void runHeadless(engine::World& world, const Options& o, ScriptPlayer* script, SceneTracer& tracer) {
+void runHeadless(engine::World& world, const Options& o, ScriptPlayer* script, MonkeyPlayer* monkey,
+                 SceneTracer& tracer) {
   auto limit = o.seconds ? static_cast<long long>(*o.seconds / kFrameSeconds + 0.5) : -1;
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
     if (script) script->beforeFrame();
+    if (monkey) monkey->beforeFrame();
     world.frame(kFrameSeconds);
     engine::retryWaitingPreferences();
     if (script) script->afterFrame();
+    if (monkey) monkey->afterFrame();
+    if (monkey && monkey->done()) return;
     tracer.afterFrame(world);
     if (world.quitRequested() || (script && script->finished())) return;
     if (script && script->done() && !o.seconds) return;
@@ -229,11 +234,13 @@ int run(const Options& o) {
   std::unique_ptr<ScriptPlayer> player;
   if (!o.scriptFile.empty()) player = std::make_unique<ScriptPlayer>(script, world);
   SceneTracer tracer(o.trace);
-  if (headless) runHeadless(world, o, player.get(), tracer);
+  std::unique_ptr<MonkeyPlayer> monkey;
+  if (o.monkeyEvents > 0) monkey = std::make_unique<MonkeyPlayer>(world, o.monkeyEvents, config.seed);
+  if (headless) runHeadless(world, o, player.get(), monkey.get(), tracer);
   else runWindow(world, *renderer, o, player.get(), tracer);
 
   if (!o.dumpFile.empty() && !writeDump(world, o.dumpFile)) return 1;
-  return 0;
+  return monkey ? monkey->report() : 0;
 }
 
 }  // namespace app
