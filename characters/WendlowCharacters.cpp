@@ -4,7 +4,7 @@
 
 #include "characters/BoatController.h"
 #include "characters/DragAndDropPelmo.h"
-#include "characters/GeneratePrefab.h"
+#include "characters/ItemSpawner.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -50,13 +50,9 @@ void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
 
 }  // namespace
 
-WendlowCharacters::WendlowCharacters() = default;
-WendlowCharacters::~WendlowCharacters() = default;
-
 void WendlowCharacters::start() {
   TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
   TmpDrag.setFieldName("TmpDrag");
-  prefabScript = std::make_unique<GeneratePrefab>();
   myLocalScale = transform().localScale();
   OpenEyes();
   Init();
@@ -301,14 +297,10 @@ void WendlowCharacters::PickAbleItemsActivated(GameObject* other) {
 }
 
 GameObject* WendlowCharacters::generatePrefabs(GameObject* obj, Transform* pos) {
-  prefabScript->prefabToGenerate = obj;
-  prefabScript->posWhereToGenerate = pos;
-  if (!sendScale) {
-    prefabScript->Generate();
-    return prefabScript->tempObject.get();
-  }
+  if (!obj || !pos) throw engine::MissingReference("nothing to put back into the scene");
+  if (!sendScale) return &item_spawner::halfSizeBeside(*obj, *pos);
   sendScale = false;
-  return prefabScript->GenerateItems(pickItemScale);
+  return &item_spawner::besideHand(*obj, *pos, pickItemScale);
 }
 
 // One sprite choice per pose change; the shirt keeps its look when sitting empty-handed.
