@@ -80,10 +80,13 @@ class WendlowCharacters : public engine::Behaviour {
   void stopCarry();
   void takeItem(engine::GameObject& item);
   void enterPanel(engine::GameObject& panelArea);
+  void settleInRow(const engine::Transform& row);
   void sleepIn(engine::GameObject& bed);
   void standUnderShower(engine::GameObject& shower);
   void board(engine::GameObject& boatObject);
   void sitOn(engine::GameObject& chair);
+  void holdStill();
+  void stepOffHead(const WendlowCharacters& below);
   void sitOnSwing(engine::GameObject& swing);
   void sitOnBeachChair(engine::GameObject& chair);
   void showPose();
