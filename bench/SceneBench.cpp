@@ -72,7 +72,13 @@ void sceneFrames(benchmark::State& state, const std::string& scene, bool drawn) 
   }
   double perFrameMs = clock.seconds() * 1e3 / (double(kFrames) * state.iterations());
   figure(std::string(drawn ? "scene-frame-drawn-" : "scene-frame-") + scene, perFrameMs, "ms");
-  if (!drawn) figure("allocs-per-frame-" + scene, double(allocs) / (kFrames / 2.0 * state.iterations()), "allocs");
+  if (drawn) return;
+  figure("allocs-per-frame-" + scene, double(allocs) / (kFrames / 2.0 * state.iterations()), "allocs");
+  // The steady state: nobody touches the screen; only the scene's own timers run.
+  for (int i = 0; i < 60; ++i) world.frame(kFrameSeconds);
+  engine::bench::startCountingAllocations();
+  for (int i = 0; i < kFrames; ++i) world.frame(kFrameSeconds);
+  figure("allocs-per-idle-frame-" + scene, double(engine::bench::stopCountingAllocations()) / kFrames, "allocs");
 }
 
 void sceneLoad(benchmark::State& state, const std::string& scene) {
