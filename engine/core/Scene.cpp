@@ -331,6 +331,7 @@ GameObject* SceneBuilder::buildObject(const Json& entry, Transform* parent, Cont
   ctx.objectPath = go->path();
   readText(entry, "name", go->name, ctx);
   ctx.objectPath = go->path();
+  if (!pool_) go->origin = ctx.objectPath;
   readText(entry, "tag", go->tag, ctx);
   if (entry.contains("active")) {
     if (entry["active"].is_boolean()) go->activeSelf_ = entry["active"].get<bool>();
