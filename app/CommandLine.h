@@ -18,6 +18,8 @@ struct Options {
   bool trace = false;
   std::string dumpFile;
   std::string scriptFile;
+  std::vector<std::string> settings;  // --set key=value, in order
+  bool deliverReminders = false;
   bool help = false;
   bool version = false;
 };

@@ -1,0 +1,96 @@
+#include "engine/platform/RemoteSettings.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/detail/ServiceSlot.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCacheFile = "remote-settings.json";
+
+class FetchedSettings final : public RemoteSettings {
+ public:
+  FetchedSettings(std::filesystem::path folder, std::string address)
+      : files_(Files::inFolder(std::move(folder))), address_(std::move(address)) {
+    if (!files_.exists(kCacheFile)) return;
+    if (auto text = files_.readText(kCacheFile)) take(*text, false);
+  }
+
+  int getInt(std::string_view key, int fallback) const override {
+    auto it = values_.find(key);
+    if (it == values_.end() || !it->is_number()) return fallback;
+    double v = it->get<double>();
+    if (!std::isfinite(v) || v != std::floor(v) || v < INT32_MIN || v > INT32_MAX) return fallback;
+    return static_cast<int>(v);
+  }
+
+  bool getBool(std::string_view key, bool fallback) const override {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (it->is_boolean()) return it->get<bool>();
+    if (it->is_string()) {
+      const auto& s = it->get_ref<const std::string&>();
+      if (s == "true") return true;
+      if (s == "false") return false;
+    }
+    return fallback;
+  }
+
+  void refresh() override {
+    if (address_.empty() || fetching()) return;
+    request_ = http().get(address_, {.timeoutSeconds = 10, .maxBytes = 1 << 20});
+  }
+
+  bool fetching() const override { return !request_.done(); }
+
+  void poll() override {
+    if (request_.url().empty() || !request_.done()) return;
+    HttpRequest r = std::exchange(request_, {});
+    if (!r.ok()) {
+      logError("remote-settings", "cannot fetch " + address_ + ": " + r.error());
+      return;
+    }
+    take(r.text(), true);
+  }
+
+ private:
+  void take(const std::string& text, bool fresh) {
+    Json j = Json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+      logError("remote-settings", std::string(fresh ? address_ : kCacheFile) + " is not a JSON object");
+      return;
+    }
+    values_ = std::move(j);
+    if (fresh) files_.writeText(kCacheFile, text);
+  }
+
+  Files files_;
+  std::string address_;
+  Json values_ = Json::object();
+  HttpRequest request_;
+};
+
+detail::ServiceSlot<RemoteSettings>& slot() {
+  static detail::ServiceSlot<RemoteSettings> s(
+      [] { return makeRemoteSettings(dataFolder(), settings().text("remoteSettingsAddress")); });
+  return s;
+}
+
+}  // namespace
+
+std::unique_ptr<RemoteSettings> makeRemoteSettings(std::filesystem::path folder, std::string address) {
+  return std::make_unique<FetchedSettings>(std::move(folder), std::move(address));
+}
+
+RemoteSettings& remoteSettings() { return slot().get(); }
+void installRemoteSettings(std::unique_ptr<RemoteSettings> r) { slot().install(std::move(r)); }
+
+}  // namespace engine
