@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Dump.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Letterbox.h"

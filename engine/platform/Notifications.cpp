@@ -122,10 +122,12 @@ class DesktopNotifications final : public Notifications {
       logError("notifications", "the reminder schedule is damaged; starting an empty one");
       return;
     }
-    for (const auto& [id, name] : j.value("channels", Json::object()).items())
-      if (name.is_string()) channels_[id] = name.get<std::string>();
-    for (const Json& r : j.value("reminders", Json::array()))
-      if (r.is_object()) reminders_.push_back(fromJson(r));
+    if (auto c = j.find("channels"); c != j.end() && c->is_object())
+      for (auto it = c->begin(); it != c->end(); ++it)
+        if (it->is_string()) channels_[it.key()] = it->get<std::string>();
+    if (auto r = j.find("reminders"); r != j.end() && r->is_array())
+      for (const Json& one : *r)
+        if (one.is_object()) reminders_.push_back(fromJson(one));
   }
 
   void save() const {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "engine/core/Reflection.h"
 
 namespace fs = std::filesystem;
 
