@@ -9,51 +9,6 @@
 #include "engine/platform/ImageCodec.h"
 #include "engine/ui/RenderSystem.h"
 
-const PromoFamily kGifFamily{
-    .descriptorFile = "Norvane_GifData.json",
-    .mediaPrefix = "NativeGifAds_",
-    .mediaSuffix = ".mp4",
-    .text = {"Gif Ads: Json parse error", "Gif Ads: WWW error: ", "Gif Ads: Descriptor downloaded",
-             "NativeAds: Error parsing downloaded descriptor file", "NativeAds: Downloaded version is not new.",
-             "NativeAds: First time file load", "NativeAds: WWW error: ", "NativeAds: desciptor is NULL", nullptr,
-             nullptr},
-    .logsParsing = true,
-    .deletesEveryListedFile = true,
-};
-
-const PromoFamily kSelfCrossPromoFamily{
-    .descriptorFile = "Norvane_SelfCrossPromo.json",
-    .mediaPrefix = "SelfCrossPromo_",
-    .mediaSuffix = ".png",
-    .text = {"SelfCrossPromo: Json parse error", "SelfCrossPromo: WWW error: ", "SelfCrossPromo: Descriptor downloaded",
-             "SelfCrossPromo: Error parsing downloaded descriptor file",
-             "SelfCrossPromo: Downloaded version is not new.", "SelfCrossPromo: First time file load",
-             "SelfCrossPromo: WWW error: ", "SelfCrossPromo: desciptor is NULL",
-             "SelfCrossPromo: Failded to load image", "SelfCrossPromo: data path: "},
-};
-
-const PromoFamily kNativeAdsFamily{
-    .descriptorFile = "Norvane_NativeAds.json",
-    .mediaPrefix = "NativeAds_",
-    .mediaSuffix = ".png",
-    .text = {"NativeAds: Json parse error", "NativeAds: WWW error: ", "NativeAds: Descriptor downloaded",
-             "NativeAds: Error parsing downloaded descriptor file", "NativeAds: Downloaded version is not new.",
-             "NativeAds: First time file load", "NativeAds: WWW error: ", "NativeAds: desciptor is NULL",
-             "NativeAds: Failded to load image", "NativeAds: data path: "},
-};
-
-const PromoFamily kMoreAppsFamily{
-    .descriptorFile = "Norvane_MoreApps.json",
-    .mediaPrefix = "MoreAppIcon_",
-    .mediaSuffix = ".png",
-    .text = {"MoreAppsPage: Json parse error", "MoreAppsPage: WWW error: ", "MoreAppsPage: Descriptor downloaded",
-             "MoreAppsPage: Error parsing downloaded descriptor file", "MoreAppsPage: Downloaded version is not new.",
-             "MoreAppsPage: First time file load", "MoreAppsPage: WWW error: ", "MoreAppsPage: desciptor is NULL",
-             "MoreAppsPage: Failded to load image", "MoreAppsPage: data path: "},
-    .keepsOwnApp = true,
-    .testsReachability = false,
-};
-
 std::string mediaFileName(const PromoFamily& family, int index) {
   return family.mediaPrefix + std::to_string(index) + family.mediaSuffix;
 }

@@ -35,10 +35,50 @@ struct PromoFamily {
   bool deletesEveryListedFile = false;  // new version: delete 0..count-1, not the surplus slots
 };
 
-extern const PromoFamily kGifFamily;
-extern const PromoFamily kSelfCrossPromoFamily;
-extern const PromoFamily kNativeAdsFamily;
-extern const PromoFamily kMoreAppsFamily;
+inline constexpr PromoFamily kGifFamily{
+    .descriptorFile = "Norvane_GifData.json",
+    .mediaPrefix = "NativeGifAds_",
+    .mediaSuffix = ".mp4",
+    .text = {"Gif Ads: Json parse error", "Gif Ads: WWW error: ", "Gif Ads: Descriptor downloaded",
+             "NativeAds: Error parsing downloaded descriptor file", "NativeAds: Downloaded version is not new.",
+             "NativeAds: First time file load", "NativeAds: WWW error: ", "NativeAds: desciptor is NULL", nullptr,
+             nullptr},
+    .logsParsing = true,
+    .deletesEveryListedFile = true,
+};
+
+inline constexpr PromoFamily kSelfCrossPromoFamily{
+    .descriptorFile = "Norvane_SelfCrossPromo.json",
+    .mediaPrefix = "SelfCrossPromo_",
+    .mediaSuffix = ".png",
+    .text = {"SelfCrossPromo: Json parse error", "SelfCrossPromo: WWW error: ", "SelfCrossPromo: Descriptor downloaded",
+             "SelfCrossPromo: Error parsing downloaded descriptor file",
+             "SelfCrossPromo: Downloaded version is not new.", "SelfCrossPromo: First time file load",
+             "SelfCrossPromo: WWW error: ", "SelfCrossPromo: desciptor is NULL",
+             "SelfCrossPromo: Failded to load image", "SelfCrossPromo: data path: "},
+};
+
+inline constexpr PromoFamily kNativeAdsFamily{
+    .descriptorFile = "Norvane_NativeAds.json",
+    .mediaPrefix = "NativeAds_",
+    .mediaSuffix = ".png",
+    .text = {"NativeAds: Json parse error", "NativeAds: WWW error: ", "NativeAds: Descriptor downloaded",
+             "NativeAds: Error parsing downloaded descriptor file", "NativeAds: Downloaded version is not new.",
+             "NativeAds: First time file load", "NativeAds: WWW error: ", "NativeAds: desciptor is NULL",
+             "NativeAds: Failded to load image", "NativeAds: data path: "},
+};
+
+inline constexpr PromoFamily kMoreAppsFamily{
+    .descriptorFile = "Norvane_MoreApps.json",
+    .mediaPrefix = "MoreAppIcon_",
+    .mediaSuffix = ".png",
+    .text = {"MoreAppsPage: Json parse error", "MoreAppsPage: WWW error: ", "MoreAppsPage: Descriptor downloaded",
+             "MoreAppsPage: Error parsing downloaded descriptor file", "MoreAppsPage: Downloaded version is not new.",
+             "MoreAppsPage: First time file load", "MoreAppsPage: WWW error: ", "MoreAppsPage: desciptor is NULL",
+             "MoreAppsPage: Failded to load image", "MoreAppsPage: data path: "},
+    .keepsOwnApp = true,
+    .testsReachability = false,
+};
 
 // The media file name of item `index`.
 std::string mediaFileName(const PromoFamily& family, int index);

@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Reflection.h"
-
 namespace engine {
 
 struct VideoClip {
+  static constexpr const char* kAssetKind = "video";
+  static constexpr const char* kAssetNoun = "video";
+  static constexpr const char* kFieldType = "video";
   std::string name;  // empty: no clip
   bool operator==(const VideoClip&) const = default;
   explicit operator bool() const { return !name.empty(); }
@@ -17,13 +18,5 @@ struct VideoClip {
 
 // The file of a clip in the current world's content folder.
 std::filesystem::path videoClipPath(const VideoClip& clip);
-
-template <>
-struct FieldTraits<VideoClip> : AssetNameTraits<VideoClip> {
-  static const char* name() { return "video"; }
-  static void read(VideoClip& v, const Json& j, LoadContext& ctx, const char* f) {
-    AssetNameTraits::read(v, j, ctx, f, "video", "video");
-  }
-};
 
 }  // namespace engine
