@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFirstRetrySeconds = 5, kLongestRetrySeconds = 300;
+constexpr double kLongestRetrySeconds = 300;
 
 std::string randomId() {
   static std::mt19937_64 gen{std::random_device{}()};
@@ -53,12 +53,14 @@ bool appendLine(const fs::path& file, const std::string& line) {
 
 class FileAnalytics final : public Analytics {
  public:
-  FileAnalytics(fs::path folder, std::string postAddress)
+  FileAnalytics(fs::path folder, std::string postAddress, double firstRetrySeconds)
       : folder_(std::move(folder)),
         queue_(Files::inFolder(folder_ / "analytics-queue")),
-        address_(std::move(postAddress)) {
+        address_(std::move(postAddress)),
+        firstRetrySeconds_(firstRetrySeconds),
+        retrySeconds_(firstRetrySeconds) {
     std::error_code ec;
-    fs::create_directories(folder_, ec);
+    fs::create_directories(folder_ / "analytics-queue", ec);
   }
 
   void send(std::string_view name, const EventParams& params) override {
@@ -109,7 +111,7 @@ class FileAnalytics final : public Analytics {
     inFlight_ = {};
     if (r.ok()) {
       queue_.remove(inFlightFile_);
-      retrySeconds_ = kFirstRetrySeconds;
+      retrySeconds_ = firstRetrySeconds_;
       return;
     }
     logError("analytics", "posting an event to " + address_ + " failed (" + r.error() + "); retrying in " +
@@ -124,7 +126,8 @@ class FileAnalytics final : public Analytics {
   Post inFlight_;
   std::string inFlightFile_;
   Clock::time_point nextTry_{};
-  double retrySeconds_ = kFirstRetrySeconds;
+  double firstRetrySeconds_;
+  double retrySeconds_;
 };
 
 detail::ServiceSlot<Analytics>& slot() {
@@ -135,8 +138,8 @@ detail::ServiceSlot<Analytics>& slot() {
 
 }  // namespace
 
-std::unique_ptr<Analytics> makeFileAnalytics(fs::path folder, std::string postAddress) {
-  return std::make_unique<FileAnalytics>(std::move(folder), std::move(postAddress));
+std::unique_ptr<Analytics> makeFileAnalytics(fs::path folder, std::string postAddress, double firstRetrySeconds) {
+  return std::make_unique<FileAnalytics>(std::move(folder), std::move(postAddress), firstRetrySeconds);
 }
 
 Analytics& analytics() { return slot().get(); }

@@ -28,8 +28,10 @@ class Analytics {
   virtual void poll() {}
 };
 
-// The file (and, with a non-empty `postAddress`, posting) implementation in `folder`.
-std::unique_ptr<Analytics> makeFileAnalytics(std::filesystem::path folder, std::string postAddress);
+// The file (and, with a non-empty `postAddress`, posting) implementation in `folder`; a
+// failed post waits `firstRetrySeconds` (real time), doubling up to five minutes.
+std::unique_ptr<Analytics> makeFileAnalytics(std::filesystem::path folder, std::string postAddress,
+                                             double firstRetrySeconds = 5);
 // The installed service (the file one in the data folder unless a test installed another).
 Analytics& analytics();
 void installAnalytics(std::unique_ptr<Analytics> a);

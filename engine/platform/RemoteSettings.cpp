@@ -18,8 +18,8 @@ constexpr const char* kCacheFile = "remote-settings.json";
 
 class FetchedSettings final : public RemoteSettings {
  public:
-  FetchedSettings(std::filesystem::path folder, std::string address)
-      : files_(Files::inFolder(std::move(folder))), address_(std::move(address)) {
+  FetchedSettings(std::filesystem::path folder, std::string address, HttpOptions fetch)
+      : files_(Files::inFolder(std::move(folder))), address_(std::move(address)), fetch_(fetch) {
     if (!files_.exists(kCacheFile)) return;
     if (auto text = files_.readText(kCacheFile)) take(*text, false);
   }
@@ -46,7 +46,7 @@ class FetchedSettings final : public RemoteSettings {
 
   void refresh() override {
     if (address_.empty() || fetching()) return;
-    request_ = http().get(address_, {.timeoutSeconds = 10, .maxBytes = 1 << 20});
+    request_ = http().get(address_, fetch_);
   }
 
   bool fetching() const override { return !request_.done(); }
@@ -74,6 +74,7 @@ class FetchedSettings final : public RemoteSettings {
 
   Files files_;
   std::string address_;
+  HttpOptions fetch_;
   Json values_ = Json::object();
   HttpRequest request_;
 };
@@ -86,8 +87,9 @@ detail::ServiceSlot<RemoteSettings>& slot() {
 
 }  // namespace
 
-std::unique_ptr<RemoteSettings> makeRemoteSettings(std::filesystem::path folder, std::string address) {
-  return std::make_unique<FetchedSettings>(std::move(folder), std::move(address));
+std::unique_ptr<RemoteSettings> makeRemoteSettings(std::filesystem::path folder, std::string address,
+                                                   HttpOptions fetch) {
+  return std::make_unique<FetchedSettings>(std::move(folder), std::move(address), fetch);
 }
 
 RemoteSettings& remoteSettings() { return slot().get(); }

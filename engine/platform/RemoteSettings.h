@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Http.h"
+
 namespace engine {
 
 class RemoteSettings {
@@ -27,7 +29,8 @@ class RemoteSettings {
 };
 
 // The fetched-and-cached implementation: cache in `folder`, values from `address`.
-std::unique_ptr<RemoteSettings> makeRemoteSettings(std::filesystem::path folder, std::string address);
+std::unique_ptr<RemoteSettings> makeRemoteSettings(std::filesystem::path folder, std::string address,
+                                                   HttpOptions fetch = {.timeoutSeconds = 10, .maxBytes = 1 << 20});
 RemoteSettings& remoteSettings();
 void installRemoteSettings(std::unique_ptr<RemoteSettings> r);
 

@@ -77,8 +77,10 @@ void Harness::installPlatformDoubles() {
   outside_ = installFake<FakeOutside>(installOutside);
   // The game's own settings, with the parental gate passed by default: tests of the gate
   // switch it back on.
-  loadSettings(options_.contentDir.empty() ? std::filesystem::path(TOVENDALE_SOURCE_DIR) / "content"
-                                           : options_.contentDir);
+  auto content =
+      options_.contentDir.empty() ? std::filesystem::path(TOVENDALE_SOURCE_DIR) / "content" : options_.contentDir;
+  if (std::filesystem::exists(content / "settings.json")) loadSettings(content);
+  else installSettings(Settings{});
   settings().set("parentalGate", "false");
   settings().set("sandboxed", "true");
 }

@@ -104,6 +104,7 @@ TEST(ScriptedPlay, ATapOnTheMenusPlayButtonOpensTheTownMapAndScreenshotsAreWritt
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "walk.txt") << "at 0.5 screenshot " << (dir / "menu.png").string() << "\n"
+                                  << "at 0.7 tap 1210 740\n"  // the grown-up accepts the consent panel
                                   << "at 1 tap 960 600\n"
                                   << "at 2 quit\n";
   std::string cmd = std::string("'") + TOVENDALE_BIN + "' --headless --trace --scene 1 --data '" +

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "shell/BgSoundController.h"
@@ -29,6 +30,7 @@ TEST(ShellScenes, PlayOpensTheTownMapWhoseWashroomGoesThroughTheLoadingScreen) {
   MainMenu::playSound = 0;
   BgSoundController::instance = nullptr;
   Harness h;
+  h.prefs().setInt("privacy", 1);  // the consent panel was closed on an earlier start
   h.loadScene("1.MainMenu");
   EXPECT_EQ(shelltest::timesPlayed("welcome"), 1);
   EXPECT_EQ(shelltest::timesPlayed("bg_music"), 1);
