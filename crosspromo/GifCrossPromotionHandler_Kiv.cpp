@@ -58,7 +58,7 @@ void GifCrossPromotionHandler_Kiv::checkForUpdates() {
   PromoServices& services = PromoServices::current();
   if (services.isReachable()) {
     engine::Ref<GifCrossPromotionHandler_Kiv> self(this);
-    services.checkInternet(*this, [self](bool connected, int echo) {
+    services.checkInternet([self](bool connected, int echo) {
       if (self) self->AfterCheckInternet(connected, echo);
     });
     return;

@@ -1,11 +1,16 @@
 #include "crosspromo/PromoServices.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Outside.h"
 #include "engine/platform/RemoteSettings.h"
 #include "engine/platform/Settings.h"
+#include "services/AssignAdIds_Kiv.h"
+#include "services/CheckInternetConnectivity_Kiv.h"
+#include "services/ParentalGate.h"
 
 namespace {
 
@@ -25,21 +30,22 @@ class EngineDownload final : public PromoDownload {
   std::string empty_;
 };
 
-// The game's services: the engine's HTTP client, network and remote settings, with the
-// promotion addresses and the makers' account from the settings.
+// The game's services: the hub's links and media (the settings' when no hub runs, as in a
+// menu opened on its own), the engine's HTTP client, network and remote settings, the
+// connectivity probe, and the parental gate before every address that leaves the game.
 class GamePromoServices final : public PromoServices {
  public:
   PromoHub hub() override {
+    if (AssignAdIds_Kiv::instance) return fromHub(*AssignAdIds_Kiv::instance);
     const engine::Settings& s = engine::settings();
     return PromoHub{
         .gifAdsDropboxLink = s.text("gifPromotionAddress"),
         .loadingScreenLink = s.text("selfPromotionAddress"),
         .nativeAdsLink = s.text("promoTilesAddress"),
         .moreAppsLink = s.text("moreAppsAddress"),
-        .TestingInEditor = false,
         .accountName = s.text("accountName"),
-        .accountIcon = engine::Sprite{"promo_account_icon"},
-        .videoClipAccount = engine::VideoClip{"account"},
+        .accountIcon = engine::Sprite{kAccountIcon},
+        .videoClipAccount = engine::VideoClip{kAccountVideo},
         .moreGames = s.text("moreGamesAddress"),
         .packageId = engine::ownPackageId(),
     };
@@ -49,35 +55,42 @@ class GamePromoServices final : public PromoServices {
   std::shared_ptr<PromoDownload> get(const std::string& url) override {
     return std::make_shared<EngineDownload>(engine::http().get(url));
   }
-  void checkInternet(engine::Behaviour& asker, std::function<void(bool, int)> answer) override {
-    if (busy_) return;
-    busy_ = true;
-    asker.startRoutine(probe(std::move(answer)));
+  void checkInternet(std::function<void(bool, int)> answer) override {
+    if (!CheckInternetConnectivity_Kiv::_instance) {
+      engine::logError("crosspromo", "no connectivity probe in the scene: the network is not measured");
+      return;
+    }
+    CheckInternetConnectivity_Kiv::_instance->CheckInternetConnection(
+        [answer = std::move(answer)](bool connected, const engine::Ping& ping) {
+          // A ping that got no echo reads as the slowest network, not as an instant one.
+          answer(connected, ping.answered() ? ping.time() : std::numeric_limits<int>::max());
+        });
   }
-  engine::Routine<> probe(std::function<void(bool, int)> answer) {
-    // Free again however the routine ends, also when its owner goes away mid-probe.
-    struct Release {
-      bool& busy;
-      ~Release() { busy = false; }
-    } release{busy_};
-    engine::Ping ping = engine::network().ping(kProbeAddress);
-    while (!ping.done()) co_await engine::wait(kProbePollSeconds);
-    busy_ = false;
-    int echo = ping.answered() ? ping.time() : kNoEcho;
-    answer(echo <= kConnectedEchoMilliseconds, echo);
-  }
-
   void openStorePage(const std::string& packageId) override { openAddress(engine::storePageAddress(packageId)); }
   void openAddress(const std::string& url) override {
-    if (!engine::outside().openAddress(url)) engine::logError("crosspromo", "cannot open " + url);
+    ParentalGate::pass([url] {
+      if (!engine::outside().openAddress(url)) engine::logError("crosspromo", "cannot open " + url);
+    });
   }
 
  private:
-  static constexpr const char* kProbeAddress = "1.1.1.1";  // a public resolver that answers pings
-  static constexpr float kProbePollSeconds = 0.05f;
-  static constexpr int kConnectedEchoMilliseconds = 119;
-  static constexpr int kNoEcho = 1 << 30;
-  bool busy_ = false;
+  static constexpr const char* kAccountIcon = "promo_account_icon";
+  static constexpr const char* kAccountVideo = "account";
+
+  static PromoHub fromHub(const AssignAdIds_Kiv& hub) {
+    return PromoHub{
+        .gifAdsDropboxLink = hub.gifAdsDropboxLink,
+        .loadingScreenLink = hub.loadingScreenLink,
+        .nativeAdsLink = hub.nativeAdsLink,
+        .moreAppsLink = hub.moreAppsLink,
+        .TestingInEditor = hub.TestingInEditor,
+        .accountName = hub.accountName,
+        .accountIcon = hub.accountIcon ? hub.accountIcon : engine::Sprite{kAccountIcon},
+        .videoClipAccount = engine::VideoClip{hub.videoClipAccount.empty() ? kAccountVideo : hub.videoClipAccount},
+        .moreGames = hub.moreGames,
+        .packageId = engine::ownPackageId(),
+    };
+  }
 };
 
 std::unique_ptr<PromoServices>& installed() {

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/ui/Sprite.h"
 #include "engine/video/VideoClip.h"
 
@@ -51,11 +50,9 @@ class PromoServices {
   virtual bool isReachable() = 0;
   // Starts an HTTP GET of `url`.
   virtual std::shared_ptr<PromoDownload> get(const std::string& url) = 0;
-  // Asks the connectivity probe, waiting on `asker`'s routines; `answer` gets its verdict and
-  // the echo time in ms (a very large time when no echo came). A question asked while the
-  // probe is busy gets no answer.
-  virtual void checkInternet(engine::Behaviour& asker,
-                             std::function<void(bool connected, int echoMilliseconds)> answer) = 0;
+  // Asks the connectivity probe; `answer` gets its verdict and the echo time in ms (a very
+  // large time when no echo came). A question asked while the probe is busy gets no answer.
+  virtual void checkInternet(std::function<void(bool connected, int echoMilliseconds)> answer) = 0;
   // Opens the store's details page of `packageId` (behind the parental gate).
   virtual void openStorePage(const std::string& packageId) = 0;
   // Opens an address (behind the parental gate).

@@ -11,7 +11,8 @@ class GifPromotion : public PromoTest {
  protected:
   // A loader copy (when `loader`) and a display copy with its panel.
   void addPromotion(bool loader, bool display) {
-    std::string objects = R"({"name": "Main Camera", "tag": "MainCamera", "Camera": {}})";
+    std::string objects = R"({"name": "Main Camera", "tag": "MainCamera", "Camera": {}},
+                             {"name": "Probe", "CheckInternetConnectivity_Kiv": {}})";
     if (loader)
       objects += R"(, {"name": "Loader", "GifCrossPromotionHandler_Kiv": {"SplashLoadCrossPromotion": true}})";
     if (display)
@@ -147,13 +148,17 @@ TEST_F(GifPromotion, VersionRulesForTheVideos) {
   EXPECT_TRUE(loggedError("List size 2"));
 }
 
-TEST_F(GifPromotion, AProbeThatNeverAnswersKeepsTheDisplayWaitingOnTheAccountVideo) {
+TEST_F(GifPromotion, APingWithoutEchoCountsAsSlowAndTheCacheIsShown) {
   cacheVideos(1, {true});
+  h.http().answer(gifUrl(), descriptor(2, apps(1, "v", ".mp4")));
   addPromotion(true, true);  // no echo scripted: the ping never answers
-  h.advance(10);
-  EXPECT_TRUE(Gif::isLooding);
-  EXPECT_EQ(h.component<engine::VideoPlayer>("Canvas/Panel/Screen").source, engine::VideoSource::VideoClip);
+  h.advance(0.5f);
+  EXPECT_TRUE(Gif::isLooding) << "the probe is still waiting";
   EXPECT_EQ(name(), "Makers");
+  h.advance(4);  // the probe's time-out
+  EXPECT_EQ(requests(gifUrl()), 0);
+  EXPECT_EQ(name(), "App 0");
+  EXPECT_EQ(h.component<engine::VideoPlayer>("Canvas/Panel/Screen").source, engine::VideoSource::Url);
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ class PromoTest : public ::testing::Test {
     s.set("moreAppsAddress", "");
     s.set("accountName", "Makers");
     s.set("moreGamesAddress", "https://makers.test/games");
+    // The gate has tests of its own; here a store button opens its page at once.
+    s.set("parentalGate", "false");
     GifCrossPromotionHandler_Kiv::imagesList.clear();
     GifCrossPromotionHandler_Kiv::videoLinks.reset();
     GifCrossPromotionHandler_Kiv::isLooding = false;

@@ -104,6 +104,10 @@ TEST_F(Tiles, ANewRandomAppEveryTenSecondsWithItsStorePage) {
   EXPECT_EQ(h.outside().opened[0], "https://store.test/store/apps/details?id=org.example.app0");
   h.advance(10);
   EXPECT_EQ(tile().shownIndex(), 1);
+
+  engine::settings().set("parentalGate", "true");
+  h.tapObject("Canvas/Tiles/Tile");
+  EXPECT_EQ(h.outside().opened.size(), 1u) << "with the gate on and no gate to pass, nothing leaves the game";
 }
 
 TEST_F(Tiles, FailedDownloadsAreLoggedAndLeaveTheCacheAsItWas) {
