@@ -19,11 +19,23 @@ constexpr float kLoadPollSeconds = 0.2f;
 constexpr float kPreparedPollSeconds = 0.05f;
 constexpr float kVideoSeconds = 30;
 
-void logErrorLine(const std::string& text) { engine::logError("crosspromo", text); }
+// The load's progress lines. They carry no behaviour, so they go to the plain log: on the
+// error log every menu visit would read as a failure.
+void traceLine(const std::string& text) { engine::log(text); }
+
+// The shared lists belong to one run of the game, which is one world; a new world (a test's
+// next harness) starts from empty lists instead of paths into another run's data folder.
+const engine::World* listsWorld = nullptr;
 
 }  // namespace
 
 void GifCrossPromotionHandler_Kiv::start() {
+  if (listsWorld != &engine::world()) {
+    listsWorld = &engine::world();
+    imagesList.clear();
+    videoLinks.reset();
+    isLooding = false;
+  }
   persistancePath = engine::dataFolder().string();
   seedFromBundle(family());
   if (SplashLoadCrossPromotion) {
@@ -54,7 +66,7 @@ void GifCrossPromotionHandler_Kiv::loadConfig() {
 }
 
 void GifCrossPromotionHandler_Kiv::checkForUpdates() {
-  logErrorLine("Going To check internet");
+  traceLine("Going To check internet");
   PromoServices& services = PromoServices::current();
   if (services.isReachable()) {
     engine::Ref<GifCrossPromotionHandler_Kiv> self(this);
@@ -63,14 +75,14 @@ void GifCrossPromotionHandler_Kiv::checkForUpdates() {
     });
     return;
   }
-  logErrorLine("No Internet Going to load images");
+  traceLine("No Internet Going to load images");
   if (_currentDesc) startRoutine(LoadImages(false));
   else isLooding = false;
 }
 
 void GifCrossPromotionHandler_Kiv::AfterCheckInternet(bool, int pingMilliseconds) {
   if (pingMilliseconds <= kFastEchoMilliseconds) {
-    logErrorLine("At CheckForUpdates");
+    traceLine("At CheckForUpdates");
     startRoutine(DownloadJsonDescriptor(PromoServices::current().hub().gifAdsDropboxLink));
     return;
   }
@@ -93,7 +105,7 @@ engine::Routine<> GifCrossPromotionHandler_Kiv::LoadImages(bool forceReplace) {
   imagesList.clear();
   videoLinks.reset();
   if (!_currentDesc) {
-    logErrorLine(family().text.noDescriptor);
+    engine::logError("crosspromo", family().text.noDescriptor);
     co_return;
   }
   engine::log("At LoadImages");
@@ -115,7 +127,7 @@ engine::Routine<> GifCrossPromotionHandler_Kiv::LoadImages(bool forceReplace) {
     if (!videoLinks) videoLinks.emplace();
     videoLinks->push_back(mediaPath(i));
   }
-  logErrorLine("List size " + std::to_string(imagesList.size()));
+  traceLine("List size " + std::to_string(imagesList.size()));
 }
 
 engine::Routine<> GifCrossPromotionHandler_Kiv::PlayMoreGamesVideo() {

@@ -69,6 +69,13 @@ engine::Routine<> PromoComponent::DownloadJsonDescriptor(std::string url) {
   PromoServices& services = PromoServices::current();
   if (family_.testsReachability && !services.isReachable()) co_return;
   if (family_.logsParsing) engine::log("At Download Json");
+  // An empty address keeps the promotion local, as every service address of the settings
+  // does: no request that can only fail, and no error for a choice the game was set up with.
+  if (url.empty()) {
+    engine::log(family_.text.downloadError + std::string("no address set"));
+    descriptorDownloadFailed();
+    co_return;
+  }
   std::shared_ptr<PromoDownload> download = services.get(url);
   co_await *download;
   if (!download->error().empty()) {

@@ -57,7 +57,8 @@ class GamePromoServices final : public PromoServices {
   }
   void checkInternet(std::function<void(bool, int)> answer) override {
     if (!CheckInternetConnectivity_Kiv::_instance) {
-      engine::logError("crosspromo", "no connectivity probe in the scene: the network is not measured");
+      // The probe comes with the first scene; a menu started on its own has none.
+      engine::log("crosspromo: no connectivity probe, the network is not measured");
       return;
     }
     CheckInternetConnectivity_Kiv::_instance->CheckInternetConnection(

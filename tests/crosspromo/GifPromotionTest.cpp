@@ -52,7 +52,7 @@ TEST_F(GifPromotion, ALoaderWithoutNetworkListsTheCachedVideosAndTheDisplayShows
   EXPECT_EQ(Gif::videoLinks->size(), 3u);
   ASSERT_EQ(Gif::imagesList.size(), 3u);
   EXPECT_EQ(Gif::imagesList[2].bundleId, "org.example.app2");
-  EXPECT_TRUE(loggedError("List size 3"));
+  EXPECT_TRUE(h.logged("List size 3"));
   EXPECT_TRUE(h.http().requested().empty());
 
   h.advance(0.5f);
@@ -135,7 +135,7 @@ TEST_F(GifPromotion, VersionRulesForTheVideos) {
   EXPECT_EQ(requests(videoUrl(0)), 0);
   EXPECT_EQ(requests(videoUrl(1)), 1);
   EXPECT_EQ(cachedText("NativeGifAds_0.mp4"), first);
-  EXPECT_TRUE(loggedError("List size 2"));
+  EXPECT_TRUE(h.logged("List size 2"));
 
   // Raised: every listed video is deleted and downloaded again.
   h.clearLog();
@@ -145,7 +145,7 @@ TEST_F(GifPromotion, VersionRulesForTheVideos) {
   EXPECT_EQ(requests(videoUrl(0)), 1);
   EXPECT_EQ(requests(videoUrl(1)), 2);
   EXPECT_NE(cachedText("NativeGifAds_0.mp4"), first);
-  EXPECT_TRUE(loggedError("List size 2"));
+  EXPECT_TRUE(h.logged("List size 2"));
 }
 
 TEST_F(GifPromotion, APingWithoutEchoCountsAsSlowAndTheCacheIsShown) {

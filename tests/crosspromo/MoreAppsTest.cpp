@@ -90,11 +90,13 @@ TEST_F(MoreApps, WhenEveryPictureFailsTheStaticListStays) {
   EXPECT_EQ(listed(), (std::vector<std::string>{"Static 0", "Static 2", "Static 3"}));
 }
 
-TEST_F(MoreApps, WithoutAnAddressTheDownloadFailsAndTheStaticListStays) {
+TEST_F(MoreApps, WithoutAnAddressNothingIsRequestedAndTheStaticListStays) {
   engine::settings().set("moreAppsAddress", "");
   addPage();
   h.advance(1);
-  EXPECT_TRUE(loggedError("MoreAppsPage: WWW error: "));
+  EXPECT_TRUE(h.http().requested().empty());
+  EXPECT_TRUE(h.logged("MoreAppsPage: WWW error: no address set"));
+  EXPECT_TRUE(h.errors().empty());
   EXPECT_EQ(list().ItemCount(), 3);
 }
 

@@ -3,8 +3,8 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <mutex>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "engine/platform/Http.h"
