@@ -111,6 +111,6 @@ int main(int argc, char** argv) {
   }
   std::vector<Shot> icons{wash, map, splash, menu};
   for (size_t i = 0; i < icons.size(); ++i)
-    ok = writePicture(out / "promo" / ("MoreAppIcon_" + std::to_string(i) + ".png"), icons[i], 240, 240) && ok;
+    ok = writePicture(out / "promo" / ("MoreAppIcon_" + std::to_string(i) + ".png"), icons[i], 256, 144) && ok;
   return ok ? 0 : 1;
 }
