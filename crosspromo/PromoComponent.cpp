@@ -72,7 +72,8 @@ engine::Routine<> PromoComponent::DownloadJsonDescriptor(std::string url) {
   // An empty address keeps the promotion local, as every service address of the settings
   // does: no request that can only fail, and no error for a choice the game was set up with.
   if (url.empty()) {
-    engine::log(family_.text.downloadError + std::string("no address set"));
+    engine::log(std::string(family_.text.downloadError, std::strchr(family_.text.downloadError, ' ')) +
+                " no descriptor address set, the cache stays");
     descriptorDownloadFailed();
     co_return;
   }

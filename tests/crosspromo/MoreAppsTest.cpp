@@ -95,7 +95,7 @@ TEST_F(MoreApps, WithoutAnAddressNothingIsRequestedAndTheStaticListStays) {
   addPage();
   h.advance(1);
   EXPECT_TRUE(h.http().requested().empty());
-  EXPECT_TRUE(h.logged("MoreAppsPage: WWW error: no address set"));
+  EXPECT_TRUE(h.logged("MoreAppsPage: no descriptor address set, the cache stays"));
   EXPECT_TRUE(h.errors().empty());
   EXPECT_EQ(list().ItemCount(), 3);
 }

@@ -46,6 +46,8 @@ std::vector<engine::Picture> film(const Shot& shot, int width, int height, int c
     frames.push_back(std::move(p));
   });
   h.loadScene(shot.scene);
+  // A first run greets the grown-ups with the privacy panel; a promotion shows the play.
+  if (h.world().find("Accept")) h.tapObject("Accept");
   h.advance(shot.startSeconds);
   for (int i = 0; i < count; ++i) {
     if (shot.play) shot.play(h, i);
