@@ -23,15 +23,18 @@ constexpr float kVideoSeconds = 30;
 // error log every menu visit would read as a failure.
 void traceLine(const std::string& text) { engine::log(text); }
 
-// The shared lists belong to one run of the game, which is one world; a new world (a test's
-// next harness) starts from empty lists instead of paths into another run's data folder.
-const engine::World* listsWorld = nullptr;
+// The shared lists hold paths into one data folder; a world on another one (a test's next
+// harness) starts from empty lists instead of reading another run's files.
+std::string& listsFolder() {
+  static std::string folder;
+  return folder;
+}
 
 }  // namespace
 
 void GifCrossPromotionHandler_Kiv::start() {
-  if (listsWorld != &engine::world()) {
-    listsWorld = &engine::world();
+  if (listsFolder() != engine::dataFolder().string()) {
+    listsFolder() = engine::dataFolder().string();
     imagesList.clear();
     videoLinks.reset();
     isLooding = false;
