@@ -60,7 +60,7 @@ class FileAnalytics final : public Analytics {
         firstRetrySeconds_(firstRetrySeconds),
         retrySeconds_(firstRetrySeconds) {
     std::error_code ec;
-    fs::create_directories(folder_ / "analytics-queue", ec);
+    fs::create_directories(address_.empty() ? folder_ : folder_ / "analytics-queue", ec);
   }
 
   void send(std::string_view name, const EventParams& params) override {
