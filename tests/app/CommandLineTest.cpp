@@ -128,3 +128,25 @@ TEST(ScriptedPlay, ABadScriptLineIsNamedAndExitsWithTwo) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.out.find("bad.txt:2:"), std::string::npos) << r.out;
 }
+
+TEST(CommandLine, SettingsAndReminderDeliveryComeFromTheCommandLine) {
+  auto ok = app::parseCommandLine({"--set", "packageId=org.x", "--set", "shareText=", "--deliver-reminders"});
+  ASSERT_EQ(ok.error, "");
+  EXPECT_EQ(ok.options.settings, (std::vector<std::string>{"packageId=org.x", "shareText="}));
+  EXPECT_TRUE(ok.options.deliverReminders);
+  EXPECT_NE(app::parseCommandLine({"--set", "novalue"}).error, "");
+  EXPECT_NE(app::parseCommandLine({"--set", "=x"}).error, "");
+
+  Content c;
+  fs::path data = c.dir / "data";
+  fs::create_directories(data);
+  std::ofstream(data / "reminders.json") << R"({"channels": {"day1": "After a day"}, "reminders": [
+      {"title": "Come back", "text": "x", "channel": "day1", "fireUnixMs": 1000},
+      {"title": "Later", "text": "x", "channel": "day3", "fireUnixMs": 99999999999999}]})";
+  std::string args = "--deliver-reminders --set sandboxed=true --data '" + data.string() + "'";
+  GameRun first = runGame(c.dir, args);
+  EXPECT_EQ(first.status, 0) << first.out;
+  EXPECT_NE(first.out.find("1 reminder delivered"), std::string::npos) << first.out;
+  GameRun second = runGame(c.dir, args);
+  EXPECT_NE(second.out.find("0 reminders delivered"), std::string::npos) << second.out;
+}
