@@ -114,7 +114,9 @@ void ScriptPlayer::afterFrame() {
       continue;
     }
     makeParentFolder(c->text);
-    std::ofstream(c->text) << engine::dumpWorld(world_).dump(2) << "\n";
+    std::ofstream out(c->text);
+    out << engine::dumpWorld(world_).dump(2) << "\n";
+    if (!out) engine::logError("script", "line " + std::to_string(c->line) + ": could not write the dump " + c->text);
   }
   afterFrame_.clear();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-engine::Files cache() { return engine::Files::inDataFolder(); }
+engine::Files promoCache() { return engine::Files::inDataFolder(); }
 
 // Whether downloaded bytes are the kind of media the family caches. A server's error page
 // served with status 200 would otherwise sit in the cache as a "picture" and, since the
@@ -28,7 +28,7 @@ std::optional<CrossPromoDescriptor> PromoComponent::parseResponse(std::string_vi
 }
 
 void PromoComponent::loadConfig() {
-  std::optional<std::string> text = cache().readText(family_.descriptorFile);
+  std::optional<std::string> text = promoCache().readText(family_.descriptorFile);
   _currentDesc = text ? parseResponse(*text) : std::nullopt;
 }
 
@@ -46,7 +46,7 @@ std::string PromoComponent::mediaPath(int index) const {
   return (engine::dataFolder() / mediaFileName(family_, index)).string();
 }
 
-bool PromoComponent::mediaExists(int index) const { return cache().exists(mediaFileName(family_, index)); }
+bool PromoComponent::mediaExists(int index) const { return promoCache().exists(mediaFileName(family_, index)); }
 
 engine::Routine<std::optional<bool>> PromoComponent::downloadImage(int index) {
   PromoServices& services = PromoServices::current();
@@ -62,7 +62,7 @@ engine::Routine<std::optional<bool>> PromoComponent::downloadImage(int index) {
   }
   const std::string& body = download->body();
   auto bytes = std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size());
-  co_return cache().writeBytes(mediaFileName(family_, index), bytes);
+  co_return promoCache().writeBytes(mediaFileName(family_, index), bytes);
 }
 
 engine::Routine<> PromoComponent::DownloadJsonDescriptor(std::string url) {
@@ -97,7 +97,7 @@ engine::Routine<> PromoComponent::updateDescriptor(std::string json) {
   }
   if (family_.logsParsing) engine::log("At UpdateNativeAds");
   bool force = false;
-  if (comparesWithCache() && cache().exists(family_.descriptorFile)) {
+  if (comparesWithCache() && promoCache().exists(family_.descriptorFile)) {
     if (_currentDesc && _currentDesc->Version >= fresh->Version) {
       logOnLine(family_.text.notNew);
       co_await versionNotNew();
@@ -110,7 +110,7 @@ engine::Routine<> PromoComponent::updateDescriptor(std::string json) {
   }
   // The descriptor is replaced as a whole (written aside, then renamed): a crash or a full
   // disk leaves the old one, never half a file.
-  if (!cache().writeText(family_.descriptorFile, json)) co_return;
+  if (!promoCache().writeText(family_.descriptorFile, json)) co_return;
   _currentDesc = std::move(fresh);
   co_await reloadMedia(force);
 }
@@ -119,7 +119,7 @@ void PromoComponent::deleteStaleMedia(const CrossPromoDescriptor& fresh) {
   int from = family_.deletesEveryListedFile ? 0 : fresh.AppsCount;
   int to = family_.deletesEveryListedFile ? fresh.AppsCount : (_currentDesc ? _currentDesc->AppsCount : 0);
   for (int i = from; i < to; ++i)
-    if (mediaExists(i)) cache().remove(mediaFileName(family_, i));
+    if (mediaExists(i)) promoCache().remove(mediaFileName(family_, i));
 }
 
 engine::Routine<> PromoComponent::descriptorUnreadable() { co_return; }

@@ -40,8 +40,8 @@ AppItem parseItem(const json& node) {
 namespace {
 
 // The descriptor, or nothing when the text is no JSON object or its list no list of objects.
-std::optional<CrossPromoDescriptor> parse(std::string_view text, const PromoFamily& family,
-                                          std::string_view ownPackageId) {
+std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const PromoFamily& family,
+                                                    std::string_view ownPackageId) {
   json root = json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) return std::nullopt;
   if (family.logsParsing) engine::log("result.version " + std::string(text) + root.dump());
@@ -66,7 +66,7 @@ std::optional<CrossPromoDescriptor> parse(std::string_view text, const PromoFami
 
 std::optional<CrossPromoDescriptor> parseResponse(std::string_view text, const PromoFamily& family,
                                                   std::string_view ownPackageId) {
-  std::optional<CrossPromoDescriptor> result = parse(text, family, ownPackageId);
+  std::optional<CrossPromoDescriptor> result = parseDescriptor(text, family, ownPackageId);
   if (!result) engine::logError("crosspromo", family.text.parseError);
   return result;
 }

@@ -36,7 +36,7 @@ void GeneralScript::TakeScreenShot(engine::Ref<engine::GameObject> objectToTempH
                                    engine::Ref<engine::GameObject> objectToShowOnScreenShot) {
   currentDateTime = engine::wallNow();
   fileNameByDate = dateName(currentDateTime);
-  startRoutine(Screenshot(objectToTempHide, objectToShowOnScreenShot));
+  startRoutine(Screenshot(std::move(objectToTempHide), std::move(objectToShowOnScreenShot)));
 }
 
 engine::Routine<> GeneralScript::Screenshot(engine::Ref<engine::GameObject> hide,

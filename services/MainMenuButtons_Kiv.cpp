@@ -21,7 +21,7 @@ void caught(const char* function, F&& body) {
 }
 
 // Opens an address once a grown-up passed the gate.
-void openThroughGate(std::string url) {
+void openThroughGate(const std::string& url) {
   ParentalGate::pass([url] { engine::outside().openAddress(url); });
 }
 

@@ -54,7 +54,7 @@ void ParentalGate::newTask() {
       choices.push_back(product + delta);
   for (int i = kAnswers - 1; i > 0; --i) std::swap(choices[i], choices[random.range(0, i + 1)]);
   right_ = static_cast<int>(std::find(choices.begin(), choices.end(), product) - choices.begin());
-  question->text = "Grown-ups only: what is " + std::to_string(a) + " \u00d7 " + std::to_string(b) + "?";
+  question->text = "Grown-ups only: " + std::to_string(a) + " \u00d7 " + std::to_string(b) + " = ?";
   for (size_t i = 0; i < answers.size() && i < choices.size(); ++i) answers[i]->text = numberWords(choices[i]);
 }
 

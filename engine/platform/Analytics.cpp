@@ -60,7 +60,7 @@ class FileAnalytics final : public Analytics {
         firstRetrySeconds_(firstRetrySeconds),
         retrySeconds_(firstRetrySeconds) {
     std::error_code ec;
-    fs::create_directories(folder_ / "analytics-queue", ec);
+    fs::create_directories(address_.empty() ? folder_ : folder_ / "analytics-queue", ec);
   }
 
   void send(std::string_view name, const EventParams& params) override {
@@ -130,7 +130,7 @@ class FileAnalytics final : public Analytics {
   double retrySeconds_;
 };
 
-detail::ServiceSlot<Analytics>& slot() {
+detail::ServiceSlot<Analytics>& analyticsSlot() {
   static detail::ServiceSlot<Analytics> s(
       [] { return makeFileAnalytics(dataFolder(), settings().text("analyticsAddress")); });
   return s;
@@ -142,7 +142,7 @@ std::unique_ptr<Analytics> makeFileAnalytics(fs::path folder, std::string postAd
   return std::make_unique<FileAnalytics>(std::move(folder), std::move(postAddress), firstRetrySeconds);
 }
 
-Analytics& analytics() { return slot().get(); }
-void installAnalytics(std::unique_ptr<Analytics> a) { slot().install(std::move(a)); }
+Analytics& analytics() { return analyticsSlot().get(); }
+void installAnalytics(std::unique_ptr<Analytics> a) { analyticsSlot().install(std::move(a)); }
 
 }  // namespace engine

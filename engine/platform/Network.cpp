@@ -200,7 +200,7 @@ class SystemNetwork final : public Network {
   std::string lastSaid_;
 };
 
-detail::ServiceSlot<Network>& slot() {
+detail::ServiceSlot<Network>& networkSlot() {
   static detail::ServiceSlot<Network> s([] { return makeSystemNetwork(); });
   return s;
 }
@@ -223,7 +223,7 @@ const char* pingMethodName(PingMethod m) {
 }
 
 std::unique_ptr<Network> makeSystemNetwork() { return std::make_unique<SystemNetwork>(); }
-Network& network() { return slot().get(); }
-void installNetwork(std::unique_ptr<Network> n) { slot().install(std::move(n)); }
+Network& network() { return networkSlot().get(); }
+void installNetwork(std::unique_ptr<Network> n) { networkSlot().install(std::move(n)); }
 
 }  // namespace engine

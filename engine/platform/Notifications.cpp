@@ -143,7 +143,7 @@ class DesktopNotifications final : public Notifications {
   std::chrono::steady_clock::time_point nextCheck_{};
 };
 
-detail::ServiceSlot<Notifications>& slot() {
+detail::ServiceSlot<Notifications>& notificationsSlot() {
   static detail::ServiceSlot<Notifications> s([] { return makeDesktopNotifications(dataFolder()); });
   return s;
 }
@@ -154,7 +154,7 @@ std::unique_ptr<Notifications> makeDesktopNotifications(std::filesystem::path fo
   return std::make_unique<DesktopNotifications>(std::move(folder));
 }
 
-Notifications& notifications() { return slot().get(); }
-void installNotifications(std::unique_ptr<Notifications> n) { slot().install(std::move(n)); }
+Notifications& notifications() { return notificationsSlot().get(); }
+void installNotifications(std::unique_ptr<Notifications> n) { notificationsSlot().install(std::move(n)); }
 
 }  // namespace engine

@@ -64,7 +64,7 @@ class DesktopOutside final : public Outside {
   }
 };
 
-detail::ServiceSlot<Outside>& slot() {
+detail::ServiceSlot<Outside>& outsideSlot() {
   static detail::ServiceSlot<Outside> s([] { return makeDesktopOutside(); });
   return s;
 }
@@ -72,8 +72,8 @@ detail::ServiceSlot<Outside>& slot() {
 }  // namespace
 
 std::unique_ptr<Outside> makeDesktopOutside() { return std::make_unique<DesktopOutside>(); }
-Outside& outside() { return slot().get(); }
-void installOutside(std::unique_ptr<Outside> o) { slot().install(std::move(o)); }
+Outside& outside() { return outsideSlot().get(); }
+void installOutside(std::unique_ptr<Outside> o) { outsideSlot().install(std::move(o)); }
 
 std::string percentEncode(std::string_view text) {
   static const char* hex = "0123456789ABCDEF";

@@ -79,7 +79,7 @@ class FetchedSettings final : public RemoteSettings {
   HttpRequest request_;
 };
 
-detail::ServiceSlot<RemoteSettings>& slot() {
+detail::ServiceSlot<RemoteSettings>& remoteSettingsSlot() {
   static detail::ServiceSlot<RemoteSettings> s(
       [] { return makeRemoteSettings(dataFolder(), settings().text("remoteSettingsAddress")); });
   return s;
@@ -92,7 +92,7 @@ std::unique_ptr<RemoteSettings> makeRemoteSettings(std::filesystem::path folder,
   return std::make_unique<FetchedSettings>(std::move(folder), std::move(address), fetch);
 }
 
-RemoteSettings& remoteSettings() { return slot().get(); }
-void installRemoteSettings(std::unique_ptr<RemoteSettings> r) { slot().install(std::move(r)); }
+RemoteSettings& remoteSettings() { return remoteSettingsSlot().get(); }
+void installRemoteSettings(std::unique_ptr<RemoteSettings> r) { remoteSettingsSlot().install(std::move(r)); }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxSide = 4096;
+constexpr int kMaxGifSide = 4096;
 // All composed frames together; beyond this a file is refused rather than exhausting memory.
 constexpr size_t kMaxTotalBytes = 256u << 20;
 // Browsers treat tiny delays as "as fast as possible", which is 0.1 s in practice.
@@ -28,7 +28,7 @@ struct GifCloser {
   }
 };
 
-void fillRect(Picture& canvas, int left, int top, int width, int height, const uint8_t rgba[4]) {
+void clearArea(Picture& canvas, int left, int top, int width, int height, const uint8_t rgba[4]) {
   for (int y = std::max(top, 0); y < std::min(top + height, canvas.height); ++y)
     for (int x = std::max(left, 0); x < std::min(left + width, canvas.width); ++x)
       std::copy(rgba, rgba + 4, canvas.rgba.begin() + (size_t(y) * canvas.width + x) * 4);
@@ -61,7 +61,7 @@ std::vector<GifFrame> decodeGif(const std::filesystem::path& path, std::string& 
     error = GifErrorString(code);
     return {};
   }
-  if (gif->SWidth <= 0 || gif->SHeight <= 0 || gif->SWidth > kMaxSide || gif->SHeight > kMaxSide) {
+  if (gif->SWidth <= 0 || gif->SHeight <= 0 || gif->SWidth > kMaxGifSide || gif->SHeight > kMaxGifSide) {
     error = "unsupported picture size";
     return {};
   }
@@ -92,7 +92,7 @@ std::vector<GifFrame> decodeGif(const std::filesystem::path& path, std::string& 
     float seconds = control.DelayTime > 1 ? control.DelayTime / 100.0f : kDefaultFrameSeconds;
     frames.push_back({canvas, seconds});
     const GifImageDesc& d = image.ImageDesc;
-    if (control.DisposalMode == DISPOSE_BACKGROUND) fillRect(canvas, d.Left, d.Top, d.Width, d.Height, kClear);
+    if (control.DisposalMode == DISPOSE_BACKGROUND) clearArea(canvas, d.Left, d.Top, d.Width, d.Height, kClear);
     else if (control.DisposalMode == DISPOSE_PREVIOUS) canvas = std::move(before);
   }
   return frames;

@@ -19,7 +19,7 @@ std::string errorText(int code) {
 
 // Pictures larger than this are refused: a promotion clip is small, and a hostile file
 // must not make us allocate gigabytes.
-constexpr int kMaxSide = 4096;
+constexpr int kMaxVideoSide = 4096;
 
 }  // namespace
 
@@ -126,7 +126,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& pa
     error = "cannot set up the decoder";
     return nullptr;
   }
-  if (s->codec->width <= 0 || s->codec->height <= 0 || s->codec->width > kMaxSide || s->codec->height > kMaxSide) {
+  if (s->codec->width <= 0 || s->codec->height <= 0 || s->codec->width > kMaxVideoSide ||
+      s->codec->height > kMaxVideoSide) {
     error = "unsupported picture size " + std::to_string(s->codec->width) + "x" + std::to_string(s->codec->height);
     return nullptr;
   }

@@ -13,7 +13,7 @@
 namespace promo_test {
 namespace {
 
-constexpr const char* kTilesFile = "Norvane_NativeAds.json";
+constexpr const char* kServedTilesFile = "Norvane_NativeAds.json";
 
 class Loopback : public PromoTest {
  protected:
@@ -59,7 +59,7 @@ class Loopback : public PromoTest {
     });
   }
   void cacheVersionOne() {
-    cache(kTilesFile, descriptor(1, {{"Old", url("/old.png"), "org.example.old"}}));
+    cache(kServedTilesFile, descriptor(1, {{"Old", url("/old.png"), "org.example.old"}}));
     cache("NativeAds_0.png", pngBytes(10));
   }
 
@@ -79,7 +79,7 @@ TEST_F(Loopback, ANewVersionReplacesTheCacheAndItsPictures) {
   });
   addTile();
   ASSERT_TRUE(until([&] { return cached("NativeAds_1.png"); }));
-  EXPECT_EQ(cachedText(kTilesFile), descriptorText);
+  EXPECT_EQ(cachedText(kServedTilesFile), descriptorText);
   EXPECT_EQ(cachedText("NativeAds_0.png"), pngBytes(220)) << "downloaded again, not the old picture";
   EXPECT_EQ(pictures.load(), 2);
 }
@@ -119,10 +119,10 @@ TEST_F(Loopback, BadAnswersAreLoggedAndTheCacheStaysWhole) {
     h.clearLog();
     NativeAdsHandler::_updatesChecked = false;
     cacheVersionOne();
-    std::string before = cachedText(kTilesFile);
+    std::string before = cachedText(kServedTilesFile);
     addTile();
     ASSERT_TRUE(until([&] { return loggedError(c.logged); }));
-    EXPECT_EQ(cachedText(kTilesFile), before);
+    EXPECT_EQ(cachedText(kServedTilesFile), before);
     EXPECT_EQ(cachedText("NativeAds_0.png"), pngBytes(10));
   }
 }
@@ -141,7 +141,7 @@ TEST_F(Loopback, ASlowAnswerArrivesWhileTheGameGoesOn) {
     return cached("NativeAds_0.png");
   }));
   EXPECT_GT(frames, 5) << "frames went on while the answer was on its way";
-  EXPECT_EQ(cachedText(kTilesFile), descriptorText);
+  EXPECT_EQ(cachedText(kServedTilesFile), descriptorText);
 }
 
 TEST_F(Loopback, APictureThatIsNoPictureIsNeverCached) {
@@ -153,7 +153,7 @@ TEST_F(Loopback, APictureThatIsNoPictureIsNeverCached) {
   ASSERT_TRUE(until([&] { return loggedError("NativeAds: Failded to load image"); }));
   EXPECT_TRUE(loggedError("NativeAds: WWW error: "));
   EXPECT_FALSE(cached("NativeAds_0.png"));
-  EXPECT_TRUE(cached(kTilesFile));
+  EXPECT_TRUE(cached(kServedTilesFile));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // lists, and references to objects and components.
 #pragma once
 
+#include "engine/core/Reflection.h"  // this is its tail; included alone it brings the head first
+
 #include <string>
 #include <vector>
 
