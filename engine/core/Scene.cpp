@@ -384,15 +384,16 @@ void SceneBuilder::readComponent(GameObject& go, const std::string& type, const 
   ctx.component = type;
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     const std::string& key = it.key();
-    if (isComment(key)) continue;
     if (key == "enabled") {
       if (it.value().is_boolean()) c->enabled_ = it.value().get<bool>();
       else ctx.error(key, "expected true or false");
       continue;
     }
+    // Some components name fields with a leading underscore ("_animations"): a registered
+    // field wins over the comment convention.
     const FieldDesc* f = desc->field(key);
     if (!f) {
-      ctx.error(key, "component '" + type + "' has no field '" + key + "'");
+      if (!isComment(key)) ctx.error(key, "component '" + type + "' has no field '" + key + "'");
       continue;
     }
     f->read(*c, it.value(), ctx);
