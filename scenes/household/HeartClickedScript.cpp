@@ -12,7 +12,18 @@ namespace {
 
 constexpr const char* kCoinsKey = "Coins";
 
+// The text on the first child of "HeartBg", or none.
+engine::Text* counterLabel() {
+  engine::GameObject* counter = engine::find("HeartBg");
+  engine::Transform* first = counter ? counter->transform().child(0) : nullptr;
+  return first ? first->gameObject().getComponent<engine::Text>() : nullptr;
+}
+
 }  // namespace
+
+void HeartClickedScript::start() {
+  if (engine::Text* label = counterLabel()) label->text = std::to_string(engine::prefs().getInt(kCoinsKey, 0));
+}
 
 void HeartClickedScript::HeartClicked() {
   // Taken away first, so a heart is counted once even if the label below is missing.
@@ -21,12 +32,10 @@ void HeartClickedScript::HeartClicked() {
   int coins = engine::prefs().getInt(kCoinsKey, 0) + 1;
   engine::prefs().setInt(kCoinsKey, coins);
   engine::log("you need To  UpdateTextBox Value");
-  engine::GameObject* counter = engine::find("HeartBg");
-  if (!counter) throw engine::MissingReference("no object named 'HeartBg' in the scene");
-  engine::Transform* label = counter->transform().child(0);
-  engine::Text* text = label ? label->gameObject().getComponent<engine::Text>() : nullptr;
-  if (!text) throw engine::MissingReference("'HeartBg' has no first child with a Text");
-  text->text = std::to_string(coins);
+  if (!engine::find("HeartBg")) throw engine::MissingReference("no object named 'HeartBg' in the scene");
+  engine::Text* label = counterLabel();
+  if (!label) throw engine::MissingReference("'HeartBg' has no first child with a Text");
+  label->text = std::to_string(coins);
 }
 
 void HeartClickedScript::reflect(engine::TypeInfo<HeartClickedScript>& t) {

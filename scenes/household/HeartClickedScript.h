@@ -1,5 +1,6 @@
 // HeartClickedScript — a heart to collect: a tap counts it in the stored hearts ("Coins"),
-// shows the new count on the "HeartBg" label and takes the heart away.
+// shows the new count on the "HeartBg" label and takes the heart away. The label shows the
+// stored count from the start, so it never reads less than was collected before.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -8,6 +9,9 @@
 class HeartClickedScript : public engine::Behaviour {
  public:
   void HeartClicked();
+
+  // Shows the hearts collected so far on the counter, when the scene has one.
+  void start() override;
 
   static void reflect(engine::TypeInfo<HeartClickedScript>& t);
 };
