@@ -2,6 +2,7 @@
 // hoop, slides, trampoline, magic box, gem, hearts, leaves and the stopping shelf in the garden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "characters/DragAndDropPelmo.h"
@@ -248,6 +249,17 @@ TEST_F(Garden, TheTreesLeavesFallOntoTheLeafPileAndAreGathered) {
   carry(h, "Canvas/Items/Toy", pixelOf(h, "Canvas/Areas/LeafPile"));
   h.advance(1);
   EXPECT_NE(item("Toy"), nullptr) << "only leaves are gathered";
+
+  // With the toy lying on the pile the leaves land on it instead, yet they never pile up.
+  int most = 0;
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    h.step();
+    int leaves = 0;
+    for (engine::Transform* t : h.object("Canvas/Items").transform().children())
+      leaves += t->gameObject().name == "Leaf";
+    most = std::max(most, leaves);
+  }
+  EXPECT_LE(most, 3);
 }
 
 TEST_F(Garden, ThingsLandingOnTheShelfStopFalling) {
