@@ -3,7 +3,7 @@
 #include "characters/CharacterParts.h"
 #include "characters/CoffeeCups_WaterGlass.h"
 #include "characters/DragAndDropPelmo.h"
-#include "characters/GeneratePrefab.h"
+#include "characters/ItemSpawner.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -15,13 +15,9 @@ constexpr int kEatSoundNumber = 14;
 constexpr int kDrinkSoundNumber = 15;
 }  // namespace
 
-EatingFace::EatingFace() = default;
-EatingFace::~EatingFace() = default;
-
 void EatingFace::start() {
   TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
   TmpDrag.setFieldName("TmpDrag");
-  prefabScript = std::make_unique<GeneratePrefab>();
 }
 
 GameObject* EatingFace::held() const { return charparts::carried(TmpDrag); }
@@ -106,10 +102,8 @@ engine::Routine<> EatingFace::EatingAnim() {
 }
 
 GameObject* EatingFace::generatePrefabs(GameObject* obj, engine::Transform* pos) {
-  prefabScript->prefabToGenerate = obj;
-  prefabScript->posWhereToGenerate = pos;
-  prefabScript->Generate();
-  return prefabScript->tempObject.get();
+  if (!obj || !pos) throw engine::MissingReference("nothing to put into the scene");
+  return &item_spawner::halfSizeBeside(*obj, *pos);
 }
 
 void EatingFace::reflect(engine::TypeInfo<EatingFace>& t) {

@@ -15,7 +15,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -24,12 +23,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
 
 namespace engine {
-
-// Ordered, so that components keep the order in which a scene file lists them.
-using Json = nlohmann::ordered_json;
 
 // What a field reader needs from the scene loader.
 class LoadContext {

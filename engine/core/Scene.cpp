@@ -1,10 +1,9 @@
 // Scene files: reading, template expansion and building objects.
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Assets.h"
+#include "engine/core/ContentFiles.h"
 #include "engine/core/World.h"
 #include "engine/core/detail/SceneBuilder.h"
 
@@ -18,23 +17,12 @@ const std::set<std::string, std::less<>> kReserved = {"name",  "tag",  "active",
 
 bool isComment(std::string_view key) { return key.starts_with("//") || key.starts_with("_"); }
 
-bool readFile(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
-
-bool parseJson(const std::string& text, const std::string& file, Json& out, std::vector<std::string>& errors) {
-  try {
-    out = Json::parse(text, nullptr, true, true);
-    return true;
-  } catch (const std::exception& e) {
-    errors.push_back(file + ": not valid JSON: " + e.what());
-    return false;
-  }
+// The parsed file, or nothing with the reason added to `errors`.
+std::optional<Json> readJson(const fs::path& path, const std::string& label, std::vector<std::string>& errors) {
+  std::string error;
+  auto j = readContentJson(path, label, error);
+  if (!j) errors.push_back(error);
+  return j;
 }
 
 // Merges templates into object entries, at the JSON level.
@@ -73,15 +61,14 @@ class Expander {
       errors_.push_back(from + ": template '" + name + "' includes itself");
       return Json::object();
     }
-    std::string text;
-    if (!readFile(dir_ / file, text)) {
+    if (!fs::is_regular_file(dir_ / file)) {
       errors_.push_back(from + ": no template '" + name + "' (" + file + ")");
       return Json::object();
     }
-    Json j;
-    if (!parseJson(text, file, j, errors_)) return Json::object();
+    auto j = readJson(dir_ / file, file, errors_);
+    if (!j) return Json::object();
     stack_.push_back(name);
-    Json expanded = expand(j, file);
+    Json expanded = expand(*j, file);
     stack_.pop_back();
     cache_[name] = expanded;
     return expanded;
@@ -177,8 +164,7 @@ std::shared_ptr<SceneData> expandSceneJson(const fs::path& contentDir, const Jso
 std::shared_ptr<SceneData> readSceneFile(const fs::path& contentDir, const std::string& name,
                                          std::atomic<float>* progress) {
   std::string file = "scenes/" + name + ".json";
-  std::string text;
-  if (!readFile(contentDir / file, text)) {
+  if (!fs::is_regular_file(contentDir / file)) {
     auto data = std::make_shared<SceneData>();
     data->name = name;
     data->file = file;
@@ -186,9 +172,9 @@ std::shared_ptr<SceneData> readSceneFile(const fs::path& contentDir, const std::
     return data;
   }
   if (progress) *progress = 0.25f;
-  Json j;
   std::vector<std::string> errors;
-  if (!parseJson(text, file, j, errors)) {
+  auto j = readJson(contentDir / file, file, errors);
+  if (!j) {
     auto data = std::make_shared<SceneData>();
     data->name = name;
     data->file = file;
@@ -196,7 +182,7 @@ std::shared_ptr<SceneData> readSceneFile(const fs::path& contentDir, const std::
     return data;
   }
   if (progress) *progress = 0.6f;
-  auto data = expandSceneJson(contentDir, j, file);
+  auto data = expandSceneJson(contentDir, *j, file);
   data->name = name;
   if (progress) *progress = 1.0f;
   return data;

@@ -9,7 +9,7 @@
 namespace engine::detail {
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 constexpr double kMinHz = 20;
 constexpr double kMaxHz = 16000;

@@ -9,7 +9,7 @@
 namespace engine::detail {
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 const std::set<std::string, std::less<>> kSpriteKeys = {
     "emoji",        "shape",  "image", "stack", "size",       "fill",      "gradient",   "outline",
