@@ -24,6 +24,8 @@ void SlideController::onTriggerEnter(engine::BoxCollider2D& other) {
 }
 
 void SlideController::holdToy(engine::GameObject& toy, engine::BoxCollider2D& collider) {
+  // A toy touching both slides at once goes down the first one only.
+  if (!collider.enabled()) return;
   prop::holdStill(toy);
   TempBall = &toy;
   Name = toy.name;

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "characters/WendlowCharacters.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
 #include "scenes/household/BeachScene.h"
 #include "tests/scenes/SceneTestSupport.h"
@@ -149,4 +151,18 @@ TEST_F(Beach, TheSubmarineFanShowsFlippedOneFrameInTen) {
   }
   EXPECT_EQ(flipped, 10);
   EXPECT_LT(beach().fanState, 100);
+}
+
+TEST_F(Beach, AShoweringCharacterShovedOntoTheCamelSitsOnTheCamel) {
+  scenetest::carry(h, "Mom", scenetest::pixelOf(h, "Canvas/Areas/ShowerCollider"));
+  h.step(5);
+  ASSERT_EQ(h.object("Mom").transform().parent()->gameObject().name, "ShowerPos");
+  h.component<engine::Rigidbody2D>("Mom").setVelocity({-3, 0});  // another character bumped her
+  auto& mom = h.component<WendlowCharacters>("Mom");
+  for (int i = 0; i < 120 && !mom.isSitting; ++i) h.step();
+  ASSERT_TRUE(mom.isSitting);
+  engine::Vec3 camel = h.object("Canvas/Areas/CamelCollider").transform().position();
+  engine::Vec3 at = h.object("Mom").transform().position();
+  EXPECT_NEAR(at.x, camel.x, 0.01f);
+  EXPECT_NEAR(at.y, camel.y + 50 / 108.f, 0.01f) << "just above the camel's back, on the screen";
 }

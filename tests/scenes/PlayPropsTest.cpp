@@ -18,9 +18,6 @@
 #include "tests/scenes/SceneTestSupport.h"
 
 using engine::testing::Harness;
-using scenetest::carry;
-using scenetest::pixelOf;
-using scenetest::plays;
 
 namespace {
 
@@ -32,8 +29,8 @@ class SandToys : public ::testing::Test {
 
   // Carries the spoon so that its scoop lands on `area`.
   void scoopInto(const std::string& area) {
-    engine::Vec2 at = pixelOf(h, area);
-    carry(h, "Canvas/Items/Spoon", {at.x, at.y - kScoopBelowSpoon});
+    engine::Vec2 at = scenetest::pixelOf(h, area);
+    scenetest::carry(h, "Canvas/Items/Spoon", {at.x, at.y - kScoopBelowSpoon});
     h.step(3);
   }
   bool spoonFull() { return h.component<engine::Image>("Canvas/Items/Spoon/Scoop/SpoonSand").shown; }
@@ -71,34 +68,34 @@ TEST_F(SandToys, EachSpoonfulRaisesTheSandUntilTheBucketIsFullThenItIsLostSilent
     ++spoonfuls;
   }
   EXPECT_EQ(spoonfuls, 6);
-  EXPECT_EQ(plays(h, "sand_in_bucket"), 6);
-  EXPECT_EQ(plays(h, "sand_out_of_bucket"), 6);
+  EXPECT_EQ(scenetest::plays(h, "sand_in_bucket"), 6);
+  EXPECT_EQ(scenetest::plays(h, "sand_out_of_bucket"), 6);
 
   scoopInto("Canvas/Areas/SandPile/Sand");
   float full = level();
   scoopInto("Canvas/Areas/SandBucket");
   EXPECT_FALSE(spoonFull()) << "the sand is gone";
   EXPECT_EQ(level(), full) << "a full bucket takes no more";
-  EXPECT_EQ(plays(h, "sand_out_of_bucket"), 6) << "and without a sound";
+  EXPECT_EQ(scenetest::plays(h, "sand_out_of_bucket"), 6) << "and without a sound";
 }
 
 TEST_F(SandToys, AnEmptySpoonLeavesTheBucketAsItIs) {
   float start = level();
   scoopInto("Canvas/Areas/SandBucket");
   EXPECT_EQ(level(), start);
-  EXPECT_EQ(plays(h, "sand_out_of_bucket"), 0);
+  EXPECT_EQ(scenetest::plays(h, "sand_out_of_bucket"), 0);
 }
 
 TEST_F(Garden, ABallInTheHoopCelebratesAndAFreshBallWaitsAtItsSpot) {
-  carry(h, "Canvas/Items/Ball", pixelOf(h, "Canvas/Areas/Hoop"));
+  scenetest::carry(h, "Canvas/Items/Ball", scenetest::pixelOf(h, "Canvas/Areas/Hoop"));
   EXPECT_FALSE(carrying()) << "the hoop took the ball out of the hand";
   engine::GameObject& inHoop = h.object("Canvas/Areas/Hoop/BasketBall");
   EXPECT_EQ(inHoop.transform().siblingIndex(), 1);
   EXPECT_FALSE(inHoop.getComponent<engine::BoxCollider2D>()->enabled());
   EXPECT_EQ(item("Ball"), nullptr);
-  EXPECT_EQ(plays(h, "celebration"), 0) << "not before 0.1 s";
+  EXPECT_EQ(scenetest::plays(h, "celebration"), 0) << "not before 0.1 s";
   h.advance(0.12f);
-  EXPECT_EQ(plays(h, "celebration"), 1);
+  EXPECT_EQ(scenetest::plays(h, "celebration"), 1);
 
   h.advance(1.0f);  // the hoop's animation ends by calling EnableBallCollider
   ASSERT_NE(item("Ball"), nullptr);
@@ -109,7 +106,7 @@ TEST_F(Garden, ABallInTheHoopCelebratesAndAFreshBallWaitsAtItsSpot) {
   EXPECT_TRUE(fresh.getComponent<engine::BoxCollider2D>()->enabled());
   EXPECT_EQ(h.object("Canvas/Areas/Hoop").transform().find("BasketBall"), nullptr);
 
-  h.press(pixelOf(h, "Canvas/Items/Ball"));
+  h.press(scenetest::pixelOf(h, "Canvas/Items/Ball"));
   EXPECT_TRUE(carrying() && dragged().name == "Ball") << "the fresh ball can be carried again";
   h.release();
 }
@@ -126,7 +123,7 @@ TEST_F(Garden, TheToySlidesDownEachSlideAndWaitsAtItsFoot) {
     auto& trigger = h.component<engine::BoxCollider2D>(slide);
     engine::Vec2 top =
         h.screenOfWorld(h.object(slide).transform().transformPoint({trigger.offset().x, trigger.offset().y}));
-    carry(h, "Canvas/Items/Toy", top);
+    scenetest::carry(h, "Canvas/Items/Toy", top);
     EXPECT_FALSE(carrying());
     ASSERT_NE(h.object(slide).transform().find("Bunny"), nullptr) << "the toy is on the slide as Bunny";
     EXPECT_EQ(h.object(slide + "/Bunny").transform().siblingIndex(), 0);
@@ -161,7 +158,7 @@ TEST_F(Garden, TheMagicBoxIgnoresASecondTapWithinTwoSecondsAndItsJokersTakeTurns
 
 TEST_F(Garden, HeartsAreCountedOnceEachAndAcrossRestarts) {
   auto label = [&] { return h.component<engine::Text>("Canvas/Room/HeartBg/Count").text; };
-  engine::Vec2 heart = pixelOf(h, "Canvas/Room/Hearts/Heart1");
+  engine::Vec2 heart = scenetest::pixelOf(h, "Canvas/Room/Hearts/Heart1");
   h.tap(heart);
   h.step();
   EXPECT_EQ(engine::prefs().getInt("Coins", 0), 1);
@@ -181,8 +178,8 @@ TEST_F(Garden, HeartsAreCountedOnceEachAndAcrossRestarts) {
 TEST_F(Garden, OnlyTheHammersTipPolishesTheGemUntilItCanBeTaken) {
   engine::Image& gem = h.component<engine::Image>("Canvas/Items/Gem");
   float dim = gem.color.a;
-  engine::Vec2 gemAt = pixelOf(h, "Canvas/Items/Gem");
-  h.press(pixelOf(h, "Canvas/Items/Toy"));
+  engine::Vec2 gemAt = scenetest::pixelOf(h, "Canvas/Items/Gem");
+  h.press(scenetest::pixelOf(h, "Canvas/Items/Toy"));
   h.move(gemAt);
   h.step(5);
   h.move({gemAt.x - 400, gemAt.y});
@@ -191,7 +188,7 @@ TEST_F(Garden, OnlyTheHammersTipPolishesTheGemUntilItCanBeTaken) {
   EXPECT_FALSE(h.logged("Hammer Tip"));
   EXPECT_EQ(gem.color.a, dim) << "anything but the hammer's tip only logs";
 
-  h.press(pixelOf(h, "Canvas/Items/Hammer"));
+  h.press(scenetest::pixelOf(h, "Canvas/Items/Hammer"));
   h.move({gemAt.x + 20, gemAt.y});
   for (int i = 0; i < 400 && h.object("Canvas/Items/Gem").tag != "Untagged"; ++i)
     h.move({gemAt.x + 20 + i % 2, gemAt.y});
@@ -202,7 +199,7 @@ TEST_F(Garden, OnlyTheHammersTipPolishesTheGemUntilItCanBeTaken) {
   h.release();
   h.step(30);
 
-  h.press(pixelOf(h, "Canvas/Items/Gem"));
+  h.press(scenetest::pixelOf(h, "Canvas/Items/Gem"));
   EXPECT_TRUE(carrying() && dragged().name == "Gem") << "the shining gem can be taken";
   h.release();
 }
@@ -212,7 +209,7 @@ TEST_F(Garden, TheTrampolineLetsGoForAMomentAfterEveryBounce) {
   auto& other = h.component<engine::BoxCollider2D>("Canvas/Items/Hammer");
   trampoline.onCollisionEnter(other);
   EXPECT_EQ(trampoline.myImage->sprite.name, "garden_trampoline_jump");
-  EXPECT_EQ(plays(h, "boing"), 1);
+  EXPECT_EQ(scenetest::plays(h, "boing"), 1);
   trampoline.onCollisionExit(other);
   EXPECT_EQ(trampoline.myImage->sprite.name, "garden_trampoline");
   EXPECT_FALSE(trampoline.myCollider->enabled());
@@ -226,12 +223,12 @@ TEST_F(Garden, TheTrampolineLetsGoForAMomentAfterEveryBounce) {
 }
 
 TEST_F(Garden, ACharacterDroppedOnTheTrampolineBouncesAndLandsAgain) {
-  carry(h, "Boy", {1070, 300});
+  scenetest::carry(h, "Boy", {1070, 300});
   int boings = 0;
   bool rose = false;
   for (int i = 0; i < 240; ++i) {
     h.step();
-    boings = plays(h, "boing");
+    boings = scenetest::plays(h, "boing");
     rose = rose || h.component<engine::Rigidbody2D>("Canvas/Items/Boy").velocity().y > 1;
   }
   EXPECT_GE(boings, 2);
@@ -246,7 +243,7 @@ TEST_F(Garden, TheTreesLeavesFallOntoTheLeafPileAndAreGathered) {
   EXPECT_EQ(item("Leaf"), nullptr) << "the pile gathered it";
   EXPECT_TRUE(h.object("Canvas/Areas/LeafPile").activeInHierarchy());
 
-  carry(h, "Canvas/Items/Toy", pixelOf(h, "Canvas/Areas/LeafPile"));
+  scenetest::carry(h, "Canvas/Items/Toy", scenetest::pixelOf(h, "Canvas/Areas/LeafPile"));
   h.advance(1);
   EXPECT_NE(item("Toy"), nullptr) << "only leaves are gathered";
 
