@@ -6,6 +6,7 @@
 #include <string>
 
 #include "characters/DragAndDropPelmo.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PreferenceStore.h"
@@ -267,4 +268,34 @@ TEST_F(Garden, ThingsLandingOnTheShelfStopFalling) {
   h.advance(1);
   EXPECT_NEAR(body.transform().position().y, y, 0.01f) << "the hammer rests on the shelf";
   EXPECT_GT(y, h.object("Canvas/Areas/Shelf").transform().position().y);
+}
+
+TEST_F(Garden, AnAnimatedRiderSlidesLaughingInTheStateOfItsSlide) {
+  h.addObjects(R"({ "objects": [
+    { "name": "Rider", "tag": "Character", "pos": [0, 0, 0],
+      "Rigidbody2D": { "gravityScale": 0 }, "BoxCollider2D": { "size": [0.5, 0.5], "isTrigger": true },
+      "Animator": { "enabled": false, "controller": "garden_slide_rider" } } ] })");
+  struct Case {
+    const char* slide;
+    const char* state;
+  };
+  const Case cases[] = {{"Slide", "CharacterBig"}, {"SmallSlide", "CharacterSmallSlide"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slide);
+    const std::string slide = std::string("Canvas/Room/") + c.slide;
+    auto& trigger = h.component<engine::BoxCollider2D>(slide);
+    engine::Vec2 top = h.object(slide).transform().transformPoint({trigger.offset().x, trigger.offset().y});
+    engine::GameObject& rider = h.object("Rider");
+    rider.transform().setParent(nullptr, true);
+    rider.transform().setPosition({top.x, top.y, 0});
+    int laughs = int(h.playedClips().size());
+    h.step(3);
+    EXPECT_EQ(rider.transform().parent(), &h.object(slide).transform());
+    EXPECT_EQ(rider.transform().siblingIndex(), 0);
+    auto& animator = h.component<engine::Animator>("Rider");
+    EXPECT_TRUE(animator.enabled());
+    EXPECT_EQ(animator.currentState(), c.state);
+    EXPECT_GT(int(h.playedClips().size()), laughs) << "a laugh";
+    h.advance(1.5f);
+  }
 }
