@@ -74,7 +74,7 @@ TEST(Monkey, EveryScenePlaysThroughRandomGesturesWithoutErrorsOrLostThings) {
 TEST(Scenes, EveryScenePlaysAgainAfterReloadingItself) {
   Harness probe;
   for (const std::string& name : probe.world().buildList()) {
-    if (name.empty()) continue;
+    if (name.empty()) continue;  // a place not built yet
     SCOPED_TRACE(name);
     Harness h(engine::testing::HarnessOptions{.backgroundLoads = false});
     h.loadScene(name);
