@@ -1,5 +1,6 @@
 #include "scenes/outdoor/IceLandScene.h"
 
+#include "characters/GirlCharMove.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
@@ -8,12 +9,10 @@
 
 namespace {
 
-// The girl's walk, found by its content name so the scene does not depend on how the
-// characters build it.
-engine::Component& girlWalk(const engine::GameObject& girl) {
-  for (const auto& c : girl.components())
-    if (c->type().name == "GirlCharMove" && !c->destroyRequested()) return *c;
-  throw engine::MissingReference("the girl '" + girl.path() + "' has no GirlCharMove");
+GirlCharMove& girlWalk(const engine::GameObject& girl) {
+  auto* walk = girl.getComponent<GirlCharMove>();
+  if (!walk) throw engine::MissingReference("the girl '" + girl.path() + "' has no GirlCharMove");
+  return *walk;
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ void IceLandScene::PlayAnimation(int ind) {
 
 void IceLandScene::GirlClicked() {
   bool on = !girl->enabled();
-  engine::Component& walk = girlWalk(girl->gameObject());
+  GirlCharMove& walk = girlWalk(girl->gameObject());
   girl->setEnabled(on);
   walk.setEnabled(on);
 }
