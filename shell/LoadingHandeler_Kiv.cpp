@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -13,13 +12,7 @@ constexpr float kPauseSeconds = 5.0f;  // after loading, before tap-to-continue
 constexpr float kAutoContinueSeconds = 15.0f;
 }  // namespace
 
-int LoadingHandeler_Kiv::requestedSceneIndex = -1;
-
 void LoadingHandeler_Kiv::start() {
-  if (requestedSceneIndex >= 0) {
-    sceneUnloking = SceneUnlocking::FromSceneIndex;
-    sceneIndex = std::exchange(requestedSceneIndex, -1);
-  }
   loadingButton = gameObject().getComponent<engine::Button>();
   loadingButton->interactable = false;
   startRoutine(LoadAsync());

@@ -33,9 +33,6 @@ class LoadingHandeler_Kiv : public engine::Behaviour {
   engine::Ref<engine::Button> loadingButton;
   std::shared_ptr<engine::SceneLoad> sceneToLoad;
   float progress = 0;  // 0..1
-  // The place a town-map card asked for (PlaceCard); -1 when none. The next loading screen
-  // takes it instead of its own target, once.
-  static int requestedSceneIndex;
 
   void start() override;
   // Continues to the loaded scene (the screen's button).

@@ -1,5 +1,6 @@
 #include "tests/engine/core/CoreFixtures.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
 namespace coretest {
@@ -12,6 +13,13 @@ std::vector<std::string>& journal() {
 void Holder::reflect(engine::TypeInfo<Holder>& t) {
   t.field("target", &Holder::target).field("outside", &Holder::outside).field("count", &Holder::count);
 }
+
+void Counter::Fire() {
+  ++fired;
+  journal().push_back(gameObject().name + ":Fire");
+}
+
+void Counter::start() { journal().push_back(gameObject().name + ":start"); }
 
 void Counter::reflect(engine::TypeInfo<Counter>& t) {
   t.field("fired", &Counter::fired).method("Fire", &Counter::Fire).method("Take", &Counter::Take);

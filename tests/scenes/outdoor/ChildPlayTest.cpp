@@ -1,6 +1,6 @@
 // The family carried about every outdoor place as a child would: onto every boat twice and
-// off again, and into every corner. Nobody may get stuck or lost, and a boat left empty
-// takes the next one.
+// off again, into every corner, and back into the panel. Nobody may get stuck or lost, and a
+// boat left empty takes the next one.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,7 +31,7 @@ bool onScreen(Place& p, engine::GameObject& who) {
 
 }  // namespace
 
-TEST(ChildPlay, TheFamilyBoardsEveryBoatTwiceAndStepsOffAgain) {
+TEST(ChildPlay, TheFamilyBoardsEveryBoatTwiceStepsOffAndGoesBackIntoThePanel) {
   const PlaceBoats places[] = {
       {"14.Fishing", {"Canvas/Lake/Boat", "Canvas/Lake/SailBoat"}},
       {"15.Surfing", {"Canvas/Beach/Surfboard"}},
@@ -60,6 +60,8 @@ TEST(ChildPlay, TheFamilyBoardsEveryBoatTwiceAndStepsOffAgain) {
           EXPECT_FALSE(character.inPanel);
         }
       }
+      p.carry(person.path(), "Canvas/Panel/PanelArea");
+      EXPECT_TRUE(character.inPanel) << "back into the panel";
       EXPECT_TRUE(p.h.errors().empty());
     }
   }
@@ -68,9 +70,9 @@ TEST(ChildPlay, TheFamilyBoardsEveryBoatTwiceAndStepsOffAgain) {
 TEST(ChildPlay, TheFamilyLetGoInEveryCornerStaysInView) {
   for (const char* scene :
        {"6.SnowManScene", "12.IceSkating", "13.IceLand", "14.Fishing", "15.Surfing", "16.Underwater"}) {
-    Place p(scene);
     for (const char* who : kFamily) {
       SCOPED_TRACE(std::string(scene) + " " + who);
+      Place p(scene);
       engine::GameObject& person = p.h.object(panelPath(who));
       for (engine::Vec2 corner : kCorners) {
         p.h.press(p.pixelOf(person.path()));
@@ -82,8 +84,7 @@ TEST(ChildPlay, TheFamilyLetGoInEveryCornerStaysInView) {
         p.h.advance(2);
         EXPECT_TRUE(onScreen(p, person)) << "let go at " << corner.x << ", " << corner.y;
       }
-      p.carry(person.path(), "Canvas/Panel/PanelArea");
+      EXPECT_TRUE(p.h.errors().empty());
     }
-    EXPECT_TRUE(p.h.errors().empty());
   }
 }
