@@ -37,7 +37,8 @@ engine::Routine<> UnderwaterScene::Puff() {
 void UnderwaterScene::reflect(engine::TypeInfo<UnderwaterScene>& t) {
   t.field("fishFat", &UnderwaterScene::fishFat)
       .field("fatFish", &UnderwaterScene::fatFish)
-      .field("jewleryParticles", &UnderwaterScene::jewleryParticles)
+      .field("jewleryParticles", static_cast<std::vector<engine::Ref<engine::ParticleSystem>> UnderwaterScene::*>(
+                                     &JewelryGlitterSource::jewleryParticles))
       .method("FishFatClicked", &UnderwaterScene::FishFatClicked);
 }
 
