@@ -18,7 +18,7 @@ using outdoortest::Place;
 
 namespace {
 
-constexpr const char* kSnowMan = "Canvas/Front/SnowMan";
+constexpr const char* kSnowMan = "Canvas/Field/SnowMan";
 
 }  // namespace
 
@@ -27,18 +27,18 @@ TEST(SnowManPlace, TheCapWaitsForTheUpperBodyAndEachAcceptedPartCountsTen) {
   auto& snowman = p.h.component<SnowManColliderController>(kSnowMan);
   p.carry("Canvas/Items/Cap", kSnowMan);
   EXPECT_TRUE(p.active("Canvas/Items/Cap")) << "a cap before the upper body stays loose";
-  EXPECT_FALSE(p.active("Canvas/Front/SnowMan/Cap"));
+  EXPECT_FALSE(p.active("Canvas/Field/SnowMan/Cap"));
   EXPECT_EQ(p.progress("Snow_Man"), 0.0f);
 
   p.carry("Canvas/Items/UpperBody", kSnowMan);
   EXPECT_FALSE(p.active("Canvas/Items/UpperBody"));
-  EXPECT_TRUE(p.active("Canvas/Front/SnowMan/UpperBody"));
+  EXPECT_TRUE(p.active("Canvas/Field/SnowMan/UpperBody"));
   EXPECT_EQ(p.progress("Snow_Man"), 10.0f);
 
   // Out of the snowman's area and back in again.
   p.carry("Canvas/Items/Cap", kSnowMan, {{1700, 600}, {1700, 900}});
   EXPECT_FALSE(p.active("Canvas/Items/Cap"));
-  EXPECT_TRUE(p.active("Canvas/Front/SnowMan/Cap"));
+  EXPECT_TRUE(p.active("Canvas/Field/SnowMan/Cap"));
   EXPECT_EQ(p.progress("Snow_Man"), 20.0f);
   EXPECT_EQ(snowman.count, 2);
   EXPECT_FALSE(p.h.component<engine::Animation>(kSnowMan).isPlaying());
@@ -55,7 +55,7 @@ TEST(SnowManPlace, TheFinishedSnowmanDancesAndDancesAgainWheneverSomethingTouche
   EXPECT_EQ(p.progress("Snow_Man"), 50.0f);
   EXPECT_TRUE(dance.isPlaying()) << "at once with the fifth part";
   EXPECT_TRUE(p.h.component<engine::Button>(kSnowMan).enabled());
-  EXPECT_TRUE(p.h.component<engine::Button>("Canvas/Front/SnowMan/UpperBody").enabled());
+  EXPECT_TRUE(p.h.component<engine::Button>("Canvas/Field/SnowMan/UpperBody").enabled());
 
   dance.stop();
   p.carry("Canvas/Items/Hammer", kSnowMan);
@@ -65,7 +65,7 @@ TEST(SnowManPlace, TheFinishedSnowmanDancesAndDancesAgainWheneverSomethingTouche
 
 TEST(SnowManPlace, TheHintShowsOnlyWhileASnowmanPartIsCarried) {
   Place p("6.SnowManScene");
-  const std::string hint = "Canvas/Front/SnowMan/Hint";
+  const std::string hint = "Canvas/Field/SnowMan/Hint";
   p.h.press(p.pixelOf("Canvas/Items/Hand1"));
   p.h.move({900, 300});
   EXPECT_TRUE(p.active(hint));
