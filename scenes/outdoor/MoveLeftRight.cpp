@@ -7,7 +7,7 @@ namespace {
 constexpr float kBoost = 200;  // local units per second
 constexpr float kBoostSeconds = 5;
 constexpr float kHornSeconds = 5;
-constexpr float kTyreStepDegrees = 5;
+constexpr float kPatrolTyreDegrees = 5;
 }  // namespace
 
 void MoveLeftRight::awake() {
@@ -26,7 +26,7 @@ void MoveLeftRight::StartCar() {
 void MoveLeftRight::update() {
   if (!isStart) return;
   for (auto* tyre : {tyre1.get(), tyre2.get()}) {
-    if (tyre) tyre->transform().setLocalRotation(tyre->transform().localRotation() + kTyreStepDegrees);
+    if (tyre) tyre->transform().setLocalRotation(tyre->transform().localRotation() + kPatrolTyreDegrees);
   }
   engine::Transform& t = transform();
   float step = MovingSpeed * engine::world().time().deltaTime;

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int kTrainHorn = 27;
-constexpr float kTyreStepDegrees = 5;
+constexpr float kTrainTyreDegrees = 5;
 }  // namespace
 
 void Train::start() { StartTrain(); }
@@ -26,7 +26,7 @@ void Train::update() {
   if (!IsStart) return;
   for (auto& tyre : Tyres) {
     engine::Transform& t = tyre->transform();
-    t.setLocalRotation(t.localRotation() + kTyreStepDegrees);
+    t.setLocalRotation(t.localRotation() + kTrainTyreDegrees);
   }
   engine::Vec3 p = transform().localPosition();
   p.x = p.x > EndingPosition ? p.x - Speed * engine::world().time().deltaTime : StartPosition;
