@@ -208,6 +208,9 @@ void DragAndDropPelmo::pick(Vec2 touch) {
   if (nearest == hits.end()) return;
   GameObject& object = nearest->collider->gameObject();
   if (contains(kUnpickableTags, object.tag)) return;
+  // An area without a body of its own (a bed, a seat of another tag) is part of the room:
+  // the finger would carry it off and leave its reactions behind.
+  if (!object.getComponent<engine::Rigidbody2D>()) return;
   if (lastCarried_.get() != &object) catchReleasedCarry();
   lastCarried_ = &object;
   draggingItem = true;
