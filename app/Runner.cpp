@@ -259,6 +259,7 @@ int run(const Options& o) {
   // first poll instead of racing the frames on another thread.
   config.backgroundLoads = !headless;
   engine::World world(config);
+  engine::log("content: " + world.contentDir().string());
   if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
   if (o.trace) engine::tracePlayedSounds(world);
   try {

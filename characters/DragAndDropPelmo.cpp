@@ -200,7 +200,8 @@ bool DragAndDropPelmo::withinReach(const GameObject& object, Vec2 touch) const {
 void DragAndDropPelmo::pick(Vec2 touch) {
   if (lastCarried_ && !draggedObject) takenOver_ = lastCarried_;
   // The ray points away from the world origin, through the finger.
-  std::vector<engine::RaycastHit2D> hits = engine::Physics2D::raycastAll(touch, touch, kPickRayWorldUnits);
+  std::vector<engine::RaycastHit2D>& hits = pickHits_;  // a press slides on: a ray every frame
+  engine::Physics2D::raycastAll(touch, touch, kPickRayWorldUnits, hits);
   auto nearest = std::find_if(hits.begin(), hits.end(), [&](const engine::RaycastHit2D& hit) {
     return withinReach(hit.collider->gameObject(), touch);
   });
