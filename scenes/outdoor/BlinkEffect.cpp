@@ -4,13 +4,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Image.h"
+#include "scenes/outdoor/OutdoorRequired.h"
 
 void BlinkEffect::start() { startRoutine(Blink()); }
 
 engine::Routine<> BlinkEffect::Blink() {
-  auto* image = gameObject().getComponent<engine::Image>();
-  if (!image) throw engine::MissingReference("BlinkEffect: '" + gameObject().path() + "' has no image");
-  engine::Ref<engine::Image> picture(image);
+  engine::Ref<engine::Image> picture(&requiredOn<engine::Image>(gameObject(), "image"));
   for (;;) {
     time = engine::random().range(0.0f, 1.0f);
     picture->color = {1, 1, 1, 0};

@@ -3,15 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/outdoor/OutdoorRequired.h"
 
 void FishLayerController::LayerPositive() { setSortingOrder(1); }
 
 void FishLayerController::LayerNegitive() { setSortingOrder(-5); }
 
 void FishLayerController::setSortingOrder(int order) {
-  auto* canvas = gameObject().getComponent<engine::Canvas>();
-  if (!canvas) throw engine::MissingReference("the fish '" + gameObject().path() + "' has no canvas of its own");
-  canvas->sortingOrder = order;
+  requiredOn<engine::Canvas>(gameObject(), "canvas of its own").sortingOrder = order;
 }
 
 void FishLayerController::reflect(engine::TypeInfo<FishLayerController>& t) {

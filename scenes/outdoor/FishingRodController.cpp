@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementUpdater.h"
+#include "scenes/outdoor/OutdoorRequired.h"
 
 namespace {
 
@@ -14,9 +15,7 @@ enum RodState { kRodAtRest = 0, kRodCasting = 1, kRodFishOn = 2, kRodPulling = 3
 constexpr float kBiteSeconds = 3;
 
 engine::BoxCollider2D& hookArea(engine::Image& fish) {
-  auto* area = fish.gameObject().getComponent<engine::BoxCollider2D>();
-  if (!area) throw engine::MissingReference("the fish '" + fish.gameObject().path() + "' has no trigger area");
-  return *area;
+  return requiredOn<engine::BoxCollider2D>(fish.gameObject(), "trigger area");
 }
 
 }  // namespace

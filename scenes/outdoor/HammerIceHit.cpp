@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementUpdater.h"
+#include "scenes/outdoor/OutdoorRequired.h"
 
 namespace {
 constexpr int kBlowsToBreak = 2;
@@ -44,9 +45,7 @@ void HammerIceHit::ShowTurtle() {
   engine::GameObject& freed = turtle->gameObject();
   if (auto* anim = freed.getComponent<engine::Animation>()) anim->play();
   if (auto* hello = freed.getComponent<engine::AudioSource>()) hello->play();
-  auto* button = freed.getComponent<engine::Button>();
-  if (!button) throw engine::MissingReference("the turtle '" + freed.path() + "' has no button");
-  button->setEnabled(true);
+  requiredOn<engine::Button>(freed, "button").setEnabled(true);
 }
 
 void HammerIceHit::reflect(engine::TypeInfo<HammerIceHit>& t) {

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementUpdater.h"
+#include "scenes/outdoor/OutdoorRequired.h"
 
 namespace {
 
@@ -73,9 +74,7 @@ void HammerMouseController::play(const engine::AudioClip& clip) {
 }
 
 void HammerMouseController::setTriggerArea(bool on) {
-  auto* area = gameObject().getComponent<engine::BoxCollider2D>();
-  if (!area) throw engine::MissingReference("the mouse '" + gameObject().path() + "' has no trigger area");
-  area->setEnabled(on);
+  requiredOn<engine::BoxCollider2D>(gameObject(), "trigger area").setEnabled(on);
 }
 
 void HammerMouseController::reflect(engine::TypeInfo<HammerMouseController>& t) {

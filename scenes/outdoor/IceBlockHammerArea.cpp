@@ -4,12 +4,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "scenes/outdoor/HammerIceHit.h"
+#include "scenes/outdoor/OutdoorRequired.h"
 
 void IceBlockHammerArea::onTriggerEnter(engine::BoxCollider2D& other) {
   if (other.gameObject().name != "Hammer") return;
-  auto* block = gameObject().getComponent<HammerIceHit>();
-  if (!block) throw engine::MissingReference("'" + gameObject().path() + "' is no ice block");
-  block->HammerHit();
+  requiredOn<HammerIceHit>(gameObject(), "HammerIceHit").HammerHit();
 }
 
 TOVENDALE_COMPONENT(IceBlockHammerArea);

@@ -6,16 +6,7 @@
 #include "engine/input/Input.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementUpdater.h"
-
-namespace {
-
-GirlCharMove& girlWalk(const engine::GameObject& girl) {
-  auto* walk = girl.getComponent<GirlCharMove>();
-  if (!walk) throw engine::MissingReference("the girl '" + girl.path() + "' has no GirlCharMove");
-  return *walk;
-}
-
-}  // namespace
+#include "scenes/outdoor/OutdoorRequired.h"
 
 void IceLandScene::awake() { engine::input().setMultiTouchEnabled(false); }
 
@@ -28,7 +19,7 @@ void IceLandScene::PlayAnimation(int ind) {
 
 void IceLandScene::GirlClicked() {
   bool on = !girl->enabled();
-  GirlCharMove& walk = girlWalk(girl->gameObject());
+  auto& walk = requiredOn<GirlCharMove>(girl->gameObject(), "GirlCharMove");
   girl->setEnabled(on);
   walk.setEnabled(on);
 }

@@ -8,6 +8,7 @@
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementUpdater.h"
 #include "scenes/outdoor/MoveLeftRight.h"
+#include "scenes/outdoor/OutdoorRequired.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ constexpr float kLiftWheelDegrees = -1;  // per frame, clockwise
 constexpr const char* kFirePass = "fire";
 
 engine::AudioSource& iceAudioOf(const engine::Component& c) {
-  auto* source = c.gameObject().getComponent<engine::AudioSource>();
-  if (!source) throw engine::MissingReference("'" + c.gameObject().path() + "' has no audio source");
-  return *source;
+  return requiredOn<engine::AudioSource>(c.gameObject(), "audio source");
 }
 
 // Plays `forward` when the picture faces its usual way (positive scale x), else `back`.
@@ -103,12 +102,11 @@ void IceSkatingScene::SkateBoardClicked() {
 }
 
 void IceSkatingScene::PeguinClicked() {
-  auto* walk = peguin->gameObject().getComponent<MoveLeftRight>();
-  if (!walk) throw engine::MissingReference("the penguin '" + peguin->gameObject().path() + "' does not patrol");
+  auto& walk = requiredOn<MoveLeftRight>(peguin->gameObject(), "MoveLeftRight");
   bool playing = peguin->isPlaying();
   if (playing) peguin->stop();
   else peguin->play();
-  walk->setEnabled(!playing);
+  walk.setEnabled(!playing);
 }
 
 void IceSkatingScene::TurtleClicked() { turtle->play(); }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementUpdater.h"
+#include "scenes/outdoor/OutdoorRequired.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -12,11 +13,7 @@ namespace {
 constexpr int kSnowmanParts = 5;
 constexpr float kSnowmanPartProgress = 10;
 
-void enableButton(engine::GameObject& object) {
-  auto* button = object.getComponent<engine::Button>();
-  if (!button) throw engine::MissingReference("'" + object.path() + "' has no button");
-  button->setEnabled(true);
-}
+void enableButton(engine::GameObject& object) { requiredOn<engine::Button>(object, "button").setEnabled(true); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
 #include "scenes/outdoor/MoveLeftRight.h"
+#include "scenes/outdoor/OutdoorRequired.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -48,10 +49,7 @@ void SnowManScene::PlayAnimations(int index) {
 }
 
 void SnowManScene::setPatrolling(int index, bool on) {
-  engine::GameObject& figure = anim.at(size_t(index))->gameObject();
-  auto* walk = figure.getComponent<MoveLeftRight>();
-  if (!walk) throw engine::MissingReference("figure '" + figure.path() + "' does not patrol");
-  walk->setEnabled(on);
+  requiredOn<MoveLeftRight>(anim.at(size_t(index))->gameObject(), "MoveLeftRight").setEnabled(on);
 }
 
 void SnowManScene::reflect(engine::TypeInfo<SnowManScene>& t) {

@@ -6,6 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
+#include "scenes/outdoor/OutdoorRequired.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ void TrainColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
   for (const TrainPiece& fit : kTrainPieces) {
     if (fit.engineSlot != engineSlot || fit.name != piece.name) continue;
     const auto& pictures = fit.pictures == Pictures::Engine ? Engine : Boxes;
-    auto* image = gameObject().getComponent<engine::Image>();
-    if (!image)
-      throw engine::MissingReference("TrainColliderController: slot '" + gameObject().path() + "' has no image");
-    image->sprite = pictures.at(fit.picture);
+    requiredOn<engine::Image>(gameObject(), "image").sprite = pictures.at(fit.picture);
     engine::Vec2 to = positions.at(fit.position);
     DragAndDropPelmo::_instance->draggedObject.reset();
     other.setTrigger(false);

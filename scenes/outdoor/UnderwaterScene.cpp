@@ -3,15 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
+#include "scenes/outdoor/OutdoorRequired.h"
 
 namespace {
 constexpr float kPuffFrameSeconds = 0.05f;
 constexpr float kFullSeconds = 5;
 
 engine::Button& fatFishButton(const engine::Image& fish) {
-  auto* button = fish.gameObject().getComponent<engine::Button>();
-  if (!button) throw engine::MissingReference("the fat fish '" + fish.gameObject().path() + "' has no button");
-  return *button;
+  return requiredOn<engine::Button>(fish.gameObject(), "button");
 }
 }  // namespace
 
