@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RenderSystem.h"
 #include "scenes/household/WashRoom.h"
 
 using engine::GameObject;
@@ -275,4 +276,37 @@ TEST_F(WashRoomPlay, ClosedEyesLieOverTheFacesEyesNotOnTheForehead) {
     EXPECT_GT(eyesMiddle, headMiddle) << name;
     EXPECT_LT(eyesMiddle, headMiddle + (head.bottom - head.top) / 4) << name;
   }
+}
+
+// What the finger holds is drawn lifted over a soft shadow, larger and higher than where it
+// lies, while its own scale stays as it was; let go, it lies flat again.
+TEST_F(WashRoomPlay, ACarriedThingIsDrawnLiftedOverAShadowAndPutDownAtTheDrop) {
+  auto renderer = engine::Renderer::createHeadless(1920, 1080);
+  auto* render = h.world().system<engine::RenderSystem>();
+  render->attach(renderer.get());
+  auto shadows = [&] {
+    int n = 0;
+    for (const engine::DrawnSprite& d : renderer->drawnSprites()) n += d.sprite->name == "(lift shadow)";
+    return n;
+  };
+  auto drawnWidthOf = [&](const std::string& sprite) {
+    float widest = 0;
+    for (const engine::DrawnSprite& d : renderer->drawnSprites())
+      if (d.sprite->name == sprite) widest = std::max(widest, std::abs(d.quad.width));
+    return widest;
+  };
+  GameObject& soap = h.object("Canvas/Panel/Content/Soap");
+  const Vec3 scale = soap.transform().localScale();
+  Vec2 from = pixelOf("Canvas/Panel/Content/Soap");
+  h.press(from);
+  h.move({from.x, from.y + 200});
+  h.move({from.x, from.y + 400});
+  EXPECT_EQ(shadows(), 1);
+  Box lying = pixelBox(soap);
+  EXPECT_GT(drawnWidthOf("wash_soap"), (lying.right - lying.left) * 1.03f) << "not lifted";
+  EXPECT_EQ(soap.transform().localScale(), scale) << "the lift must not change the thing's scale";
+  h.release();
+  h.step(2);
+  EXPECT_EQ(shadows(), 0) << "still lifted after the drop";
+  render->attach(nullptr);
 }
