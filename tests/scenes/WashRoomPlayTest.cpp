@@ -310,3 +310,16 @@ TEST_F(WashRoomPlay, ACarriedThingIsDrawnLiftedOverAShadowAndPutDownAtTheDrop) {
   EXPECT_EQ(shadows(), 0) << "still lifted after the drop";
   render->attach(nullptr);
 }
+
+TEST_F(WashRoomPlay, TheStartAgainButtonPutsEverythingBack) {
+  carry(pixelOf("Canvas/Panel/Content/Boy"), {960, 800});
+  h.tapObject("Canvas/Room/Cabin/DoorL");
+  h.advance(1);
+  ASSERT_EQ(h.object("Boy").transform().parent(), &h.object("Canvas/Items").transform());
+  h.tapObject("Canvas/Restart");
+  h.step(2);
+  EXPECT_EQ(h.world().sceneName(), "3.WashRoom");
+  EXPECT_EQ(h.object("Boy").transform().parent(), &panelRow().transform());
+  EXPECT_TRUE(h.component<engine::Image>("Canvas/Room/Cabin/DoorL").shown);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
