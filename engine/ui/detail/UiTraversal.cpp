@@ -1,7 +1,9 @@
 #include "engine/ui/detail/UiTraversal.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -10,6 +12,15 @@
 namespace engine::detail {
 
 namespace {
+
+// The component as a graphic, or nullptr: decided once per component type, as this runs for
+// every component of the UI on every walk.
+Graphic* asGraphic(Component& c) {
+  static std::unordered_map<const TypeDesc*, bool> isGraphic;
+  auto [it, made] = isGraphic.try_emplace(&c.type(), false);
+  if (made) it->second = dynamic_cast<Graphic*>(&c) != nullptr;
+  return it->second ? static_cast<Graphic*>(&c) : nullptr;
+}
 
 struct Walker {
   UiFrame& out;
@@ -23,7 +34,7 @@ struct Walker {
       clip = int(out.clips.size()) - 1;
     }
     for (auto& c : t.gameObject().components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
+      auto* g = asGraphic(*c);
       if (g && g->enabled() && !g->destroyRequested()) out.items.push_back({g, canvas, clip});
     }
     for (Transform* child : t.children()) visit(*child, clip);
@@ -41,15 +52,15 @@ bool insideRect(const Transform& t, Vec2 world) {
 void collectUi(const World& world, UiFrame& out) {
   out.clips.clear();
   out.items.clear();
-  std::vector<const Transform*> viewports;
-  for (ScrollRect* s : world.findObjectsOfType<ScrollRect>())
-    if (s->enabled()) viewports.push_back(&s->viewportTransform());
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : world.findObjectsOfType<Canvas>())
-    if (c->enabled() && c->isRoot()) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(),
+  out.viewports.clear();
+  world.collectObjectsOfType(out.scrolls);
+  for (ScrollRect* s : out.scrolls)
+    if (s->enabled()) out.viewports.push_back(&s->viewportTransform());
+  world.collectObjectsOfType(out.canvases);
+  std::erase_if(out.canvases, [](const Canvas* c) { return !c->enabled() || !c->isRoot(); });
+  std::stable_sort(out.canvases.begin(), out.canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->drawKey() < b->drawKey(); });
-  for (Canvas* c : canvases) Walker{out, c, viewports}.visit(c->transform(), -1);
+  for (Canvas* c : out.canvases) Walker{out, c, out.viewports}.visit(c->transform(), -1);
 }
 
 bool insideClips(const UiFrame& frame, int clip, Vec2 world) {
