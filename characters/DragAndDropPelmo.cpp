@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RenderSystem.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -37,6 +38,8 @@ constexpr std::array<std::string_view, 5> kSnowmanParts = {"UpperBody", "Hand1",
 // bottom, so that it is let go above the scene's floor rather than inside it.
 constexpr float kRoomMargin = 0.3f;
 constexpr float kFloorMargin = 1.0f;
+// How far below the room a thing falls before it is brought back, worldUnits.
+constexpr float kFallenBelowRoom = 2.0f;
 
 // The carried thing stays in the room the child sees, wherever the pointer goes: the mouse
 // is still reported outside the window while the button is held, and the side bars of a
@@ -108,8 +111,29 @@ void DragAndDropPelmo::update() {
 
 void DragAndDropPelmo::fixedUpdate() {
   catchReleasedCarry();
+  bringBackFallenThings();
   if (HasInput() || !draggedObject) return;
   if (auto* collider = draggedObject->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
+}
+
+// A thing let go where the scene has no floor under it (over water, past a floor's end)
+// would fall for ever: once it is well below the room, it is put back just inside the room's
+// bottom edge and stays there at rest until the child picks it up again.
+void DragAndDropPelmo::bringBackFallenThings() {
+  if (!ItemParent) return;
+  const engine::Camera* camera = engine::Camera::main();
+  const float bottom = (camera ? camera->transform().position().y : 0) - 1080 / 2 / engine::kUiUnitsPerWorldUnit;
+  for (Transform* child : ItemParent->transform().children()) {
+    GameObject& thing = child->gameObject();
+    if (&thing == draggedObject.get() || !thing.activeInHierarchy()) continue;
+    Vec3 p = child->position();
+    if (p.y > bottom - kFallenBelowRoom) continue;
+    auto* body = thing.getComponent<engine::Rigidbody2D>();
+    if (!body) continue;
+    child->setPosition(insideRoom({p.x, bottom + kFloorMargin}));
+    body->setVelocity({0, 0});
+    body->setGravityScale(0);  // where there is no floor it would only fall again
+  }
 }
 
 // A component may end a carry that is not its own (a character falling into the shower
@@ -148,8 +172,14 @@ void DragAndDropPelmo::DragOrPickUp() {
   pick(touch);
 }
 
+// The renderer draws what the finger holds lifted over a shadow; the drop puts it down.
+void DragAndDropPelmo::showLifted(GameObject* object) {
+  if (auto* render = engine::world().system<engine::RenderSystem>()) render->setLifted(object);
+}
+
 void DragAndDropPelmo::carry(GameObject& object, Vec2 touch) {
   carriedSincePick_ = true;
+  showLifted(&object);
   setScrolling(false);
   Transform& t = object.transform();
   setDepth(t, 1);
@@ -199,6 +229,7 @@ bool DragAndDropPelmo::withinReach(const GameObject& object, Vec2 touch) const {
 
 void DragAndDropPelmo::pick(Vec2 touch) {
   if (lastCarried_ && !draggedObject) takenOver_ = lastCarried_;
+  showLifted(nullptr);
   // The ray points away from the world origin, through the finger.
   std::vector<engine::RaycastHit2D>& hits = pickHits_;  // a press slides on: a ray every frame
   engine::Physics2D::raycastAll(touch, touch, kPickRayWorldUnits, hits);
@@ -261,6 +292,7 @@ void DragAndDropPelmo::DropItem() {
   if (indicator) indicator->setActive(false);
   draggedObject.reset();
   _tempPlayer.reset();
+  showLifted(nullptr);
 }
 
 void DragAndDropPelmo::drop(GameObject& object) {

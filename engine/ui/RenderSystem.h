@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/System.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -34,6 +35,11 @@ class RenderSystem : public System {
   // Called with the drawn frame just before it is shown: the one moment a window's pixels
   // can be read back (screenshots); empty to stop.
   void setBeforePresent(std::function<void(Renderer&)> hook) { beforePresent_ = std::move(hook); }
+  // Draws `object` (a UI object and its children) lifted off the page over a soft shadow,
+  // as a thing held up by the finger looks; none (nullptr) puts it down. Drawing only: the
+  // object's transform is untouched.
+  void setLifted(GameObject* object) { lifted_ = object; }
+  GameObject* lifted() const { return lifted_.get(); }
   // Hands the pixels of the next drawn frame to `done` (once), as the game's screenshots
   // need; false when no renderer is attached, so nothing will be drawn.
   bool captureNextFrame(std::function<void(CapturedImage)> done);
@@ -42,6 +48,7 @@ class RenderSystem : public System {
   Renderer* renderer_ = nullptr;
   std::unique_ptr<SpriteLibrary> sprites_;
   std::function<void(Renderer&)> beforePresent_;
+  Ref<GameObject> lifted_;
   std::vector<std::function<void(CapturedImage)>> captures_;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RenderSystem.h"
 #include "scenes/household/WashRoom.h"
 
 using engine::GameObject;
@@ -110,6 +111,12 @@ TEST_F(WashRoomPlay, EveryCharacterCarriedBackIntoThePanelLandsOnItsRowInViewAnd
     EXPECT_NEAR(middleY, (panel.top + panel.bottom) / 2, 10) << name << " hangs off the panel's strip";
     EXPECT_TRUE(middleX > panel.left && middleX < panel.right) << name << " is out of view";
   }
+  // All four were let go at the same place: they stand side by side on the row.
+  const char* names[] = {"Boy", "Girl", "Dad", "Mom"};
+  for (int a = 0; a < 4; ++a)
+    for (int b = a + 1; b < 4; ++b)
+      EXPECT_FALSE(overlap(pixelBox(h.object(names[a])), pixelBox(h.object(names[b]))))
+          << names[a] << " and " << names[b] << " are heaped in the panel";
 }
 
 TEST_F(WashRoomPlay, ACharacterLetGoAtTheFarEndOfThePanelStaysWithinReachOfScrolling) {
@@ -250,6 +257,10 @@ TEST(TapTargets, AreAtLeast110CanvasPixelsEverywhere) {
     if (name.empty()) continue;
     h.loadScene(name);
     h.step(2);
+    if (name == "3.WashRoom") {  // the paper pieces too
+      for (int tap = 0; tap < 5; ++tap) h.tapObject("Canvas/Room/Cabin/Roll");
+      h.step();
+    }
     auto check = [&](const GameObject& go, Vec2 size, const char* what) {
       Vec3 s = go.transform().lossyScale();
       float w = size.x * std::abs(s.x) * kUnits, ht = size.y * std::abs(s.y) * kUnits;
@@ -275,4 +286,66 @@ TEST_F(WashRoomPlay, ClosedEyesLieOverTheFacesEyesNotOnTheForehead) {
     EXPECT_GT(eyesMiddle, headMiddle) << name;
     EXPECT_LT(eyesMiddle, headMiddle + (head.bottom - head.top) / 4) << name;
   }
+}
+
+// What the finger holds is drawn lifted over a soft shadow, larger and higher than where it
+// lies, while its own scale stays as it was; let go, it lies flat again.
+TEST_F(WashRoomPlay, ACarriedThingIsDrawnLiftedOverAShadowAndPutDownAtTheDrop) {
+  auto renderer = engine::Renderer::createHeadless(1920, 1080);
+  auto* render = h.world().system<engine::RenderSystem>();
+  render->attach(renderer.get());
+  auto shadows = [&] {
+    int n = 0;
+    for (const engine::DrawnSprite& d : renderer->drawnSprites()) n += d.sprite->name == "(lift shadow)";
+    return n;
+  };
+  auto drawnWidthOf = [&](const std::string& sprite) {
+    float widest = 0;
+    for (const engine::DrawnSprite& d : renderer->drawnSprites())
+      if (d.sprite->name == sprite) widest = std::max(widest, std::abs(d.quad.width));
+    return widest;
+  };
+  GameObject& soap = h.object("Canvas/Panel/Content/Soap");
+  const Vec3 scale = soap.transform().localScale();
+  Vec2 from = pixelOf("Canvas/Panel/Content/Soap");
+  h.press(from);
+  h.move({from.x, from.y + 200});
+  h.move({from.x, from.y + 400});
+  EXPECT_EQ(shadows(), 1);
+  Box lying = pixelBox(soap);
+  EXPECT_GT(drawnWidthOf("wash_soap"), (lying.right - lying.left) * 1.03f) << "not lifted";
+  EXPECT_EQ(soap.transform().localScale(), scale) << "the lift must not change the thing's scale";
+  h.release();
+  h.step(2);
+  EXPECT_EQ(shadows(), 0) << "still lifted after the drop";
+  render->attach(nullptr);
+}
+
+TEST_F(WashRoomPlay, TheStartAgainButtonPutsEverythingBack) {
+  carry(pixelOf("Canvas/Panel/Content/Boy"), {960, 800});
+  h.tapObject("Canvas/Room/Cabin/DoorL");
+  h.advance(1);
+  ASSERT_EQ(h.object("Boy").transform().parent(), &h.object("Canvas/Items").transform());
+  h.tapObject("Canvas/Restart");
+  h.step(2);
+  EXPECT_EQ(h.world().sceneName(), "3.WashRoom");
+  EXPECT_EQ(h.object("Boy").transform().parent(), &panelRow().transform());
+  EXPECT_TRUE(h.component<engine::Image>("Canvas/Room/Cabin/DoorL").shown);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(WashRoomPlay, PaperPiecesLandSideBySideNotInATower) {
+  for (int tap = 0; tap < 5; ++tap) {
+    h.tapObject("Canvas/Room/Cabin/Roll");
+    h.step();
+  }
+  h.advance(3);
+  std::vector<Box> pieces;
+  for (engine::Transform* t : h.object("Canvas/Room/Cabin/PaperSpot").transform().children())
+    pieces.push_back(pixelBox(t->gameObject()));
+  ASSERT_EQ(pieces.size(), 5u);
+  float highest = 1080;
+  for (const Box& b : pieces) highest = std::min(highest, b.top);
+  Box floorLine = pixelBox(h.object("Canvas/Room/FloorLine"));
+  EXPECT_GT(highest, floorLine.top - 2 * 110) << "the pieces pile up into a tower";
 }
