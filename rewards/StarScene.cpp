@@ -1,0 +1,31 @@
+#include "rewards/StarScene.h"
+
+#include <set>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+
+namespace stars {
+
+std::vector<engine::GameObject*> tagged(std::string_view tag) { return engine::world().findAllWithTag(tag); }
+
+void setButton(engine::GameObject& object, bool interactable) {
+  if (auto* button = object.getComponent<engine::Button>()) button->interactable = interactable;
+}
+
+void setStarButtons(bool interactable) {
+  for (engine::GameObject* star : tagged(kStarTag)) setButton(*star, interactable);
+}
+
+void playNamed(std::string_view objectName) {
+  engine::GameObject* go = engine::find(objectName);
+  if (auto* source = go ? go->getComponent<engine::AudioSource>() : nullptr) return source->play();
+  static std::set<std::string, std::less<>> reported;
+  if (reported.insert(std::string(objectName)).second)
+    engine::log("stars: no \"" + std::string(objectName) + "\" object with an audio source in this scene");
+}
+
+}  // namespace stars
