@@ -25,7 +25,10 @@ void AchivementButton::showBadge() {
   if (notificationCircle->activeSelf() != show) notificationCircle->setActive(show);
 }
 
+// The panel is shown first: its showing builds the rows, and a tween of a hidden object
+// would only wait.
 void AchivementButton::btn() {
+  content->setActive(true);
   transform().setLocalScale({0, 0, transform().localScale().z});
   engine::Tween::moveTo(*content,
                         {{"y", 0}, {"delay", 0.2f}, {"islocal", true}, {"time", 3}, {"easetype", "easeOutBack"}});
