@@ -182,6 +182,17 @@ TEST_F(Achievements, TheBronzeMedalTappedThreeTimesIsUnlocked) {
   EXPECT_TRUE(banner("UnlockBanner").activeSelf());
   EXPECT_EQ(text("UnlockBanner/Text"), "BronzeFree is Unlocked");
   EXPECT_EQ(Mubo_GlobalConstant::notificationCount, 1);
+  // The panel on screen shows it reached at once, ready to be claimed.
+  EXPECT_TRUE(item("BronzeFree").claimBtn->activeSelf());
+  EXPECT_EQ(item("BronzeFree").curentProgress->text, "21");
+  for (int drag = 0; drag < 2; ++drag) {  // its row is the last one: scroll the list up to it
+    h.press({960, 900});
+    h.move({960, 500});
+    h.move({960, 100});
+    h.release();
+  }
+  h.tapObject(item("BronzeFree").claimBtn->path());
+  EXPECT_EQ(Mubo_GlobalConstant::notificationCount, 0);
 }
 
 TEST_F(Achievements, ThePanelRestsTheScenesDragControllerWhileItIsShown) {

@@ -38,13 +38,13 @@ class Stars : public Rewards {
         40);
     h.tapObject("FlyingStar");
   }
-  gift_Script& gift() { return h.component<gift_Script>("StarsAndGift/GiftBox"); }
-  float giftScale() { return h.object("StarsAndGift/GiftBox/Box").transform().localScale().x; }
+  gift_Script& gift() { return h.component<gift_Script>("Canvas/StarsAndGift/GiftBox"); }
+  float giftScale() { return h.object("Canvas/StarsAndGift/GiftBox/Box").transform().localScale().x; }
   // Opens the box as a full bar does and taps it; returns the toy that came out.
   std::string openGift() {
     gift().box_open();
     h.advance(1.1f);
-    h.tapObject("StarsAndGift/GiftBox/Box/Body");
+    h.tapObject("Canvas/StarsAndGift/GiftBox/Box/Body");
     h.advance(3.5f);  // the box closes again
     return gift().MyList.empty() ? "" : gift().MyList[size_t(gift().randomno)]->name;
   }
@@ -78,13 +78,13 @@ TEST_F(Stars, SixStarsAcrossTwoVisitsLightTheSlotsInTurnAndTheSixthOpensTheBox) 
   EXPECT_EQ(bar(), "001110");
   catchFlyingStar();
   h.advance(0.45f);
-  EXPECT_FALSE(h.object("StarsAndGift/GiftBox/Box").activeSelf());
+  EXPECT_FALSE(h.object("Canvas/StarsAndGift/GiftBox/Box").activeSelf());
   h.advance(0.1f);
   EXPECT_EQ(bar(), "001111");
-  EXPECT_TRUE(h.object("StarsAndGift/GiftBox/Box").activeSelf()) << "the sixth star opens the box 0.5 s after its tap";
-  EXPECT_TRUE(h.object("StarsAndGift/GiftBox/Glow").activeSelf());
+  EXPECT_TRUE(h.object("Canvas/StarsAndGift/GiftBox/Box").activeSelf()) << "the sixth star opens the box 0.5 s after its tap";
+  EXPECT_TRUE(h.object("Canvas/StarsAndGift/GiftBox/Glow").activeSelf());
   EXPECT_EQ(star_gotopos::counter, -1);
-  EXPECT_FALSE(h.component<engine::Button>("StarsAndGift/star_bar").interactable);
+  EXPECT_FALSE(h.component<engine::Button>("Canvas/StarsAndGift/star_bar").interactable);
   h.advance(1);
   EXPECT_NEAR(giftScale(), 2, 1e-3);
   EXPECT_TRUE(h.errors().empty());
@@ -134,7 +134,7 @@ TEST_F(Stars, ThreeGiftsWinTheThreeToysOnceEachAndTheThirdCompletesTheCycle) {
   EXPECT_EQ(gift().MyList.size(), 3u) << "once every toy is won, any of them pops";
   EXPECT_TRUE(won.count(again));
   EXPECT_EQ(giftScale(), 0) << "the box closed again";
-  EXPECT_TRUE(h.component<engine::Button>("StarsAndGift/GiftBox").interactable);
+  EXPECT_TRUE(h.component<engine::Button>("Canvas/StarsAndGift/GiftBox").interactable);
 }
 
 TEST_F(Stars, AGiftWithASingleToyPopsItAndCompletesTheCycleAtOnce) {
@@ -149,7 +149,7 @@ TEST_F(Stars, AGiftEmptiesTheBarAndBringsTheStarsBackFiveSecondsLater) {
   h.advance(0.6f);
   gift().box_open();
   h.advance(1.1f);
-  h.tapObject("StarsAndGift/GiftBox/Box/Body");
+  h.tapObject("Canvas/StarsAndGift/GiftBox/Box/Body");
   EXPECT_EQ(bar(), "000000");
   EXPECT_EQ(star_gotopos::counter, -1);
   h.advance(4.8f);
