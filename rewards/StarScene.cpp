@@ -8,16 +8,19 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 
-namespace stars {
+namespace stargame {
 
-std::vector<engine::GameObject*> tagged(std::string_view tag) { return engine::world().findAllWithTag(tag); }
+std::vector<engine::Ref<engine::GameObject>> tagged(std::string_view tag) {
+  std::vector<engine::GameObject*> found = engine::world().findAllWithTag(tag);
+  return {found.begin(), found.end()};
+}
 
 void setButton(engine::GameObject& object, bool interactable) {
   if (auto* button = object.getComponent<engine::Button>()) button->interactable = interactable;
 }
 
 void setStarButtons(bool interactable) {
-  for (engine::GameObject* star : tagged(kStarTag)) setButton(*star, interactable);
+  for (auto& star : tagged(kStarTag)) setButton(*star, interactable);
 }
 
 void playNamed(std::string_view objectName) {
@@ -28,4 +31,4 @@ void playNamed(std::string_view objectName) {
     engine::log("stars: no \"" + std::string(objectName) + "\" object with an audio source in this scene");
 }
 
-}  // namespace stars
+}  // namespace stargame

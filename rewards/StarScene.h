@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 
-namespace stars {
+namespace stargame {
 
 inline constexpr const char* kStarTag = "star";         // each static star
 inline constexpr const char* kSlotTag = "chk_pos";      // the six slots of the bar
@@ -16,7 +16,7 @@ inline constexpr const char* kFlyingStarTag = "flying_star";
 inline constexpr const char* kStarBarName = "star_bar";
 
 // Active objects with the tag, in scene order.
-std::vector<engine::GameObject*> tagged(std::string_view tag);
+std::vector<engine::Ref<engine::GameObject>> tagged(std::string_view tag);
 // Switches the buttons of every object tagged "star".
 void setStarButtons(bool interactable);
 // Switches the button on `object`, when it has one.
@@ -25,4 +25,4 @@ void setButton(engine::GameObject& object, bool interactable);
 // scene without it stays silent and says so in the log once.
 void playNamed(std::string_view objectName);
 
-}  // namespace stars
+}  // namespace stargame

@@ -17,10 +17,6 @@ constexpr float kStarsBackSeconds = 5;
 constexpr float kPopSoundSeconds = 0.4f;
 constexpr float kStarScale = 1.4f;
 
-std::vector<engine::Ref<engine::GameObject>> refs(const std::vector<engine::GameObject*>& objects) {
-  return {objects.begin(), objects.end()};
-}
-
 itemchk* lockOf(engine::GameObject& item) {
   auto* lock = item.getComponent<itemchk>();
   if (!lock) engine::logError("stars", "gift item '" + item.path() + "' has no itemchk");
@@ -35,8 +31,8 @@ void gift_Script::start() {
 }
 
 void gift_Script::lookUp() {
-  stars = refs(stars::tagged(stars::kStarTag));
-  chk_pos = refs(stars::tagged(stars::kSlotTag));
+  stars = stargame::tagged(stargame::kStarTag);
+  chk_pos = stargame::tagged(stargame::kSlotTag);
 }
 
 void gift_Script::reset_bar() {
@@ -48,7 +44,7 @@ void gift_Script::resetpos() {
   lookUp();
   for (auto& star : stars) {
     star->transform().setLocalScale({kStarScale, kStarScale, 1});
-    stars::setButton(*star, true);
+    stargame::setButton(*star, true);
   }
 }
 
@@ -65,12 +61,12 @@ void gift_Script::box_open() {
   invoke(&gift_Script::w8_sound, kPopSoundSeconds);
 }
 
-void gift_Script::w8_sound() { stars::playNamed("gift_pop"); }
+void gift_Script::w8_sound() { stargame::playNamed("gift_pop"); }
 
 void gift_Script::gift_box() {
   MyList.clear();
-  stars::setButton(gameObject(), false);
-  stars::playNamed("gift_press");
+  stargame::setButton(gameObject(), false);
+  stargame::playNamed("gift_press");
   engine::Tween::rotateTo(*lid, {{"z", 150}, {"islocal", true}, {"easeType", "easeOutBounce"}, {"time", 0.75f}});
   bool allWon = engine::prefs().getInt(kCycleComplete, 0) == 1;
   for (auto& item : items) {
@@ -87,7 +83,7 @@ void gift_Script::gift_box() {
 
 void gift_Script::popItem(engine::GameObject& item) {
   item.setActive(true);
-  stars::setButton(item, true);
+  stargame::setButton(item, true);
   if (itemchk* lock = lockOf(item)) lock->unlock();
   engine::Tween::moveTo(item, {{"y", 100}, {"islocal", true}, {"easeType", "easeOutBack"}, {"time", 0.5f}});
   invoke(&gift_Script::resetpos, kStarsBackSeconds);
@@ -98,7 +94,7 @@ void gift_Script::popItem(engine::GameObject& item) {
 void gift_Script::reset_box() {
   lid->transform().setLocalRotation(0);
   giftbox->transform().setLocalScale({0, 0, 1});
-  stars::setButton(gameObject(), true);
+  stargame::setButton(gameObject(), true);
 }
 
 void gift_Script::reflect(engine::TypeInfo<gift_Script>& t) {

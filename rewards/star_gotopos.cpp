@@ -23,10 +23,6 @@ constexpr float kOffScreenX = -1624;  // uiUnits, left of any screen
 constexpr float kStarScale = 1.4f;
 constexpr int kLastSlot = 5;
 
-std::vector<engine::Ref<engine::GameObject>> refs(const std::vector<engine::GameObject*>& objects) {
-  return {objects.begin(), objects.end()};
-}
-
 void playParticles(engine::GameObject& go, bool on) {
   auto* effect = go.getComponentInChildren<engine::ParticleSystem>(true);
   if (!effect) return;
@@ -39,18 +35,18 @@ void playParticles(engine::GameObject& go, bool on) {
 void star_gotopos::awake() { pos->setPosition(transform().position()); }
 
 void star_gotopos::lookUp() {
-  engine::GameObject* bar = engine::find(stars::kStarBarName);
+  engine::GameObject* bar = engine::find(stargame::kStarBarName);
   posx = bar ? &bar->transform() : nullptr;
-  gift_box = engine::world().findWithTag(stars::kGiftBoxTag);
-  stars = refs(stars::tagged(stars::kSlotTag));
-  star = refs(stars::tagged(stars::kStarTag));
+  gift_box = engine::world().findWithTag(stargame::kGiftBoxTag);
+  stars = stargame::tagged(stargame::kSlotTag);
+  star = stargame::tagged(stargame::kStarTag);
 }
 
 void star_gotopos::star_press() {
   lookUp();
-  stars::setStarButtons(false);
-  stars::playNamed("star_press");
-  stars::setButton(gameObject(), false);
+  stargame::setStarButtons(false);
+  stargame::playNamed("star_press");
+  stargame::setButton(gameObject(), false);
   engine::Vec3 from = transform().position();
   transform().setLocalScale({0, 0, transform().localScale().z});
   sendGlitter(from);
@@ -61,7 +57,7 @@ void star_gotopos::star_press() {
 
 void star_gotopos::flyingstar_press() {
   lookUp();
-  stars::playNamed("star_press");
+  stargame::playNamed("star_press");
   engine::Vec3 from = transform().position();
   if (engine::TweenHandle flight = engine::Tween::find(gameObject(), engine::TweenKind::Move); flight.isAlive())
     flight.pause();
@@ -91,7 +87,7 @@ void star_gotopos::stop() {
   if (tempObject) playParticles(*tempObject, false);
 }
 
-void star_gotopos::enable() { stars::setStarButtons(true); }
+void star_gotopos::enable() { stargame::setStarButtons(true); }
 
 void star_gotopos::lightSlot(int index) {
   if (index < 0 || size_t(index) >= stars.size())
@@ -106,17 +102,17 @@ void star_gotopos::stop_p() {
   if (chk) {
     chk = false;
     if (auto* flying = gameObject().getComponent<flying_star>()) flying->setEnabled(true);
-    if (engine::GameObject* f = engine::world().findWithTag(stars::kFlyingStarTag)) {
+    if (engine::GameObject* f = engine::world().findWithTag(stargame::kFlyingStarTag)) {
       engine::SimpleTween::moveLocalX(*f, kOffScreenX, 0.01f);
       f->transform().setLocalScale({kStarScale, kStarScale, 1});
     }
     invoke(&star_gotopos::w8fornewstar, kNewFlightSeconds);
   }
   if (counter != kLastSlot) return;
-  stars::setStarButtons(false);
+  stargame::setStarButtons(false);
   counter = -1;
-  if (posx) stars::setButton(posx->gameObject(), false);
-  stars::playNamed("star_submit");
+  if (posx) stargame::setButton(posx->gameObject(), false);
+  stargame::playNamed("star_submit");
   lightSlot(kLastSlot);
   auto* gift = gift_box ? gift_box->getComponent<gift_Script>() : nullptr;
   if (!gift) return engine::logError("stars", "the bar is full but the scene has no gift box");
@@ -124,7 +120,7 @@ void star_gotopos::stop_p() {
 }
 
 void star_gotopos::w8fornewstar() {
-  engine::GameObject* f = engine::world().findWithTag(stars::kFlyingStarTag);
+  engine::GameObject* f = engine::world().findWithTag(stargame::kFlyingStarTag);
   if (auto* flying = f ? f->getComponent<flying_star>() : nullptr) flying->startCycle();
 }
 
