@@ -16,7 +16,8 @@ constexpr float kLevelUpAmount = 7;
 void AchivementButton::awake() { notificationCircle->setActive(Mubo_GlobalConstant::notificationCount != 0); }
 
 void AchivementButton::update() {
-  notificationCircleText->text = std::to_string(Mubo_GlobalConstant::notificationCount);
+  std::string count = std::to_string(Mubo_GlobalConstant::notificationCount);
+  if (notificationCircleText->text != count) notificationCircleText->text = count;
   showBadge();
 }
 

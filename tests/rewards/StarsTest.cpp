@@ -81,7 +81,8 @@ TEST_F(Stars, SixStarsAcrossTwoVisitsLightTheSlotsInTurnAndTheSixthOpensTheBox) 
   EXPECT_FALSE(h.object("Canvas/StarsAndGift/GiftBox/Box").activeSelf());
   h.advance(0.1f);
   EXPECT_EQ(bar(), "001111");
-  EXPECT_TRUE(h.object("Canvas/StarsAndGift/GiftBox/Box").activeSelf()) << "the sixth star opens the box 0.5 s after its tap";
+  EXPECT_TRUE(h.object("Canvas/StarsAndGift/GiftBox/Box").activeSelf())
+      << "the sixth star opens the box 0.5 s after its tap";
   EXPECT_TRUE(h.object("Canvas/StarsAndGift/GiftBox/Glow").activeSelf());
   EXPECT_EQ(star_gotopos::counter, -1);
   EXPECT_FALSE(h.component<engine::Button>("Canvas/StarsAndGift/star_bar").interactable);
