@@ -195,14 +195,20 @@ TEST_F(Achievements, TheBronzeMedalTappedThreeTimesIsUnlocked) {
   EXPECT_EQ(Mubo_GlobalConstant::notificationCount, 0);
 }
 
-TEST_F(Achievements, ThePanelRestsTheScenesDragControllerWhileItIsShown) {
+TEST_F(Achievements, ThePanelRestsTheScenesDragControllerWhileShownAndATapBesideItClosesIt) {
   auto* controller = h.world().findObjectOfType<DragAndDropPelmo>();
   ASSERT_NE(controller, nullptr);
   openPanel();
   EXPECT_FALSE(controller->enabled());
+  h.tap({700, 700});  // on the board: the panel stays
+  EXPECT_TRUE(panelShown());
   closePanel();
   EXPECT_TRUE(controller->enabled());
   EXPECT_EQ(h.object("AchievementsOverlay/Trophy").transform().localScale().x, 0.5f);
+  openPanel();
+  h.tap({60, 1000});  // beside the board
+  EXPECT_FALSE(panelShown());
+  EXPECT_TRUE(controller->enabled());
 }
 
 TEST(AchievementNumbers, WholeValuesHaveNoPointAndOthersTheirDecimals) {
