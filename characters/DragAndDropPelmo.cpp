@@ -33,6 +33,22 @@ constexpr std::array<std::string_view, 10> kUnpickableTags = {
     "surface", "Chair", "CharacterPanel", "Bucket", "Finish", "Face", "WaterItems", "Bee", "SandSpoon", "Boat"};
 
 constexpr std::array<std::string_view, 5> kSnowmanParts = {"UpperBody", "Hand1", "Hand2", "SkarfPart2", "Cap"};
+// How far inside the room's edges a carried thing's centre is held, worldUnits; more at the
+// bottom, so that it is let go above the scene's floor rather than inside it.
+constexpr float kRoomMargin = 0.3f;
+constexpr float kFloorMargin = 1.0f;
+
+// The carried thing stays in the room the child sees, wherever the pointer goes: the mouse
+// is still reported outside the window while the button is held, and the side bars of a
+// wide screen are pointer space too.
+engine::Vec3 insideRoom(Vec2 p) {
+  constexpr float kHalfWidth = 1920 / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
+  constexpr float kHalfHeight = 1080 / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
+  const engine::Camera* camera = engine::Camera::main();
+  engine::Vec3 c = camera ? camera->transform().position() : engine::Vec3{};
+  float bottom = c.y - kHalfHeight - kRoomMargin + kFloorMargin;
+  return {std::clamp(p.x, c.x - kHalfWidth, c.x + kHalfWidth), std::clamp(p.y, bottom, c.y + kHalfHeight), 0};
+}
 
 bool contains(const auto& list, std::string_view value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -85,6 +101,7 @@ void DragAndDropPelmo::update() {
     DragOrPickUp();
     return;
   }
+  takenOver_.reset();
   setScrolling(true);
   if (draggingItem) DropItem();
 }
@@ -104,6 +121,7 @@ void DragAndDropPelmo::catchReleasedCarry() {
   GameObject* object = lastCarried_.get();
   if (!object || object == draggedObject.get()) return;
   lastCarried_.reset();
+  takenOver_ = object;
   auto* body = object->getComponent<engine::Rigidbody2D>();
   bool fallingFree = body && body->gravityScale() > 0 && object->activeInHierarchy() &&
                      object->transform().parent() == &ItemParent->transform();
@@ -135,7 +153,7 @@ void DragAndDropPelmo::carry(GameObject& object, Vec2 touch) {
   setScrolling(false);
   Transform& t = object.transform();
   setDepth(t, 1);
-  t.setPosition({touch.x + touchOffset.x, touch.y + touchOffset.y, 0});
+  t.setPosition(insideRoom({touch.x + touchOffset.x, touch.y + touchOffset.y}));
   if (auto* body = object.getComponent<engine::Rigidbody2D>()) body->setGravityScale(1);
   if (auto* character = object.getComponent<WendlowCharacters>()) carryCharacter(*character);
   if (object.name == "ToothBursh" || object.name == "Hair Dryer") {
@@ -164,11 +182,31 @@ void DragAndDropPelmo::showIndicator() {
   if (indicator) indicator->setActive(true);
 }
 
+// A thing that a character, bed or panel has just taken out of the hand stays where it was
+// put for the rest of the press; and what the panel scrolls out of view is not there for
+// the finger.
+bool DragAndDropPelmo::withinReach(const GameObject& object, Vec2 touch) const {
+  const Transform& t = object.transform();
+  if (takenOver_ && (takenOver_.get() == &object || t.isChildOf(takenOver_->transform()))) return false;
+  if (!CurrentScroll) return true;
+  const Transform& view = CurrentScroll->viewportTransform();
+  if (!t.isChildOf(view) || !view.hasRect()) return true;
+  Vec2 local = view.inverseTransformPoint(touch);
+  Vec2 size = view.size(), pivot = view.pivot();
+  float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
+  return local.x >= left && local.x <= left + size.x && local.y >= bottom && local.y <= bottom + size.y;
+}
+
 void DragAndDropPelmo::pick(Vec2 touch) {
+  if (lastCarried_ && !draggedObject) takenOver_ = lastCarried_;
   // The ray points away from the world origin, through the finger.
-  std::vector<engine::RaycastHit2D> hits = engine::Physics2D::raycastAll(touch, touch, kPickRayWorldUnits);
-  if (hits.empty()) return;
-  GameObject& object = hits.front().collider->gameObject();
+  std::vector<engine::RaycastHit2D>& hits = pickHits_;  // a press slides on: a ray every frame
+  engine::Physics2D::raycastAll(touch, touch, kPickRayWorldUnits, hits);
+  auto nearest = std::find_if(hits.begin(), hits.end(), [&](const engine::RaycastHit2D& hit) {
+    return withinReach(hit.collider->gameObject(), touch);
+  });
+  if (nearest == hits.end()) return;
+  GameObject& object = nearest->collider->gameObject();
   if (contains(kUnpickableTags, object.tag)) return;
   if (lastCarried_.get() != &object) catchReleasedCarry();
   lastCarried_ = &object;

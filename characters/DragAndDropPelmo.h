@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/ScrollRect.h"
 
 class WendlowCharacters;
@@ -58,6 +59,7 @@ class DragAndDropPelmo : public engine::Behaviour {
   void carryCharacter(WendlowCharacters& character);
   void showIndicator();
   void pick(engine::Vec2 touch);
+  bool withinReach(const engine::GameObject& object, engine::Vec2 touch) const;
   void grab(engine::GameObject& object);
   void drop(engine::GameObject& object);
   void returnTowel(engine::GameObject& towel);
@@ -68,4 +70,7 @@ class DragAndDropPelmo : public engine::Behaviour {
   // The object last carried, until it is dropped or settled after a take-over.
   engine::Ref<engine::GameObject> lastCarried_;
   bool carriedSincePick_ = false;
+  // Taken out of the hand by another component during the current press.
+  engine::Ref<engine::GameObject> takenOver_;
+  std::vector<engine::RaycastHit2D> pickHits_;  // pick()'s ray hits, kept for their capacity
 };

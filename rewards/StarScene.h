@@ -11,7 +11,7 @@ namespace stargame {
 
 inline constexpr const char* kStarTag = "star";         // each static star
 inline constexpr const char* kSlotTag = "chk_pos";      // the six slots of the bar
-inline constexpr const char* kGiftBoxTag = "gift_box";  // the object with gift_Script
+inline constexpr const char* kGiftBoxTag = "gift_box";  // the object with GiftBox
 inline constexpr const char* kFlyingStarTag = "flying_star";
 inline constexpr const char* kStarBarName = "star_bar";
 

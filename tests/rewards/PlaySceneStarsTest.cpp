@@ -8,8 +8,8 @@
 #include "characters/DragAndDropPelmo.h"
 #include "engine/anim/NamedPaths.h"
 #include "engine/testing/Harness.h"
-#include "rewards/gift_Script.h"
-#include "rewards/itemchk.h"
+#include "rewards/GiftBox.h"
+#include "rewards/GiftItemLock.h"
 
 using engine::testing::Harness;
 
@@ -32,12 +32,12 @@ TEST(PlayScenes, EachHasTheStarBarTheStarsAndAGiftWithToysOfItsOwn) {
     EXPECT_NE(h.world().find("star_bar"), nullptr);
     auto gifts = h.world().findAllWithTag("gift_box");
     ASSERT_EQ(gifts.size(), 1u);
-    auto* gift = gifts[0]->getComponent<gift_Script>();
+    auto* gift = gifts[0]->getComponent<GiftBox>();
     ASSERT_NE(gift, nullptr);
     EXPECT_FALSE(gift->items.empty()) << "a gift without toys only swings its lid";
     for (auto& item : gift->items) {
       ASSERT_TRUE(item);
-      auto* lock = item->getComponent<itemchk>();
+      auto* lock = item->getComponent<GiftItemLock>();
       ASSERT_NE(lock, nullptr) << item->path();
       EXPECT_TRUE(lock->gb) << item->path() << " has no placeholder";
       auto [it, fresh] = ownerOfFlag.emplace(lock->savestring, scene);

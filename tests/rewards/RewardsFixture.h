@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/AchievementUpdater.h"
+#include "rewards/CollectableStar.h"
 #include "rewards/Mubo_GlobalConstant.h"
-#include "rewards/star_gotopos.h"
 
 namespace rewardstest {
 
@@ -26,7 +26,7 @@ class Rewards : public ::testing::Test {
     Mubo_GlobalConstant::notificationCount = 0;
     AchievementManager::achivementKeys.clear();
     AchievementManager::achivementTargetPrograss.clear();
-    star_gotopos::counter = -1;
+    CollectableStar::counter = -1;
     h.loadScene("3.WashRoom");
     h.addObjects(R"({"objects": [{"template": "AchievementsOverlay"}]})");
     h.step();

@@ -5,10 +5,10 @@
 #include "engine/anim/Tween.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Button.h"
-#include "rewards/flying_star.h"
-#include "rewards/gift_Script.h"
-#include "rewards/itemchk.h"
-#include "rewards/star_gotopos.h"
+#include "rewards/CollectableStar.h"
+#include "rewards/FlyingStar.h"
+#include "rewards/GiftBox.h"
+#include "rewards/GiftItemLock.h"
 #include "tests/rewards/RewardsFixture.h"
 
 using rewardstest::Rewards;
@@ -38,7 +38,7 @@ class Stars : public Rewards {
         40);
     h.tapObject("FlyingStar");
   }
-  gift_Script& gift() { return h.component<gift_Script>("Canvas/StarsAndGift/GiftBox"); }
+  GiftBox& gift() { return h.component<GiftBox>("Canvas/StarsAndGift/GiftBox"); }
   float giftScale() { return h.object("Canvas/StarsAndGift/GiftBox/Box").transform().localScale().x; }
   // Opens the box as a full bar does and taps it; returns the toy that came out.
   std::string openGift() {
@@ -84,7 +84,7 @@ TEST_F(Stars, SixStarsAcrossTwoVisitsLightTheSlotsInTurnAndTheSixthOpensTheBox) 
   EXPECT_TRUE(h.object("Canvas/StarsAndGift/GiftBox/Box").activeSelf())
       << "the sixth star opens the box 0.5 s after its tap";
   EXPECT_TRUE(h.object("Canvas/StarsAndGift/GiftBox/Glow").activeSelf());
-  EXPECT_EQ(star_gotopos::counter, -1);
+  EXPECT_EQ(CollectableStar::counter, -1);
   EXPECT_FALSE(h.component<engine::Button>("Canvas/StarsAndGift/star_bar").interactable);
   h.advance(1);
   EXPECT_NEAR(giftScale(), 2, 1e-3);
@@ -96,22 +96,22 @@ TEST_F(Stars, TheOtherStaticStarIsDeadForHalfASecondAfterATap) {
   h.advance(0.2f);
   h.tapObject("StarB");
   h.advance(0.5f);
-  EXPECT_EQ(star_gotopos::counter, 0);
+  EXPECT_EQ(CollectableStar::counter, 0);
   EXPECT_GT(h.object("StarB").transform().localScale().x, 0) << "the early tap did nothing";
   h.tapObject("StarB");
   h.advance(0.6f);
-  EXPECT_EQ(star_gotopos::counter, 1);
+  EXPECT_EQ(CollectableStar::counter, 1);
 }
 
 TEST_F(Stars, ACaughtFlyingStarCountsHalfASecondLaterAndANewCycleStartsFourAndAHalfSecondsAfterTheTap) {
-  auto& flying = h.component<flying_star>("FlyingStar");
+  auto& flying = h.component<FlyingStar>("FlyingStar");
   ASSERT_EQ(flying.runningRoutines(), 1u);
   catchFlyingStar();
   EXPECT_EQ(flyingStar().transform().localScale().x, 0);
   h.advance(0.45f);
-  EXPECT_EQ(star_gotopos::counter, -1);
+  EXPECT_EQ(CollectableStar::counter, -1);
   h.advance(0.1f);
-  EXPECT_EQ(star_gotopos::counter, 0);
+  EXPECT_EQ(CollectableStar::counter, 0);
   EXPECT_FLOAT_EQ(flyingStar().transform().localScale().x, 1.4f) << "back, off screen, for its next flight";
   EXPECT_LT(flyingStar().transform().localPosition().x, -1500);
   h.advance(3.85f);
@@ -152,7 +152,7 @@ TEST_F(Stars, AGiftEmptiesTheBarAndBringsTheStarsBackFiveSecondsLater) {
   h.advance(1.1f);
   h.tapObject("Canvas/StarsAndGift/GiftBox/Box/Body");
   EXPECT_EQ(bar(), "000000");
-  EXPECT_EQ(star_gotopos::counter, -1);
+  EXPECT_EQ(CollectableStar::counter, -1);
   h.advance(4.8f);
   EXPECT_EQ(h.object("StarA").transform().localScale().x, 0);
   h.advance(0.3f);
