@@ -200,9 +200,13 @@ TEST_F(Achievements, ThePanelRestsTheScenesDragControllerWhileShownAndATapBeside
   ASSERT_NE(controller, nullptr);
   openPanel();
   EXPECT_FALSE(controller->enabled());
+  engine::Transform& panel = h.object("AchievementsOverlay/PanelPlace/Panel").transform();
+  EXPECT_NEAR(panel.localPosition().y, 0, 0.5f) << "slid in";
+  EXPECT_EQ(h.object("AchievementsOverlay/Trophy").transform().localScale().x, 0);
   h.tap({700, 700});  // on the board: the panel stays
   EXPECT_TRUE(panelShown());
   closePanel();
+  EXPECT_EQ(panel.localPosition(), engine::Vec3(423, 2012, 0)) << "back at rest above the screen";
   EXPECT_TRUE(controller->enabled());
   EXPECT_EQ(h.object("AchievementsOverlay/Trophy").transform().localScale().x, 0.5f);
   openPanel();
