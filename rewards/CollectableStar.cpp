@@ -16,11 +16,10 @@
 
 namespace {
 
-constexpr float kFlightSeconds = 0.5f;  // glitter copy to the bar; the star counts then
+constexpr float kToBarSeconds = 0.5f;  // glitter copy to the bar; the star counts then
 constexpr float kGlitterStopSeconds = 0.6f;
 constexpr float kNewFlightSeconds = 4;
 constexpr float kOffScreenX = -1624;  // uiUnits, left of any screen
-constexpr float kStarScale = 1.4f;
 constexpr int kLastSlot = 5;
 
 void playParticles(engine::GameObject& go, bool on) {
@@ -50,9 +49,9 @@ void CollectableStar::star_press() {
   engine::Vec3 from = transform().position();
   transform().setLocalScale({0, 0, transform().localScale().z});
   sendGlitter(from);
-  invoke(&CollectableStar::stop_p, kFlightSeconds);
+  invoke(&CollectableStar::stop_p, kToBarSeconds);
   invoke(&CollectableStar::stop, kGlitterStopSeconds);
-  invoke(&CollectableStar::enable, kFlightSeconds);
+  invoke(&CollectableStar::enable, kToBarSeconds);
 }
 
 void CollectableStar::flyingstar_press() {
@@ -65,8 +64,8 @@ void CollectableStar::flyingstar_press() {
   transform().setLocalScale({0, 0, transform().localScale().z});
   sendGlitter(from);
   chk = true;
-  invoke(&CollectableStar::stop_p, kFlightSeconds);
-  invoke(&CollectableStar::stop, kFlightSeconds);
+  invoke(&CollectableStar::stop_p, kToBarSeconds);
+  invoke(&CollectableStar::stop, kToBarSeconds);
 }
 
 // The copy starts where the star was when tapped (the static stars move to their spawn
@@ -76,8 +75,8 @@ void CollectableStar::sendGlitter(engine::Vec3 from) {
   engine::GameObject& copy = *engine::instantiate(*copyTemplate, pos.get());
   tempObject = &copy;
   copy.transform().setLocalPosition({});
-  copy.transform().setLocalScale({kStarScale, kStarScale, 1});
-  if (posx) engine::Tween::moveTo(copy, {{"position", posx->position()}, {"time", kFlightSeconds}});
+  copy.transform().setLocalScale({stargame::kStarScale, stargame::kStarScale, 1});
+  if (posx) engine::Tween::moveTo(copy, {{"position", posx->position()}, {"time", kToBarSeconds}});
   playParticles(copy, true);
   if (auto controller = DragAndDropPelmo::Instance(); controller && controller->ItemParent)
     copy.transform().setParent(&controller->ItemParent->transform(), true);
@@ -104,7 +103,7 @@ void CollectableStar::stop_p() {
     if (auto* flying = gameObject().getComponent<FlyingStar>()) flying->setEnabled(true);
     if (engine::GameObject* f = engine::world().findWithTag(stargame::kFlyingStarTag)) {
       engine::SimpleTween::moveLocalX(*f, kOffScreenX, 0.01f);
-      f->transform().setLocalScale({kStarScale, kStarScale, 1});
+      f->transform().setLocalScale({stargame::kStarScale, stargame::kStarScale, 1});
     }
     invoke(&CollectableStar::w8fornewstar, kNewFlightSeconds);
   }

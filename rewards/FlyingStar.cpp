@@ -10,7 +10,7 @@
 namespace {
 
 constexpr float kRestSeconds = 9;
-constexpr float kFlightSeconds = 7;
+constexpr float kPathSeconds = 7;
 constexpr float kAfterFlightSeconds = 8;
 constexpr int kPaths = 4;
 
@@ -25,7 +25,7 @@ engine::Routine<> FlyingStar::cycle() {
   engine::Ref<engine::ParticleSystem> glitter = gameObject().getComponentInChildren<engine::ParticleSystem>(true);
   if (glitter) glitter->play();
   std::string path = "star_path" + std::to_string(engine::random().range(1, kPaths + 1));
-  engine::Tween::moveTo(gameObject(), {{"path", path}, {"time", kFlightSeconds}, {"easetype", "linear"}});
+  engine::Tween::moveTo(gameObject(), {{"path", path}, {"time", kPathSeconds}, {"easetype", "linear"}});
   co_await engine::wait(kAfterFlightSeconds);
   if (glitter) glitter->stop();
   startCycle();

@@ -15,7 +15,6 @@ constexpr const char* kCycleComplete = "CycleComplete";  // every item has been 
 constexpr float kFirstStarsSeconds = 0.5f;
 constexpr float kStarsBackSeconds = 5;
 constexpr float kPopSoundSeconds = 0.4f;
-constexpr float kStarScale = 1.4f;
 
 GiftItemLock* lockOf(engine::GameObject& item) {
   auto* lock = item.getComponent<GiftItemLock>();
@@ -43,7 +42,7 @@ void GiftBox::reset_bar() {
 void GiftBox::resetpos() {
   lookUp();
   for (auto& star : stars) {
-    star->transform().setLocalScale({kStarScale, kStarScale, 1});
+    star->transform().setLocalScale({stargame::kStarScale, stargame::kStarScale, 1});
     stargame::setButton(*star, true);
   }
 }

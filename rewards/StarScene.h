@@ -14,6 +14,7 @@ inline constexpr const char* kSlotTag = "chk_pos";      // the six slots of the 
 inline constexpr const char* kGiftBoxTag = "gift_box";  // the object with GiftBox
 inline constexpr const char* kFlyingStarTag = "flying_star";
 inline constexpr const char* kStarBarName = "star_bar";
+inline constexpr float kStarScale = 1.4f;  // a star's size when shown
 
 // Active objects with the tag, in scene order.
 std::vector<engine::Ref<engine::GameObject>> tagged(std::string_view tag);
