@@ -353,6 +353,7 @@ void WendlowCharacters::reflect(engine::TypeInfo<WendlowCharacters>& t) {
       .method("BoatColliderOn", &W::BoatColliderOn)
       .method("AfterSleepAwake", &W::AfterSleepAwake)
       .method("PickAbleItemsActivated", &W::PickAbleItemsActivated);
+  reflectDressing(t);
 }
 
 TOVENDALE_COMPONENT(WendlowCharacters);

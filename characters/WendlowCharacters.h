@@ -18,6 +18,7 @@
 class BoatController;
 class DragAndDropPelmo;
 class GeneratePrefab;
+class PlayerDress;
 
 class WendlowCharacters : public engine::Behaviour {
  public:
@@ -52,6 +53,14 @@ class WendlowCharacters : public engine::Behaviour {
   engine::Vec3 pickItemScale = engine::Vec3::one();
   bool sendScale = false;
 
+  // Dressing: the folded-garment template copied for what is taken off, the folded looks
+  // of what is worn now, and the folded copies the last change made.
+  engine::Ref<engine::GameObject> myFoldingDress;
+  engine::Sprite myFoldingShirt, myFoldingPant, myFoldingFrog;
+  bool changeMyDress = false;  // a garment that fits is over the character
+  bool tagchanged = false;     // the template's tag was already chosen
+  engine::Ref<engine::GameObject> tempShirt, tempPent;
+
   // Open the eyes and blink again in 1 s (nothing while asleep).
   void OpenEyes();
   // Shut the eyes; reopen in 0.4 s unless asleep.
@@ -68,6 +77,12 @@ class WendlowCharacters : public engine::Behaviour {
   void PickAbleItemsActivated(engine::GameObject* other);
   // Spawns a copy of `obj` under `pos` through the own spawner; returns the copy.
   engine::GameObject* generatePrefabs(engine::GameObject* obj, engine::Transform* pos);
+
+  // Puts on the garment `other` (its tag says which part); the one taken off appears folded.
+  void ChangeDress(engine::GameObject* other);
+  void ChangePant(engine::GameObject* other);
+  void ChangeShirt(engine::GameObject* other);
+  void ChangeFrog(engine::GameObject* other);
 
   // The content problem of this character, empty when sound.
   std::string validate() const;
@@ -94,4 +109,10 @@ class WendlowCharacters : public engine::Behaviour {
   void sitOnBeachChair(engine::GameObject& chair);
   void showPose();
   bool holding() const;
+  // Dressing steps.
+  static void reflectDressing(engine::TypeInfo<WendlowCharacters>& t);
+  void describeWornFrog(engine::GameObject& folded, PlayerDress& look);
+  void takeOffFrog();
+  engine::GameObject* foldCopy();
+  PlayerDress& foldingTemplate();
 };

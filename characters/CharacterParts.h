@@ -1,0 +1,64 @@
+// CharacterParts — lookups that the character components share: the parts a reaction needs
+// of an object, each throwing with the object's path when it is missing, so that a reaction
+// ends with a message that names what the scene file lacks.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "characters/DragAndDropPelmo.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+class SoundManager;
+
+namespace charparts {
+
+inline engine::BoxCollider2D& collider(const engine::GameObject& go) {
+  auto* c = go.getComponent<engine::BoxCollider2D>();
+  if (!c) throw std::runtime_error("'" + go.path() + "' has no box collider");
+  return *c;
+}
+
+inline engine::Rigidbody2D& body(const engine::GameObject& go) {
+  auto* b = go.getComponent<engine::Rigidbody2D>();
+  if (!b) throw std::runtime_error("'" + go.path() + "' has no rigid body");
+  return *b;
+}
+
+inline engine::GameObject& child(const engine::GameObject& go, size_t index) {
+  engine::Transform* c = go.transform().child(index);
+  if (!c) throw std::runtime_error("'" + go.path() + "' has no child " + std::to_string(index));
+  return c->gameObject();
+}
+
+// Gravity off and velocity zero: the object stays where a reaction puts it.
+inline void hold(const engine::GameObject& go) {
+  auto& b = body(go);
+  b.setGravityScale(0);
+  b.setVelocity({0, 0});
+}
+
+// Whether the controller carries `go` now (false without a controller).
+inline bool carries(const engine::Ref<DragAndDropPelmo>& drag, const engine::GameObject& go) {
+  return drag && drag->draggedObject.get() == &go;
+}
+
+// The object the controller carries, or none.
+inline engine::GameObject* carried(const engine::Ref<DragAndDropPelmo>& drag) {
+  return drag ? drag->draggedObject.get() : nullptr;
+}
+
+// The first child shows the standing body and the second the sitting one.
+inline void showBody(const engine::GameObject& character, bool sitting) {
+  child(character, 0).setActive(!sitting);
+  child(character, 1).setActive(sitting);
+}
+
+// Object sound `number` through the scene's sound manager; logged when the scene has none.
+void playObjectSound(int number);
+// Stops the sound manager's shared player, when the scene has one.
+void stopSound();
+
+}  // namespace charparts

@@ -1,0 +1,120 @@
+#include "characters/EatingFace.h"
+
+#include "characters/CharacterParts.h"
+#include "characters/CoffeeCups_WaterGlass.h"
+#include "characters/DragAndDropPelmo.h"
+#include "characters/GeneratePrefab.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+using engine::GameObject;
+
+namespace {
+constexpr int kEatSoundNumber = 14;
+constexpr int kDrinkSoundNumber = 15;
+}  // namespace
+
+EatingFace::EatingFace() = default;
+EatingFace::~EatingFace() = default;
+
+void EatingFace::start() {
+  TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
+  TmpDrag.setFieldName("TmpDrag");
+  prefabScript = std::make_unique<GeneratePrefab>();
+}
+
+GameObject* EatingFace::held() const { return charparts::carried(TmpDrag); }
+
+void EatingFace::onTriggerEnter(engine::BoxCollider2D& other) {
+  GameObject& go = other.gameObject();
+  GameObject* carried = held();
+  GameObject* owner = transform().parent() ? &transform().parent()->gameObject() : nullptr;
+  bool wearable = carried != owner;
+  react("food", [&] {
+    if (go.tag == "CanEat" && !ownerInPanel() && carried && carried->tag == "CanEat") eat(go);
+  });
+  react("drink", [&] {
+    if (go.tag == "Drink" && !ownerInPanel() && carried && carried->tag == "Drink") drink(go);
+  });
+  react("glasses", [&] {
+    if (go.tag != "Glasses" || ownerInPanel() || !wearable) return;
+    note("GlassesCollide");
+    wear(go, &EatingFace::GlassesActivate);
+  });
+  react("hat", [&] {
+    if (go.tag == "Hats" && !ownerInPanel() && wearable) wear(go, &EatingFace::HatsActivate);
+  });
+  react("mask", [&] {
+    if (go.tag != "Mask" || ownerInPanel() || !wearable) return;
+    note("MaskCollide");
+    wear(go, &EatingFace::MaskActivate);
+  });
+}
+
+void EatingFace::onTriggerExit(engine::BoxCollider2D& other) {
+  GameObject& food = other.gameObject();
+  GameObject* carried = held();
+  if (food.tag != "CanEat" || ownerInPanel() || !carried || carried == &gameObject() || carried->tag != "CanEat")
+    return;
+  react("food leaving", [&] {
+    if (auto* bites = food.getComponent<engine::Animator>()) bites->setEnabled(false);
+    stopRoutine(chewing_);
+    setMouth(Normal);
+    charparts::stopSound();
+  });
+}
+
+void EatingFace::eat(GameObject& food) {
+  charparts::playObjectSound(kEatSoundNumber);
+  auto* bites = food.getComponent<engine::Animator>();
+  if (!bites) throw std::runtime_error("the food '" + food.path() + "' has no animator");
+  bites->setEnabled(true);
+  stopRoutine(chewing_);
+  chewing_ = startRoutine(EatingAnim());
+}
+
+void EatingFace::drink(GameObject& cup) {
+  charparts::playObjectSound(kDrinkSoundNumber);
+  if (auto* glass = cup.getComponent<CoffeeCups_WaterGlass>()) glass->ChangeSprite(2);
+}
+
+void EatingFace::wear(GameObject& item, void (EatingFace::*activate)(GameObject*)) {
+  TmpDrag->draggedObject.reset();
+  (this->*activate)(&item);
+  engine::destroy(&item);
+}
+
+engine::Routine<> EatingFace::EatingAnim() {
+  if (!Eating || !Normal) {
+    co_await engine::nextFrame();
+    co_return;
+  }
+  setMouth(Eating);
+  co_await engine::wait(0.2f);
+  setMouth(Normal);
+  charparts::playObjectSound(kEatSoundNumber);
+  co_await engine::wait(0.2f);
+  setMouth(Eating);
+  co_await engine::wait(0.2f);
+  setMouth(Normal);
+  co_await engine::wait(0.2f);
+  setMouth(Eating);
+  co_await engine::wait(0.1f);
+  setMouth(Normal);
+  co_await engine::nextFrame();
+}
+
+GameObject* EatingFace::generatePrefabs(GameObject* obj, engine::Transform* pos) {
+  prefabScript->prefabToGenerate = obj;
+  prefabScript->posWhereToGenerate = pos;
+  prefabScript->Generate();
+  return prefabScript->tempObject.get();
+}
+
+void EatingFace::reflect(engine::TypeInfo<EatingFace>& t) {
+  t.field("Normal", &EatingFace::Normal)
+      .field("Eating", &EatingFace::Eating)
+      .field("StandLips", &EatingFace::StandLips)
+      .method("DisableGlasses", &EatingFace::DisableGlasses);
+}

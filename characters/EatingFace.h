@@ -1,0 +1,61 @@
+// EatingFace — what both kinds of face have in common: the face's trigger area chews food
+// of the kind being carried, drinks drinks, and puts on glasses, hats and masks carried to
+// it. WendlowEating and PlayerEatingController derive from it and say how a look is worn.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ReflectionFwd.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+
+class DragAndDropPelmo;
+class GeneratePrefab;
+
+class EatingFace : public engine::Behaviour {
+ public:
+  EatingFace();
+  ~EatingFace() override;
+
+  engine::Sprite Normal, Eating;  // mouth closed / chewing
+  engine::Ref<engine::Image> StandLips;
+  engine::Ref<DragAndDropPelmo> TmpDrag;
+  std::unique_ptr<GeneratePrefab> prefabScript;  // own spawner, attached to no object
+
+  // Puts on a look; the item object is destroyed by the caller afterwards.
+  virtual void GlassesActivate(engine::GameObject* tempGlasses) = 0;
+  virtual void HatsActivate(engine::GameObject* tempHat) = 0;
+  virtual void MaskActivate(engine::GameObject* tempMask) = 0;
+  // Takes off the glasses, mask and hat looks.
+  virtual void DisableGlasses() = 0;
+  // Spawns a copy of `obj` under `pos` through the own spawner; returns the copy.
+  virtual engine::GameObject* generatePrefabs(engine::GameObject* obj, engine::Transform* pos);
+
+  // Whether the chewing routine runs now.
+  bool chewing() const { return isRunning(chewing_); }
+
+  void start() override;
+  void onTriggerEnter(engine::BoxCollider2D& other) override;
+  void onTriggerExit(engine::BoxCollider2D& other) override;
+
+  static void reflect(engine::TypeInfo<EatingFace>& t);
+
+ protected:
+  // The character that owns the face takes part in nothing while in the panel.
+  virtual bool ownerInPanel() const = 0;
+  virtual void setMouth(const engine::Sprite& look) = 0;
+  // Runs one reaction of the face (WendlowEating contains its errors).
+  virtual void react(const char* what, const std::function<void()>& body) { body(); }
+  // The trace line a reaction writes, for the faces that write one.
+  virtual void note(const char* text) {}
+
+ private:
+  engine::Routine<> EatingAnim();
+  void eat(engine::GameObject& food);
+  void drink(engine::GameObject& cup);
+  void wear(engine::GameObject& item, void (EatingFace::*activate)(engine::GameObject*));
+  engine::GameObject* held() const;
+  engine::RoutineId chewing_ = 0;
+};

@@ -1,0 +1,32 @@
+// GirlCharMove — a character that walks on its own: to the left end, turns, back to the
+// right end, turns again and stops to play its pick animation until sent off again.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ReflectionFwd.h"
+#include "engine/ui/Image.h"
+
+class GirlCharMove : public engine::Behaviour {
+ public:
+  float Left_X_Pos = 0, Right_X_Pos = 0;  // turning points, local x in uiUnits
+  float tempScale = 0;                    // x scale written at each turn; 0: the own x scale at start
+  float MovingSpeed = 300;                // local uiUnits per second
+  bool left = true, right = false;
+  bool isStart = false;                // walking
+  engine::Ref<engine::Image> toolice;  // the tool it carries
+
+  void MovingStart();
+  // Stops and fires the animator trigger "PickIce".
+  void PickIce();
+  void PickIce2();
+  void ToolIceImageOff();
+  // Turns around at once.
+  void ChangeDirection();
+
+  void start() override;
+  void update() override;
+  static void reflect(engine::TypeInfo<GirlCharMove>& t);
+
+ private:
+  void writeScale();
+};

@@ -1,0 +1,29 @@
+#include "characters/MainMenuLips.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+namespace {
+constexpr float kLipsSeconds = 3;
+}  // namespace
+
+void MainMenuLips::start() {
+  myLips = gameObject().getComponent<engine::Image>();
+  myLips.setFieldName("myLips");
+  invoke(&MainMenuLips::ChangeLips, kLipsSeconds);
+}
+
+void MainMenuLips::ChangeLips() {
+  if (!lips.empty()) {
+    myLips->sprite = lips[engine::world().random().range(0, int(lips.size()))];
+    myLips->setNativeSize();
+  }
+  invoke(&MainMenuLips::ChangeLips, kLipsSeconds);
+}
+
+void MainMenuLips::reflect(engine::TypeInfo<MainMenuLips>& t) {
+  t.field("lips", &MainMenuLips::lips).method("ChangeLips", &MainMenuLips::ChangeLips);
+}
+
+TOVENDALE_COMPONENT(MainMenuLips);

@@ -1,0 +1,15 @@
+// NewCharIcon — a panel toggle: each tap shows or hides its panel.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ReflectionFwd.h"
+
+class NewCharIcon : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> ChildPanel;
+
+  // Hides the panel when it is shown, shows it when hidden.
+  void CharIconClicked();
+
+  static void reflect(engine::TypeInfo<NewCharIcon>& t);
+};

@@ -1,0 +1,290 @@
+#include "characters/PlayerController.h"
+
+#include <array>
+
+#include "characters/CharacterParts.h"
+#include "characters/DragAndDropPelmo.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/ui/Camera.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr int kDrinkSound = 15;
+constexpr int kEatSound = 14;
+constexpr int kPencilIndex = 8;
+constexpr float kChairLiftWorldUnits = 0.7f;
+constexpr const char* kFoodTags[] = {"Eatable2Parts", "Eatable3Parts", "Eatable5Parts"};
+
+struct ItemRow {
+  const char* name;
+  int index;
+  int sound;
+};
+
+// Held items by exact name: sprite index into PickAbleItems and object sound (0: none).
+constexpr std::array<ItemRow, 43> kHeldItems{{
+    {"Cash1", 0, 0},
+    {"Cash2", 1, 0},
+    {"Cash3", 2, 0},
+    {"Bag1", 4, 0},
+    {"Bag2", 5, 0},
+    {"Bag3", 6, 0},
+    {"Bag2_3", 6, 0},
+    {"CupPencle", 7, 0},
+    {"CupPencle2", 8, 0},
+    {"Pencle", 8, 0},
+    {"CoffeeCup", 9, kDrinkSound},
+    {"CoffeeCup2", 10, kDrinkSound},
+    {"ChipsCan", 11, kEatSound},
+    {"ChipsCan2", 12, kEatSound},
+    {"ChipsPacket", 13, kEatSound},
+    {"ChipsPacket2", 14, kEatSound},
+    {"Juice", 15, kDrinkSound},
+    {"Juice2", 16, kDrinkSound},
+    {"WaterBottel", 17, kDrinkSound},
+    {"cokeBottle", 18, kDrinkSound},
+    {"cokeBottle2", 18, kDrinkSound},
+    {"cokeBottle3", 18, kDrinkSound},
+    {"cola", 18, kDrinkSound},
+    {"ChocoMilk", 19, kDrinkSound},
+    {"ChocoMilk_4", 19, kDrinkSound},
+    {"ChocoMilk2_4", 19, kDrinkSound},
+    {"Milk", 20, kDrinkSound},
+    {"Milk_4", 20, kDrinkSound},
+    {"Milk2_4", 20, kDrinkSound},
+    {"Can1", 21, kDrinkSound},
+    {"Can3_4", 21, kDrinkSound},
+    {"Can4_4", 21, kDrinkSound},
+    {"Ticket", 21, kDrinkSound},
+    {"Can2", 22, kDrinkSound},
+    {"Can1_4", 22, kDrinkSound},
+    {"Can2_4", 22, kDrinkSound},
+    {"JuiceGlass", 23, kDrinkSound},
+    {"JuiceGlass2", 24, kDrinkSound},
+    {"Bag_3", 25, 0},
+    {"Bag4", 25, 0},
+    {"Bag5", 26, 0},
+    {"Bag1_3", 26, 0},
+    {"Bag3_3", 27, 0},
+}};
+
+}  // namespace
+
+PlayerController::HeldItem PlayerController::heldItem(const std::string& name) {
+  for (const ItemRow& row : kHeldItems)
+    if (name == row.name) return {row.index, row.sound};
+  return {};
+}
+
+void PlayerController::start() { Init(); }
+
+void PlayerController::Init() {
+  TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
+  TmpDrag.setFieldName("TmpDrag");
+  OpenEyes();
+}
+
+// A character taken out of the panel plays again, and one carried off its chair frees it:
+// otherwise a visit to the panel would leave it unable to react for the rest of the scene,
+// and every chair it ever sat on would stay closed.
+void PlayerController::update() {
+  if (!carried()) return;
+  inPanel = false;
+  if (TempChair) ChairColliderOn();
+}
+
+void PlayerController::OpenEyes() {
+  Eyes->setEnabled(false);
+  SittingEyes->setEnabled(false);
+  invoke(&PlayerController::CloseEyes, 1.0f);
+}
+
+void PlayerController::CloseEyes() {
+  Eyes->setEnabled(true);
+  SittingEyes->setEnabled(true);
+  invoke(&PlayerController::OpenEyes, 0.4f);
+}
+
+bool PlayerController::carried() const { return charparts::carries(TmpDrag, gameObject()); }
+
+void PlayerController::onTriggerEnter(engine::BoxCollider2D& other) {
+  GameObject& go = other.gameObject();
+  GameObject* held = charparts::carried(TmpDrag);
+  for (const char* tag : kFoodTags)
+    if (go.tag == tag && !carried() && !inPanel && held && held->tag == tag) eat(go);
+  if (go.tag == "Glasses" && !carried() && !inPanel) wearGlasses(go);
+  if (go.tag == "CharacterPanel" && carried()) enterPanel(go);
+  if ((go.tag == "PickAbleItems" || go.tag == "Bag") && !carried() && !inPanel && gameObject().name != "EntryWomen") {
+    go.setActive(false);
+    PickAbleItemsActivated(go.name);
+  }
+}
+
+void PlayerController::onTriggerStay(engine::BoxCollider2D& other) {
+  GameObject& go = other.gameObject();
+  if (go.tag == "Chair" && !carried() && !inPanel) sitOn(go);
+}
+
+void PlayerController::eat(GameObject& food) {
+  if (auto* box = food.getComponent<engine::BoxCollider2D>()) box->setEnabled(false);
+  if (auto* body = food.getComponent<engine::Rigidbody2D>()) engine::destroy(body);
+  auto* animator = food.getComponent<engine::Animator>();
+  if (!animator) throw std::runtime_error("the food '" + food.path() + "' has no animator");
+  animator->play(food.tag);
+  startRoutine(DisableAnimator(animator));
+  startRoutine(EatingAnim());
+}
+
+void PlayerController::wearGlasses(GameObject& glasses) {
+  if (GlassesPositions.empty()) throw std::runtime_error(gameObject().path() + " has no GlassesPositions");
+  RandPosForGlasses = engine::world().random().range(0, int(GlassesPositions.size()));
+  TmpDrag->draggedObject.reset();
+  auto& body = charparts::body(glasses);
+  charparts::collider(glasses).setTrigger(false);
+  body.setSimulated(false);
+  glasses.transform().setPosition(GlassesPositions[RandPosForGlasses]->position());
+  GlassesActivate(glasses.name);
+  body.setSimulated(true);
+}
+
+void PlayerController::enterPanel(GameObject& panelArea) {
+  TmpDrag->draggedObject.reset();
+  inPanel = true;
+  charparts::hold(gameObject());
+  charparts::collider(gameObject()).setTrigger(true);
+  engine::Transform* group = panelArea.transform().parent();
+  if (!group) throw std::runtime_error("the panel area '" + panelArea.path() + "' has no parent");
+  transform().setParent(group, true);
+  struct Row {
+    const char* group;
+    int minX, maxX;
+    float y;
+  };
+  static constexpr Row kGroups[] = {{"Baby", -350, 328, -26}, {"Adults", -386, 320, 0}, {"Parents", -396, 409, 36}};
+  for (const Row& row : kGroups) {
+    if (group->gameObject().name != row.group) continue;
+    float depth = transform().position().z;
+    float x = float(engine::world().random().range(row.minX, row.maxX + 1));
+    transform().setLocalPosition({x, row.y, transform().localPosition().z});
+    engine::Vec3 world = transform().position();
+    transform().setPosition({world.x, world.y, depth});
+    charparts::showBody(gameObject(), false);
+  }
+}
+
+void PlayerController::sitOn(GameObject& chair) {
+  engine::log("Hello");
+  TempChair = &chair;
+  charparts::collider(chair).setEnabled(false);
+  TmpDrag->IsSitOnChair = true;
+  charparts::showBody(gameObject(), true);
+  engine::Vec3 seat = chair.transform().position();
+  transform().setPosition({seat.x, seat.y + kChairLiftWorldUnits, transform().position().z});
+  charparts::hold(gameObject());
+}
+
+void PlayerController::ChairColliderOn() {
+  if (!TempChair || inPanel || !carried()) return;
+  engine::log("Exit Chair : " + TempChair->name);
+  charparts::collider(*TempChair).setEnabled(true);
+  TempChair.reset();
+  charparts::showBody(gameObject(), false);
+}
+
+void PlayerController::PickAbleItemsActivated(std::string Name) {
+  NormalPos->setEnabled(false);
+  PickingPos->setEnabled(true);
+  HeldItem item = heldItem(Name);
+  if (item.index < 0) {
+    PickingPos->setEnabled(false);
+    NormalPos->setEnabled(true);
+    return;
+  }
+  if (item.sound) charparts::playObjectSound(item.sound);
+  if (size_t(item.index) >= PickAbleItems.size())
+    throw std::runtime_error(gameObject().path() + " has no held-item sprite " + std::to_string(item.index));
+  for (engine::Image* picker : {&*SitPicker, &*StandPicker}) {
+    picker->sprite = PickAbleItems[item.index];
+    if (item.index == kPencilIndex && Name == "Pencle") picker->gameObject().setActive(true);
+    else picker->setEnabled(true);
+    picker->setNativeSize();
+  }
+}
+
+void PlayerController::GlassesActivate(std::string GlassesName) {
+  int n = GlassesName.size() == 8 && GlassesName.starts_with("GLasses") ? GlassesName[7] - '0' : 0;
+  if (n >= 1 && n <= 8 && size_t(n) <= Glasses.size()) {
+    GlassesSit->sprite = Glasses[n - 1];
+    GlassesStand->sprite = Glasses[n - 1];
+  } else {
+    engine::log("Glasses Not Matched");
+  }
+  GlassesSit->setEnabled(true);
+  GlassesStand->setEnabled(true);
+}
+
+void PlayerController::EntryAnimDestroy() {
+  if (auto* animator = gameObject().getComponent<engine::Animator>()) engine::destroy(animator);
+}
+
+engine::Routine<> PlayerController::DisableAnimator(engine::Ref<engine::Animator> TempObj) {
+  co_await engine::wait(0.99f);
+  if (!TempObj) co_return;
+  TempObj->setEnabled(false);
+  TempObj->gameObject().setActive(false);
+}
+
+void PlayerController::setMouths(const engine::Sprite& look) {
+  StandLips->sprite = look;
+  SitLips->sprite = look;
+}
+
+engine::Routine<> PlayerController::EatingAnim() {
+  setMouths(Eating);
+  co_await engine::wait(0.2f);
+  setMouths(Normal);
+  charparts::playObjectSound(kEatSound);
+  co_await engine::wait(0.2f);
+  setMouths(Eating);
+  co_await engine::wait(0.2f);
+  setMouths(Normal);
+  co_await engine::wait(0.2f);
+  setMouths(Eating);
+  co_await engine::wait(0.1f);
+  setMouths(Normal);
+  co_await engine::nextFrame();
+}
+
+void PlayerController::reflect(engine::TypeInfo<PlayerController>& t) {
+  using P = PlayerController;
+  t.field("Eyes", &P::Eyes)
+      .field("SittingEyes", &P::SittingEyes)
+      .field("inPanel", &P::inPanel)
+      .field("Glasses", &P::Glasses)
+      .field("GlassesSit", &P::GlassesSit)
+      .field("GlassesStand", &P::GlassesStand)
+      .field("GlassesPositions", &P::GlassesPositions)
+      .field("PickAbleItems", &P::PickAbleItems)
+      .field("SitPicker", &P::SitPicker)
+      .field("StandPicker", &P::StandPicker)
+      .field("NormalPos", &P::NormalPos)
+      .field("PickingPos", &P::PickingPos)
+      .field("StandLips", &P::StandLips)
+      .field("SitLips", &P::SitLips)
+      .field("Normal", &P::Normal)
+      .field("Eating", &P::Eating)
+      .method("Init", &P::Init)
+      .method("OpenEyes", &P::OpenEyes)
+      .method("CloseEyes", &P::CloseEyes)
+      .method("PickAbleItemsActivated", &P::PickAbleItemsActivated)
+      .method("GlassesActivate", &P::GlassesActivate)
+      .method("ChairColliderOn", &P::ChairColliderOn)
+      .method("EntryAnimDestroy", &P::EntryAnimDestroy);
+}
+
+TOVENDALE_COMPONENT(PlayerController);

@@ -1,0 +1,162 @@
+#include "characters/PlayerDressController.h"
+
+#include <string_view>
+
+#include "characters/DragAndDropPelmo.h"
+#include "characters/PlayerSittingController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+using engine::GameObject;
+
+namespace {
+
+struct GirlDress {
+  std::string_view name;
+  int dressIndex;
+  int sitIndex;
+};
+
+constexpr GirlDress kGirlDresses[] = {
+    {"Dress8", 7, 4},  {"Dress9", 6, 5}, {"Dress10", 13, 2}, {"Dress11", 12, 3},
+    {"Dress5", 10, 8}, {"Dress7", 8, 7}, {"Dress6", 9, 6},
+};
+
+struct BoyDress {
+  std::string_view name;
+  int dressIndex;
+};
+
+constexpr BoyDress kBoyDresses[] = {{"Dress1", 0}, {"BoyDress", 0}, {"Dress2", 2}, {"Dress3", 3}, {"Dress4", 4}};
+
+constexpr float kFoldedBesideWorldUnits = 300.0f / 108;
+
+bool isDressTag(std::string_view tag) { return tag == "BoyDress" || tag == "GirlDress"; }
+
+const engine::Sprite& entry(const std::vector<engine::Sprite>& list, int index, const char* field) {
+  if (index < 0 || size_t(index) >= list.size())
+    throw std::runtime_error(std::string(field) + " has no entry " + std::to_string(index));
+  return list[index];
+}
+
+}  // namespace
+
+void PlayerDressController::start() {
+  _tempSitting = gameObject().getComponent<PlayerSittingController>();
+  _tempSitting.setFieldName("_tempSitting");
+}
+
+GameObject* PlayerDressController::carriedNow() const {
+  auto drag = DragAndDropPelmo::Instance();
+  return drag ? drag->draggedObject.get() : nullptr;
+}
+
+// A folded dress let go over the character is put on: the finger lifts while it carried the
+// dress, and the dress still lies over the character.
+// Only a dress that fits is taken: one of the wrong kind stays where it was let go.
+void PlayerDressController::update() {
+  if (!overDress_ || !engine::input().primaryReleasedThisFrame()) return;
+  if (lastCarried_.get() != overDress_.get() || !fits(*overDress_)) return;
+  changeMyDress = true;
+  changeDressObject(&*overDress_);
+  overDress_.reset();
+}
+
+bool PlayerDressController::fits(const GameObject& dress) const {
+  const std::string& tag = gameObject().tag;
+  if (tag == "Boy" && dress.tag == "BoyDress")
+    for (const BoyDress& row : kBoyDresses)
+      if (dress.name == row.name) return true;
+  if (tag == "Girl" && dress.tag == "GirlDress")
+    for (const GirlDress& row : kGirlDresses)
+      if (dress.name == row.name) return true;
+  return false;
+}
+
+void PlayerDressController::lateUpdate() { lastCarried_ = carriedNow(); }
+
+void PlayerDressController::onTriggerEnter(engine::BoxCollider2D& other) {
+  if (isDressTag(other.gameObject().tag)) overDress_ = &other.gameObject();
+}
+
+void PlayerDressController::onTriggerExit(engine::BoxCollider2D& other) {
+  if (overDress_.get() == &other.gameObject()) overDress_.reset();
+}
+
+void PlayerDressController::ChangeDress(GameObject* dress) { changeDressObject(dress); }
+
+void PlayerDressController::changeDressObject(GameObject* dress) {
+  if (!dress) throw engine::MissingReference("no dress to put on");
+  wearingDressName = standDress->sprite.name;
+  const std::string& tag = gameObject().tag;
+  if (tag == "Boy" && dress->tag == "BoyDress") {
+    for (const BoyDress& row : kBoyDresses)
+      if (dress->name == row.name) {
+        ChangeDress(row.dressIndex);
+        break;
+      }
+  } else if (tag == "Girl" && dress->tag == "GirlDress") {
+    for (const GirlDress& row : kGirlDresses)
+      if (dress->name == row.name) {
+        ChangeDress(row.dressIndex);
+        SitDress->sprite = entry(sitDressCollection, row.sitIndex, "sitDressCollection");
+        break;
+      }
+  }
+  dress->setActive(false);
+  changeMyDress = false;
+}
+
+void PlayerDressController::ChangeDress(int _dressIndex) {
+  GenerateFoldingDress();
+  standDress->sprite = entry(dressCollection, _dressIndex, "dressCollection");
+  if (gameObject().tag != "Girl") {
+    int sitIndex = _dressIndex > 0 ? _dressIndex - 1 : 0;
+    engine::log("Sit Dress Index : " + std::to_string(sitIndex));
+    SitDress->sprite = entry(sitDressCollection, sitIndex, "sitDressCollection");
+  }
+  SitDress->setNativeSize();
+}
+
+void PlayerDressController::GenerateFoldingDress() {
+  const std::string& name = wearingDressName;
+  int n = 0;
+  if (name.starts_with("Dress") && name.size() > 5 && name.size() <= 7) {
+    try {
+      size_t used = 0;
+      n = std::stoi(name.substr(5), &used);
+      if (used != name.size() - 5) n = 0;
+    } catch (const std::exception&) {
+      n = 0;
+    }
+  }
+  if (n >= 1 && n <= 11) dressNumber = n - 1;
+  else engine::log("DressNotMatched");
+  if (size_t(dressNumber) >= foldingDressPrefabs.size() || !foldingDressPrefabs[dressNumber])
+    throw std::runtime_error(gameObject().path() + " has no folded dress " + std::to_string(dressNumber + 1));
+  GameObject* copy = engine::instantiate(*foldingDressPrefabs[dressNumber], &standDress->transform());
+  copy->name = wearingDressName;
+  copy->transform().setLocalPosition({0, 0, 0});
+  auto drag = DragAndDropPelmo::Instance();
+  if (!drag) throw engine::MissingReference("no DragAndDropPelmo for the folded dress");
+  copy->transform().setParent(&drag->ItemParent->transform(), true);
+  // Beside the character rather than under it, where the finger would pick the character.
+  engine::Vec3 at = copy->transform().position();
+  copy->transform().setPosition({at.x + kFoldedBesideWorldUnits, at.y, at.z});
+  _tempDress = copy;
+}
+
+void PlayerDressController::reflect(engine::TypeInfo<PlayerDressController>& t) {
+  using P = PlayerDressController;
+  t.field("standDress", &P::standDress)
+      .field("SitDress", &P::SitDress)
+      .field("dressCollection", &P::dressCollection)
+      .field("sitDressCollection", &P::sitDressCollection)
+      .field("foldingDressPrefabs", &P::foldingDressPrefabs)
+      .method("ChangeDress", static_cast<void (P::*)(GameObject*)>(&P::ChangeDress))
+      .method("GenerateFoldingDress", &P::GenerateFoldingDress);
+}
+
+TOVENDALE_COMPONENT(PlayerDressController);

@@ -1,0 +1,213 @@
+#include "characters/PlayerSittingController.h"
+
+#include <string_view>
+
+#include "characters/CharacterParts.h"
+#include "characters/DragAndDropPelmo.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kSeatLiftWorldUnits = 0.5f;
+
+enum class SeatPlace { KeepWorld, At, AtZeroRotation, OnFirstChild, OnSwing };
+
+struct SeatRow {
+  std::string_view name;
+  SeatPlace place;
+  Vec3 local;
+};
+
+// How a seat holds its sitter, by the seat's name; any other seat leaves the sitter where
+// it was raised to, with its parent.
+constexpr SeatRow kSeats[] = {
+    {"SeatCoverOff", SeatPlace::KeepWorld, {}},      {"Horse", SeatPlace::KeepWorld, {}},
+    {"TubCollider", SeatPlace::At, {50, -50, 0}},    {"Chair5_BackLayer", SeatPlace::KeepWorld, {}},
+    {"Chair6_BackLayer", SeatPlace::KeepWorld, {}},  {"Chair_Eating_Beach", SeatPlace::At, {0, -108, 0}},
+    {"Plane", SeatPlace::OnFirstChild, {0, -40, 0}}, {"Swing1", SeatPlace::OnSwing, {0, -285, 0}},
+    {"Swing2", SeatPlace::OnSwing, {0, -285, 0}},    {"CsaLeft", SeatPlace::AtZeroRotation, {}},
+    {"CsaRight", SeatPlace::AtZeroRotation, {}},
+};
+
+}  // namespace
+
+void PlayerSittingController::start() {
+  TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
+  TmpDrag.setFieldName("TmpDrag");
+  myLocalScale = transform().localScale();
+  OpenEyes();
+}
+
+// A character taken out of the panel plays again, and one carried off its seat stands up
+// and frees it: otherwise a visit to the panel would leave it unable to react for the rest
+// of the scene, and every seat it ever sat on would stay closed.
+void PlayerSittingController::update() {
+  if (!carried()) return;
+  inPanel = false;
+  if (TempChair) ChairColliderOn();
+}
+
+void PlayerSittingController::OpenEyes() {
+  if (isSleeping) return;
+  Eyes->setEnabled(false);
+  SittingEyes->setEnabled(false);
+  cancelInvoke(&PlayerSittingController::CloseEyes);
+  invoke(&PlayerSittingController::CloseEyes, 1.0f);
+}
+
+void PlayerSittingController::CloseEyes() {
+  Eyes->setEnabled(true);
+  SittingEyes->setEnabled(true);
+  if (isSleeping) return;
+  cancelInvoke(&PlayerSittingController::OpenEyes);
+  invoke(&PlayerSittingController::OpenEyes, 0.4f);
+}
+
+bool PlayerSittingController::carried() const { return charparts::carries(TmpDrag, gameObject()); }
+
+void PlayerSittingController::onTriggerEnter(engine::BoxCollider2D& other) {
+  GameObject& go = other.gameObject();
+  if (go.tag == "PickAbleItems" && !carried() && !inPanel) {
+    go.setActive(false);
+    PickAbleItemsActivated(&go);
+  }
+  if (go.tag == "CharacterPanel" && carried() && !inPanel) enterPanel(go);
+  if (go.tag == "Bed" && !inPanel && carried()) sleepIn(go);
+}
+
+void PlayerSittingController::onTriggerExit(engine::BoxCollider2D& other) {
+  if (other.gameObject().tag != "Bed" || inPanel || !carried()) return;
+  isSleeping = false;
+  OpenEyes();
+}
+
+void PlayerSittingController::onTriggerStay(engine::BoxCollider2D& other) {
+  GameObject& go = other.gameObject();
+  if (go.tag == "Chair" && !carried() && !inPanel) sitOn(go);
+}
+
+void PlayerSittingController::onCollisionEnter(engine::BoxCollider2D& other) {
+  GameObject& go = other.gameObject();
+  if (go.tag == "WaterItems") transform().setParent(&go.transform(), true);
+}
+
+void PlayerSittingController::PickAbleItemsActivated(GameObject* other) {
+  if (!other) throw engine::MissingReference("no item to hold");
+  auto* look = other->getComponent<engine::Image>();
+  if (!look) throw std::runtime_error("the item '" + other->path() + "' has no image");
+  engine::log("Other sprite Name" + look->sprite.name);
+  SitPicker->sprite = look->sprite;
+  StandPicker->sprite = look->sprite;
+  SitPicker->setEnabled(true);
+  StandPicker->setEnabled(true);
+}
+
+void PlayerSittingController::enterPanel(GameObject& panelArea) {
+  TmpDrag->draggedObject.reset();
+  inPanel = true;
+  charparts::hold(gameObject());
+  charparts::collider(gameObject()).setTrigger(true);
+  Transform* panel = panelArea.transform().parent();
+  if (!panel) throw std::runtime_error("the panel area '" + panelArea.path() + "' has no parent");
+  transform().setParent(&charparts::child(panel->gameObject(), 1).transform(), true);
+}
+
+void PlayerSittingController::sleepIn(GameObject& bed) {
+  engine::log("Bed Collide");
+  TmpDrag->draggedObject.reset();
+  charparts::hold(gameObject());
+  transform().setParent(&bed.transform(), true);
+  transform().setLocalPosition(myBedPosition);
+  transform().setLocalRotation(0);
+  isSleeping = true;
+  CloseEyes();
+}
+
+void PlayerSittingController::sitOn(GameObject& seat) {
+  TempChair = &seat;
+  charparts::hold(gameObject());
+  charparts::collider(seat).setEnabled(false);
+  TmpDrag->IsSitOnChair = true;
+  charparts::showBody(gameObject(), true);
+  for (size_t i = 0; i < 2; ++i)
+    if (auto* box = charparts::child(gameObject(), i).getComponent<engine::BoxCollider2D>()) box->setTrigger(false);
+  Vec3 at = seat.transform().position();
+  transform().setPosition({at.x, at.y + kSeatLiftWorldUnits, transform().position().z});
+  placeOn(seat);
+}
+
+void PlayerSittingController::placeOn(GameObject& seat) {
+  const SeatRow* row = nullptr;
+  for (const SeatRow& r : kSeats)
+    if (seat.name == r.name) row = &r;
+  if (!row) return;
+  Transform& t = transform();
+  switch (row->place) {
+    case SeatPlace::KeepWorld: t.setParent(&seat.transform(), true); break;
+    case SeatPlace::At:
+      t.setParent(&seat.transform(), true);
+      t.setLocalPosition(row->local);
+      break;
+    case SeatPlace::AtZeroRotation:
+      t.setParent(&seat.transform(), true);
+      t.setLocalPosition({0, 0, 0});
+      t.setLocalRotation(0);
+      break;
+    case SeatPlace::OnFirstChild:
+      t.setParent(&charparts::child(seat, 0).transform(), true);
+      t.setLocalPosition(row->local);
+      break;
+    case SeatPlace::OnSwing:
+      t.setParent(&seat.transform(), true);
+      t.setLocalPosition(row->local);
+      t.setLocalScale(Vec3::one());
+      break;
+  }
+}
+
+// Carried off a seat it also gets back its own size, which a swing had set to one.
+void PlayerSittingController::ChairColliderOn() {
+  if (!TempChair || inPanel || !carried()) return;
+  charparts::collider(*TempChair).setEnabled(true);
+  TempChair.reset();
+  charparts::showBody(gameObject(), false);
+  transform().setLocalScale(myLocalScale);
+}
+
+void PlayerSittingController::ChangePickingSprite(int) {
+  for (engine::Image* picker : {&*SitPicker, &*StandPicker}) {
+    picker->gameObject().setActive(true);
+    picker->setNativeSize();
+  }
+}
+
+void PlayerSittingController::DisableAnimator() {
+  if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setEnabled(false);
+  charparts::stopSound();
+}
+
+void PlayerSittingController::reflect(engine::TypeInfo<PlayerSittingController>& t) {
+  using P = PlayerSittingController;
+  t.field("Eyes", &P::Eyes)
+      .field("SittingEyes", &P::SittingEyes)
+      .field("SitPicker", &P::SitPicker)
+      .field("StandPicker", &P::StandPicker)
+      .field("inPanel", &P::inPanel)
+      .field("myBedPosition", &P::myBedPosition)
+      .field("isSleeping", &P::isSleeping)
+      .method("OpenEyes", &P::OpenEyes)
+      .method("CloseEyes", &P::CloseEyes)
+      .method("PickAbleItemsActivated", &P::PickAbleItemsActivated)
+      .method("ChairColliderOn", &P::ChairColliderOn)
+      .method("ChangePickingSprite", &P::ChangePickingSprite)
+      .method("DisableAnimator", &P::DisableAnimator);
+}
+
+TOVENDALE_COMPONENT(PlayerSittingController);

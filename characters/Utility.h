@@ -1,0 +1,34 @@
+// Utility — touch helpers for the drags that work without the drag controller. They answer
+// for the single finger on the screen and remember their last answer for the frames with
+// none or several.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/MethodCall.h"
+
+namespace engine {
+class BoxCollider2D;
+}
+
+class Utility {
+ public:
+  // Whether the single finger, as it touched down, hit `collider2D`; the last answer otherwise.
+  static bool isClicked_2D(const engine::BoxCollider2D* collider2D);
+  // World position of the single finger; the last one otherwise.
+  static engine::Vec2 getPositionVector2();
+  // Phase of touch `touchedIndex`: 0 began, 1 moved, 2 stationary, 3 ended, 4 cancelled
+  // (-1 when there is no such touch).
+  static int getTouched_Phase2D(int touchedIndex);
+  // Whether exactly one finger is down.
+  static bool isTouched();
+  // Screen pixel to world point through the main camera.
+  static engine::Vec2 screenToWorld(engine::Vec2 screen);
+  // Calls every subscriber of an event.
+  static void raise(const std::vector<engine::MethodCall>& event);
+
+ private:
+  static bool lastClicked_;
+  static engine::Vec2 lastPosition_;
+};
