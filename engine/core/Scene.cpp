@@ -384,13 +384,14 @@ void SceneBuilder::readComponent(GameObject& go, const std::string& type, const 
   ctx.component = type;
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     const std::string& key = it.key();
-    if (isComment(key)) continue;
+    // A field's own name is read even when it looks like a comment ("_pics").
+    const FieldDesc* f = desc->field(key);
+    if (!f && isComment(key)) continue;
     if (key == "enabled") {
       if (it.value().is_boolean()) c->enabled_ = it.value().get<bool>();
       else ctx.error(key, "expected true or false");
       continue;
     }
-    const FieldDesc* f = desc->field(key);
     if (!f) {
       ctx.error(key, "component '" + type + "' has no field '" + key + "'");
       continue;
