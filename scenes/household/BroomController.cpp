@@ -1,5 +1,6 @@
 #include "scenes/household/BroomController.h"
 
+#include "characters/DragAndDropPelmo.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,16 @@ void BroomController::onTriggerEnter(engine::BoxCollider2D& other) {
   other.setEnabled(false);
 }
 
-void BroomController::onPointerRelease() {
+void BroomController::onPointerRelease() { goHome(); }
+
+void BroomController::lateUpdate() {
+  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+  bool carried = drag && drag->draggedObject.get() == &gameObject();
+  if (carried_ && !carried) goHome();
+  carried_ = carried;
+}
+
+void BroomController::goHome() {
   rb->setGravityScale(0);
   rb->setVelocity({0, 0});
   transform().setLocalPosition(myPos);

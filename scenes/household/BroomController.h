@@ -15,6 +15,13 @@ class BroomController : public engine::Behaviour {
   void start() override;
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   void onPointerRelease() override;
+  // Also brings the broom back when a drag that began elsewhere swept it up on the way.
+  void lateUpdate() override;
 
   static void reflect(engine::TypeInfo<BroomController>& t) {}
+
+ private:
+  void goHome();
+
+  bool carried_ = false;
 };

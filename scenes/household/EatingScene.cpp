@@ -24,11 +24,13 @@ T& entry(std::vector<engine::Ref<T>>& list, int index, const char* what) {
   return *list[size_t(index)];
 }
 
-void hideChildImages(const engine::GameObject& object, int count) {
+// Stopping hides the flames or notes; playing shows them again, since a clip keys only what
+// it animates and would leave them hidden for good.
+void showChildImages(const engine::GameObject& object, int count, bool shown) {
   for (int i = 0; i < count; ++i) {
     engine::Transform* child = object.transform().child(size_t(i));
     if (!child) throw std::runtime_error("'" + object.path() + "' has no child " + std::to_string(i));
-    household::required<engine::Image>(child->gameObject(), "image").shown = false;
+    household::required<engine::Image>(child->gameObject(), "image").shown = shown;
   }
 }
 
@@ -79,13 +81,14 @@ void EatingScene::RadioClicked() {
   auto& sound = household::required<engine::AudioSource>(radio->gameObject(), "audio source");
   if (radio->isPlaying()) {
     radio->stop();
-    hideChildImages(radio->gameObject(), kRadioNotes);
+    showChildImages(radio->gameObject(), kRadioNotes, false);
     sound.stop();
     music().setActive(true);
     musicPausedByRadio_ = false;
     return;
   }
   radio->play();
+  showChildImages(radio->gameObject(), kRadioNotes, true);
   if (radioClips.empty()) throw std::runtime_error("the radio has no songs");
   sound.clip = radioClips[size_t(engine::random().range(0, int(radioClips.size())))];
   sound.play();
@@ -103,9 +106,12 @@ void EatingScene::ChangeFoodSprite(int index) {
 
 void EatingScene::FireClicked(int index) {
   engine::Animation& flames = entry(fire, index, "fire");
-  if (!flames.isPlaying()) return flames.play();
+  if (!flames.isPlaying()) {
+    flames.play();
+    return showChildImages(flames.gameObject(), kFlames, true);
+  }
   flames.stop();
-  hideChildImages(flames.gameObject(), kFlames);
+  showChildImages(flames.gameObject(), kFlames, false);
 }
 
 void EatingScene::FrigDoorClicked() {
@@ -116,8 +122,10 @@ void EatingScene::FrigDoorClicked() {
 }
 
 void EatingScene::BoxColliderStatus(bool status) {
+  // Only what is still in the fridge: a thing taken out earlier would otherwise lose its
+  // area wherever it lies now and drop through the floor when the door shuts.
   for (auto& area : tempColliders)
-    if (area) area->setEnabled(status);
+    if (area && area->transform().isChildOf(frigBase->transform())) area->setEnabled(status);
 }
 
 void EatingScene::reflect(engine::TypeInfo<EatingScene>& t) {

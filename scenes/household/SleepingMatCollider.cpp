@@ -40,7 +40,11 @@ void SleepingMatCollider::SleepingMatClicked(int _num) {
 }
 
 void SleepingMatCollider::reflect(engine::TypeInfo<SleepingMatCollider>& t) {
-  t.method("SleepingMatClicked", &SleepingMatCollider::SleepingMatClicked);
+  // The rolls of mats laid on their spots when the scene starts are set in the scene file.
+  t.field("greemMat", &SleepingMatCollider::greemMat)
+      .field("RedMat", &SleepingMatCollider::RedMat)
+      .field("PurpleMat", &SleepingMatCollider::PurpleMat)
+      .method("SleepingMatClicked", &SleepingMatCollider::SleepingMatClicked);
 }
 
 TOVENDALE_COMPONENT(SleepingMatCollider);
