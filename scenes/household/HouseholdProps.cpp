@@ -8,7 +8,9 @@ namespace household {
 
 namespace {
 constexpr float kWipeStep = 0.1f;
-}
+// Ten wipes of 0.1 leave a float rounding crumb above 0; that counts as wiped away.
+constexpr float kWipedAway = 1e-4f;
+}  // namespace
 
 SoundManager& sounds() {
   SoundManager* manager = SoundManager::Instance.get();
@@ -34,7 +36,7 @@ engine::GameObject& thingOf(const engine::BoxCollider2D& area) {
 
 bool wipeOnce(engine::Image& image) {
   float alpha = image.color.a;
-  if (alpha <= 0) return false;
+  if (alpha <= kWipedAway) return false;
   image.color = {1, 1, 1, alpha - kWipeStep};
   return true;
 }

@@ -37,7 +37,8 @@ T& required(const engine::GameObject& object, std::string_view what) {
 engine::GameObject& thingOf(const engine::BoxCollider2D& area);
 
 // One wipe of a fading picture: visible pictures lose 0.1 of opacity (tinted white) and
-// true is returned; a picture already at 0 or below is left alone and false is returned.
+// true is returned; a picture already wiped away (at 0, give or take float rounding) is
+// left alone and false is returned. Ten wipes take an opaque picture to nothing.
 bool wipeOnce(engine::Image& image);
 
 }  // namespace household
