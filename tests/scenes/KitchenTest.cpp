@@ -194,7 +194,8 @@ TEST_F(KitchenScene, TheSixthTapOnTheTissueBoxIsSilent) {
 }
 
 TEST_F(KitchenScene, EveryTapOnTheClockAddsFiftyAndToggles) {
-  h.addObjects(R"({"objects": [{"name": "Store", "Mubo_GameData": {}}, {"name": "Updater", "AchievementUpdater": {}}]})");
+  h.addObjects(
+      R"({"objects": [{"name": "Store", "Mubo_GameData": {}}, {"name": "Updater", "AchievementUpdater": {}}]})");
   h.step();
   auto& clock = h.component<WallClock>("Canvas/Room/Clock");
   tap("Clock");
