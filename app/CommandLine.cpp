@@ -41,6 +41,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) return r.error = a + " needs a value", false;
       out = args[++i];
+      if (out.empty()) return r.error = a + " needs a value, not an empty text", false;
       return true;
     };
     std::string v;
@@ -59,7 +60,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--seconds") {
       if (!value(v)) return r;
       double s = 0;
-      if (!parseNumber(v, s) || s < 0) return r.error = "--seconds needs a number of seconds >= 0, not '" + v + "'", r;
+      if (!parseNumber(v, s) || s < 0 || s > kMaxGameSeconds)
+        return r.error = "--seconds needs a number of seconds from 0 to 86400, not '" + v + "'", r;
       o.seconds = s;
     } else if (a == "--seed") {
       if (!value(v)) return r;

@@ -7,15 +7,18 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "app/ScriptPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Dump.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
 
@@ -42,6 +45,24 @@ std::string startScene(const Options& o, const engine::World& world) {
   auto [end, ec] = std::from_chars(o.scene.data(), o.scene.data() + o.scene.size(), index);
   if (ec != std::errc() || end != o.scene.data() + o.scene.size()) return o.scene;
   return world.sceneNameOf(index).value_or(o.scene);
+}
+
+// Why the data folder or the dump's folder cannot be used, or "" when they can: said before
+// the run starts, not found out at its end.
+std::string unusableFolders(const Options& o) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!o.dataDir.empty()) {
+    fs::create_directories(o.dataDir, ec);
+    if (ec || !fs::is_directory(o.dataDir))
+      return "--data " + o.dataDir + ": cannot be used as the data folder" + (ec ? " (" + ec.message() + ")" : "");
+  }
+  if (!o.dumpFile.empty()) {
+    fs::path parent = fs::absolute(o.dumpFile, ec).parent_path();
+    if (fs::is_directory(o.dumpFile, ec) || !fs::is_directory(parent, ec))
+      return "--dump " + o.dumpFile + ": no folder to write the dump in";
+  }
+  return "";
 }
 
 bool writeDump(const engine::World& world, const std::string& file) {
@@ -129,6 +150,7 @@ void runHeadless(engine::World& world, const Options& o, ScriptPlayer* script, S
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
     if (script) script->beforeFrame();
     world.frame(kFrameSeconds);
+    engine::retryWaitingPreferences();
     if (script) script->afterFrame();
     tracer.afterFrame(world);
     if (world.quitRequested() || (script && script->finished())) return;
@@ -153,6 +175,7 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
     last = now;
     if (script) script->beforeFrame();
     world.frame(std::max(seconds, 0.001f));
+    engine::retryWaitingPreferences();
     if (script) script->afterFrame();
     tracer.afterFrame(world);
     if (o.seconds && world.time().time >= *o.seconds) return;
@@ -171,6 +194,10 @@ int run(const Options& o) {
       std::fprintf(stderr, "tovendale: %s\n", script.error.c_str());
       return 2;
     }
+  }
+  if (auto problem = unusableFolders(o); !problem.empty()) {
+    std::fprintf(stderr, "tovendale: %s\n", problem.c_str());
+    return 2;
   }
   if (!o.dataDir.empty()) engine::setDataFolder(o.dataDir);
   if (o.trace) installTracePrinter();

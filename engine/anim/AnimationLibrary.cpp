@@ -1,16 +1,12 @@
 #include "engine/anim/AnimationLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Assets.h"
-#include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,25 +19,7 @@ namespace {
 
 }  // namespace
 
-AnimationLibrary& AnimationLibrary::forContent(const fs::path& contentDir) {
-  return perContentFolder<AnimationLibrary>(contentDir, "animations");
-}
-
-AnimationLibrary& AnimationLibrary::current() { return forContent(currentContentDir()); }
-
-void AnimationLibrary::loadFolder(const fs::path& folder) {
-  for (const ContentFile& f : readJsonFolder(folder, "animations")) addText(f.name, f.text);
-}
-
-size_t AnimationLibrary::addText(std::string_view source, std::string_view jsonText) {
-  std::string file(source);
-  Json j;
-  try {
-    j = Json::parse(jsonText, nullptr, true, true);
-  } catch (const std::exception& e) {
-    logError("anim", file + ": not valid JSON: " + e.what());
-    return 0;
-  }
+size_t AnimationLibrary::addJson(const std::string& file, const Json& j) {
   if (!j.is_object()) {
     logError("anim", file + ": expected {\"clips\": {...}, \"animators\": {...}}");
     return 0;

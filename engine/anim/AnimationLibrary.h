@@ -14,19 +14,17 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/ContentFiles.h"
 
 namespace engine {
 
-class AnimationLibrary {
+class AnimationLibrary : public ContentLibrary<AnimationLibrary> {
  public:
-  // The library of a content folder, read once.
-  static AnimationLibrary& forContent(const std::filesystem::path& contentDir);
-  // The library of the current world's content folder.
-  static AnimationLibrary& current();
+  static constexpr const char* kFolder = "animations";
+  static constexpr const char* kLogTag = "anim";
 
-  // Adds the clips and controllers of one JSON text; `source` names it in messages.
-  // Returns the number of entries added.
-  size_t addText(std::string_view source, std::string_view jsonText);
+  // Adds the clips and controllers of one descriptor; returns the number of entries added.
+  size_t addJson(const std::string& source, const Json& document);
   // The clip or controller with that name, or nullptr.
   std::shared_ptr<const AnimationClip> clip(std::string_view name) const;
   std::shared_ptr<const AnimatorController> controller(std::string_view name) const;
@@ -34,9 +32,6 @@ class AnimationLibrary {
   std::vector<std::string> missingStateClips() const;
   size_t clipCount() const { return clips_.size(); }
   size_t controllerCount() const { return controllers_.size(); }
-
-  // Adds every descriptor file of `folder` (perContentFolder calls it once).
-  void loadFolder(const std::filesystem::path& folder);
 
  private:
   std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;

@@ -1,17 +1,12 @@
 #include "engine/anim/NamedPaths.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "engine/core/Assets.h"
-#include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/World.h"
 
 namespace engine {
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,26 +23,9 @@ bool readPoint(const Json& j, Vec3& out) {
 
 }  // namespace
 
-NamedPaths& NamedPaths::forContent(const fs::path& contentDir) {
-  return perContentFolder<NamedPaths>(contentDir, "paths");
-}
-
-NamedPaths& NamedPaths::current() { return forContent(currentContentDir()); }
-
-void NamedPaths::loadFolder(const fs::path& folder) {
-  for (const ContentFile& f : readJsonFolder(folder, "paths")) addText(f.name, f.text);
-}
-
-size_t NamedPaths::addText(std::string_view source, std::string_view jsonText) {
-  Json j;
-  try {
-    j = Json::parse(jsonText, nullptr, true, true);
-  } catch (const std::exception& e) {
-    logError("anim", std::string(source) + ": not valid JSON: " + e.what());
-    return 0;
-  }
+size_t NamedPaths::addJson(const std::string& source, const Json& j) {
   if (!j.is_object()) {
-    logError("anim", std::string(source) + ": expected an object of named paths");
+    logError("anim", source + ": expected an object of named paths");
     return 0;
   }
   size_t added = 0;
@@ -56,7 +34,7 @@ size_t NamedPaths::addText(std::string_view source, std::string_view jsonText) {
     bool ok = list.is_array() && !list.empty();
     for (size_t i = 0; ok && i < list.size(); ++i) ok = readPoint(list[i], points.emplace_back());
     if (!ok) {
-      logError("anim", std::string(source) + ": path '" + name + "' must be a list of [x, y] points");
+      logError("anim", source + ": path '" + name + "' must be a list of [x, y] points");
       continue;
     }
     paths_[name] = std::move(points);

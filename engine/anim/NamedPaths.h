@@ -9,25 +9,22 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ContentFiles.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
-class NamedPaths {
+// Bad files and paths are logged and skipped.
+class NamedPaths : public ContentLibrary<NamedPaths> {
  public:
-  // The paths of a content folder, read once (bad files are logged and skipped).
-  static NamedPaths& forContent(const std::filesystem::path& contentDir);
-  // The paths of the current world's content folder.
-  static NamedPaths& current();
+  static constexpr const char* kFolder = "paths";
+  static constexpr const char* kLogTag = "anim";
 
-  // Adds the paths of one JSON text; `source` names it in messages. Returns paths added.
-  size_t addText(std::string_view source, std::string_view jsonText);
+  // Adds the paths of one descriptor; returns the paths added.
+  size_t addJson(const std::string& source, const Json& document);
   // The points of a path, or nullptr.
   const std::vector<Vec3>* find(std::string_view name) const;
   std::vector<std::string> names() const;
-
-  // Adds every descriptor file of `folder` (perContentFolder calls it once).
-  void loadFolder(const std::filesystem::path& folder);
 
  private:
   std::map<std::string, std::vector<Vec3>, std::less<>> paths_;

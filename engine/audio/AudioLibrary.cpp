@@ -1,18 +1,18 @@
 #include "engine/audio/AudioLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 
 #include "engine/audio/detail/ClipSource.h"
+#include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 uint64_t nameHash(std::string_view name) {
   uint64_t h = 1469598103934665603ULL;
@@ -82,14 +82,17 @@ bool AudioLibrary::addClip(const std::string& name, const json& entry, const std
 
 size_t AudioLibrary::loadDescriptor(std::string_view text, std::string_view descriptorName,
                                     const std::filesystem::path& contentRoot) {
-  std::string descriptor(descriptorName);
-  json document;
-  try {
-    document = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    logError("audio", descriptor + ": not valid JSON: " + e.what());
+  std::string descriptor(descriptorName), error;
+  auto parsed = parseContentJson(text, descriptor, error);
+  if (!parsed) {
+    logError("audio", error);
     return 0;
   }
+  return loadDescriptor(*parsed, descriptor, contentRoot);
+}
+
+size_t AudioLibrary::loadDescriptor(const json& document, const std::string& descriptor,
+                                    const std::filesystem::path& contentRoot) {
   if (!document.is_object() || !document.contains("clips") || !document["clips"].is_object()) {
     logError("audio", descriptor + ": needs an object \"clips\" mapping names to clips");
     return 0;
@@ -103,22 +106,10 @@ size_t AudioLibrary::loadDescriptor(std::string_view text, std::string_view desc
 }
 
 size_t AudioLibrary::loadFolder(const std::filesystem::path& soundsFolder, const std::filesystem::path& contentRoot) {
-  std::error_code ec;
-  std::vector<std::filesystem::path> files;
-  for (const auto& item : std::filesystem::directory_iterator(soundsFolder, ec))
-    if (item.is_regular_file() && item.path().extension() == ".json") files.push_back(item.path());
-  if (ec) {
-    logError("audio", "cannot list sound descriptors in " + soundsFolder.string() + ": " + ec.message());
-    return 0;
-  }
-  std::sort(files.begin(), files.end());
+  std::string prefix = label(soundsFolder, contentRoot);
   size_t added = 0;
-  for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    added += loadDescriptor(text.str(), label(file, contentRoot), contentRoot);
-  }
+  for (const ContentJson& file : readJsonFolder(soundsFolder, prefix, "audio"))
+    added += loadDescriptor(file.json, file.name, contentRoot);
   return added;
 }
 

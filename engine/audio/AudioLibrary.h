@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/JsonFwd.h"
 
 #include "engine/audio/Clip.h"
 
@@ -28,6 +28,9 @@ class AudioLibrary {
   size_t loadFolder(const std::filesystem::path& soundsFolder, const std::filesystem::path& contentRoot);
   // Reads one descriptor's text; `descriptorName` labels its error lines. Returns clips added.
   size_t loadDescriptor(std::string_view text, std::string_view descriptorName,
+                        const std::filesystem::path& contentRoot);
+  // Reads one parsed descriptor. Returns clips added.
+  size_t loadDescriptor(const Json& document, const std::string& descriptorName,
                         const std::filesystem::path& contentRoot);
   // The clip called `name`, or nullptr when there is none.
   const Clip* find(std::string_view name) const;
@@ -41,7 +44,7 @@ class AudioLibrary {
     std::unique_ptr<Clip> clip;
     std::string descriptor;
   };
-  bool addClip(const std::string& name, const nlohmann::json& entry, const std::string& descriptor,
+  bool addClip(const std::string& name, const engine::Json& entry, const std::string& descriptor,
                const std::filesystem::path& contentRoot);
 
   std::map<std::string, Entry, std::less<>> clips_;

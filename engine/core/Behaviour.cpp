@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/core/detail/WorldParts.h"
 
 namespace engine {
 namespace {
@@ -30,13 +31,16 @@ RoutineId Behaviour::startErased(std::coroutine_handle<> h, detail::PromiseBase*
   // Run now up to the first wait, as a started routine does.
   Running* run = routines_.back().get();
   run->resuming = true;
-  try {
-    h.resume();
-    if (p->error) std::rethrow_exception(p->error);
-  } catch (const std::exception& e) {
-    logError("routine", type().name + " on '" + gameObject().path() + "': " + e.what());
-    p->done = true;
-  }
+  bool failed = true;
+  detail::containHook(
+      *this, "routine",
+      [&] {
+        h.resume();
+        if (p->error) std::rethrow_exception(p->error);
+        failed = false;
+      },
+      run->name);
+  if (failed) p->done = true;
   run->resuming = false;
   for (size_t i = 0; i < routines_.size(); ++i)
     if (routines_[i].get() == run && (p->done || run->stopRequested)) finish(i);
@@ -58,13 +62,9 @@ void Behaviour::stepRoutines(RoutinePhase phase) {
     for (auto& r : routines_) stillThere |= r.get() == run;
     if (!stillThere || run->stopRequested) continue;
     run->resuming = true;
-    bool finished;
-    try {
-      finished = detail::stepRoutine(*run->promise, run->handle, phase);
-    } catch (const std::exception& e) {
-      logError("routine", type().name + " on '" + gameObject().path() + "': " + e.what());
-      finished = true;
-    }
+    bool finished = true;
+    detail::containHook(
+        *this, "routine", [&] { finished = detail::stepRoutine(*run->promise, run->handle, phase); }, run->name);
     run->resuming = false;
     if (finished) run->stopRequested = true;
   }

@@ -1,35 +1,115 @@
 #include "engine/core/ContentFiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-std::vector<ContentFile> readJsonFolder(const fs::path& folder, const std::string& prefix) {
-  std::vector<ContentFile> out;
+namespace {
+
+std::optional<fs::path> executableDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return std::nullopt;
+  return exe.parent_path();
+}
+
+// The library's message without its own prefix ("[json.exception.parse_error.101] parse
+// error at line 3, column 5: "), which says nothing to a content author.
+std::string parseDetail(const std::string& what) {
+  auto colon = what.find(": ");
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+// Line and column (from 1) of a byte offset into `text`.
+std::pair<size_t, size_t> lineAndColumn(std::string_view text, size_t byte) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < std::min(byte, text.size()); ++i) {
+    if (text[i] == '\n') ++line, column = 1;
+    else ++column;
+  }
+  return {line, column};
+}
+
+}  // namespace
+
+fs::path defaultContentDir() {
+  if (const char* env = std::getenv("TOVENDALE_CONTENT"); env && *env) return env;
+  if (auto dir = executableDir()) {
+    std::error_code ec;
+    for (const fs::path& candidate : {*dir / "content", *dir / ".." / "share" / "tovendale" / "content"})
+      if (fs::is_regular_file(candidate / "scenes" / "index.json", ec)) return candidate.lexically_normal();
+  }
+  return fs::path(TOVENDALE_SOURCE_DIR) / "content";
+}
+
+fs::path currentContentDir() {
+  if (World::exists()) return World::current().contentDir();
+  return defaultContentDir();
+}
+
+std::optional<Json> parseContentJson(std::string_view text, std::string_view label, std::string& error) {
+  try {
+    // Deeper nesting is refused as it is read, before anything walks it recursively.
+    bool tooDeep = false;
+    auto limit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+      tooDeep = tooDeep || depth > kMaxContentDepth;
+      return !tooDeep;  // discards what is too deep, so nothing deep is kept
+    };
+    Json j = Json::parse(text, limit, true, true);
+    if (!tooDeep) return j;
+    error = std::string(label) + ": nested deeper than " + std::to_string(kMaxContentDepth) +
+            " levels of lists and objects";
+    return std::nullopt;
+  } catch (const Json::parse_error& e) {
+    // The reported byte is one past the offending character.
+    auto [line, column] = lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
+    error = std::string(label) + ": not valid JSON at line " + std::to_string(line) + ", column " +
+            std::to_string(column) + ": " + parseDetail(e.what());
+  } catch (const std::exception& e) {
+    error = std::string(label) + ": not valid JSON: " + e.what();
+  }
+  return std::nullopt;
+}
+
+std::optional<Json> readContentJson(const fs::path& file, std::string_view label, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = std::string(label) + ": cannot be read (" + file.string() + ")";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseContentJson(text.str(), label, error);
+}
+
+std::vector<ContentJson> readJsonFolder(const fs::path& folder, const std::string& prefix, const char* logTag) {
+  std::vector<ContentJson> out;
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return out;
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(folder, ec))
     if (e.path().extension() == ".json") files.push_back(e.path());
+  if (ec) logError(logTag, "cannot list " + folder.string() + ": " + ec.message());
   std::sort(files.begin(), files.end());
   for (const fs::path& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    out.push_back({prefix + "/" + f.filename().string(), text.str()});
+    std::string error, name = prefix + "/" + f.filename().string();
+    if (auto json = readContentJson(f, name, error)) out.push_back({name, std::move(*json)});
+    else logError(logTag, error);
   }
   return out;
 }
 
-fs::path currentContentDir() {
-  if (World::exists()) return World::current().contentDir();
-  return fs::path(TOVENDALE_SOURCE_DIR) / "content";
-}
+namespace detail {
+void logContentError(const char* tag, const std::string& message) { logError(tag, message); }
+}  // namespace detail
 
 }  // namespace engine

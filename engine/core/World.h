@@ -27,8 +27,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 
@@ -175,7 +175,7 @@ class World {
   void destroyPending();
   void destroyNow(GameObject& go);
   void applySceneChange();
-  void replaceScene(const std::string& name, int index, std::shared_ptr<SceneData> data);
+  void replaceScene(const std::string& name, int index, const std::shared_ptr<SceneData>& data);
   std::shared_ptr<SceneData> readScene(const std::string& name) const;
 
   WorldConfig config_;
@@ -202,6 +202,7 @@ class World {
   bool quitRequested_ = false;
   std::vector<std::unique_ptr<GameObject>> templatePool_;
   std::map<std::string, GameObject*, std::less<>> templates_;
+  std::vector<std::string> templatesBuilding_;  // the chain of "$" references being built
 };
 
 template <class T>

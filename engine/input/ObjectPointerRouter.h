@@ -8,13 +8,11 @@
 // before children, later siblings on top). Trigger areas count.
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/core/System.h"
 
 namespace engine {
-
-class GameObject;
 
 class ObjectPointerRouter : public System {
  public:

@@ -1,5 +1,6 @@
 #include "engine/input/UiPointerRouter.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Letterbox.h"

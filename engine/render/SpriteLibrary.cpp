@@ -1,18 +1,18 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/render/detail/SpriteParser.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 namespace engine {
 
 using detail::ContentError;
-using nlohmann::json;
+using json = engine::Json;
 
 struct SpriteLibrary::State {
   std::vector<std::unique_ptr<SpriteDesc>> sprites;
@@ -22,11 +22,6 @@ struct SpriteLibrary::State {
 };
 
 namespace {
-
-struct SourceText {
-  std::string file;
-  std::string text;
-};
 
 enum class Stage { Raw, Resolving, Resolved, Parsed, Binding, Bound, Failed };
 
@@ -48,7 +43,7 @@ class Batch {
   Batch(SpriteLibrary::State& library, std::filesystem::path contentDir)
       : library_(library), contentDir_(std::move(contentDir)) {}
 
-  size_t add(const std::vector<SourceText>& sources) {
+  size_t add(const std::vector<ContentJson>& sources) {
     for (const auto& s : sources) collect(s);
     for (auto& [name, e] : entries_) parse(name, e);
     for (auto& [name, e] : entries_) bind(name, e);
@@ -56,27 +51,21 @@ class Batch {
   }
 
  private:
-  void collect(const SourceText& source) {
-    json root;
-    try {
-      root = json::parse(source.text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
-      logError("render", source.file + ": not valid JSON: " + e.what());
-      return;
-    }
+  void collect(const ContentJson& source) {
+    const json& root = source.json;
     if (!root.is_object()) {
-      logError("render", source.file + ": expected an object mapping sprite names to sprites");
+      logError("render", source.name + ": expected an object mapping sprite names to sprites");
       return;
     }
     for (auto& [name, value] : root.items()) {
       if (!detail::isSpriteName(name)) {
-        reportEntry(source.file, name, "names are lower_snake_case (a-z, 0-9, _)");
+        reportEntry(source.name, name, "names are lower_snake_case (a-z, 0-9, _)");
       } else if (auto it = library_.byName.find(name); it != library_.byName.end()) {
-        reportEntry(source.file, name, "already defined in " + it->second->file);
+        reportEntry(source.name, name, "already defined in " + it->second->file);
       } else if (auto e = entries_.find(name); e != entries_.end()) {
-        reportEntry(source.file, name, "already defined in " + e->second.file);
+        reportEntry(source.name, name, "already defined in " + e->second.file);
       } else {
-        entries_[name] = Entry{source.file, value, {}, {}, Stage::Raw};
+        entries_[name] = Entry{source.name, value, {}, {}, Stage::Raw};
       }
     }
   }
@@ -186,42 +175,24 @@ class Batch {
   std::map<std::string, Entry, std::less<>> entries_;
 };
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 SpriteLibrary::SpriteLibrary() : state_(std::make_unique<State>()) {}
 SpriteLibrary::~SpriteLibrary() = default;
 
 size_t SpriteLibrary::loadFolder(const std::filesystem::path& contentDir) {
-  std::filesystem::path folder = contentDir / "sprites";
-  std::error_code error;
-  std::vector<std::filesystem::path> files;
-  for (const auto& item : std::filesystem::directory_iterator(folder, error))
-    if (item.path().extension() == ".json") files.push_back(item.path());
-  if (error) {
-    logError("render", "cannot list sprite folder " + folder.string() + ": " + error.message());
-    return 0;
-  }
-  std::sort(files.begin(), files.end());
-  std::vector<SourceText> sources;
-  for (const auto& path : files) {
-    std::string label = "sprites/" + path.filename().string();
-    if (auto text = readFile(path)) sources.push_back({label, std::move(*text)});
-    else logError("render", label + ": cannot read " + path.string());
-  }
-  return Batch(*state_, contentDir).add(sources);
+  return Batch(*state_, contentDir).add(readJsonFolder(contentDir / "sprites", "sprites", "render"));
 }
 
 size_t SpriteLibrary::addText(std::string_view fileName, std::string_view jsonText,
                               const std::filesystem::path& contentDir) {
-  return Batch(*state_, contentDir).add({{std::string(fileName), std::string(jsonText)}});
+  std::string error;
+  auto parsed = parseContentJson(jsonText, fileName, error);
+  if (!parsed) {
+    logError("render", error);
+    return 0;
+  }
+  return Batch(*state_, contentDir).add({{std::string(fileName), std::move(*parsed)}});
 }
 
 const SpriteDesc* SpriteLibrary::find(std::string_view name) const {

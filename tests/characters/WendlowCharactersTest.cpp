@@ -9,6 +9,7 @@
 #include "characters/DragAndDropPelmo.h"
 #include "characters/WendlowCharacters.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/ContentChecker.h"
 #include "engine/testing/Harness.h"

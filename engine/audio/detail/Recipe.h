@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 
 namespace engine::detail {
 
@@ -55,7 +55,7 @@ constexpr int kRecipeSampleRate = 44100;
 constexpr double kMaxClipSeconds = 60;
 
 // Reads a clip's recipe from its descriptor entry; on failure returns nothing and says why.
-std::optional<Recipe> parseRecipe(const nlohmann::json& clip, std::string& error);
+std::optional<Recipe> parseRecipe(const engine::Json& clip, std::string& error);
 // Frequency in Hz of a note name such as "C5", "F#4" or "Bb3"; nothing when malformed.
 std::optional<double> noteHz(std::string_view name);
 // Frames the rendered recipe will have: round(seconds * 44100).

@@ -5,11 +5,12 @@
 #include <sstream>
 
 #include "engine/audio/detail/Recipe.h"
+#include "engine/core/Reflection.h"
 
 namespace engine::detail {
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 constexpr double kMinHz = 20;
 constexpr double kMaxHz = 16000;

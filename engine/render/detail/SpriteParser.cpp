@@ -1,5 +1,7 @@
 #include "engine/render/detail/SpriteParser.h"
 
+#include "engine/core/Reflection.h"
+
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
@@ -9,7 +11,7 @@
 namespace engine::detail {
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 const std::set<std::string, std::less<>> kSpriteKeys = {
     "emoji",        "shape",  "image", "stack", "size",       "fill",      "gradient",   "outline",

@@ -3,7 +3,7 @@
 
 #include "engine/render/SpriteDesc.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 
 #include <filesystem>
 #include <functional>
@@ -20,7 +20,7 @@ struct ContentError : std::runtime_error {
 };
 
 // Applies "like" to an object: the named sprite's fields, then the object's own.
-using LikeResolver = std::function<nlohmann::json(const nlohmann::json&)>;
+using LikeResolver = std::function<engine::Json(const engine::Json&)>;
 
 struct SpriteParse {
   std::unique_ptr<SpriteDesc> desc;
@@ -29,7 +29,7 @@ struct SpriteParse {
 };
 
 // Parses a "like"-resolved sprite object; throws ContentError.
-SpriteParse parseSprite(const std::string& name, const std::string& file, const nlohmann::json& object,
+SpriteParse parseSprite(const std::string& name, const std::string& file, const engine::Json& object,
                         const std::filesystem::path& contentDir, const LikeResolver& resolveLike);
 
 // True for lower_snake_case names: a-z first, then a-z, 0-9 or '_'.

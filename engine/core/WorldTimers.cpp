@@ -1,0 +1,73 @@
+// The world's timer calls and staged routines.
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/ContentFiles.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/detail/SceneBuilder.h"
+#include "engine/core/detail/WorldParts.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+// --- Timer calls and routines -----------------------------------------------------
+
+namespace {
+struct Later {
+  template <class T>
+  bool operator()(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) const {
+    return a->due != b->due ? a->due > b->due : a->seq > b->seq;
+  }
+};
+}  // namespace
+
+void World::scheduleCall(Behaviour& owner, std::string key, double dueSeconds, float repeat, std::function<void()> fn) {
+  timers_.push_back(std::unique_ptr<TimerCall>(
+      new TimerCall{dueSeconds, timerSeq_++, Ref<Behaviour>(&owner), &owner, std::move(key), repeat, std::move(fn)}));
+  std::push_heap(timers_.begin(), timers_.end(), Later{});
+}
+
+void World::cancelCalls(const Behaviour& owner, const std::string* key) {
+  for (auto& t : timers_)
+    if (t->ownerPtr == &owner && (!key || t->key == *key)) t->cancelled = true;
+}
+
+bool World::hasCall(const Behaviour& owner, const std::string& key) const {
+  for (auto& t : timers_)
+    if (!t->cancelled && t->ownerPtr == &owner && t->key == key && t->owner) return true;
+  return false;
+}
+
+void World::runTimers() {
+  unsigned long long seqLimit = timerSeq_;
+  while (!timers_.empty() && timers_.front()->due <= time_.time + 1e-7 && timers_.front()->seq < seqLimit) {
+    std::pop_heap(timers_.begin(), timers_.end(), Later{});
+    std::unique_ptr<TimerCall> t = std::move(timers_.back());
+    timers_.pop_back();
+    Behaviour* b = t->owner.get();
+    if (t->cancelled || !b || b->destroyRequested()) continue;
+    detail::containHook(*b, "timer call", t->fn, t->key);
+    if (t->repeat > 0 && !t->cancelled) {
+      t->due += t->repeat;
+      t->seq = timerSeq_++;
+      timers_.push_back(std::move(t));
+      std::push_heap(timers_.begin(), timers_.end(), Later{});
+    }
+  }
+}
+
+void World::routinesStarted(Behaviour& b) { routineOwners_.push_back(Ref<Behaviour>(&b)); }
+
+void World::runRoutines(RoutinePhase phase) {
+  size_t n = routineOwners_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Behaviour* b = routineOwners_[i].get(); b && b->runningRoutines()) b->stepRoutines(phase);
+  routineOwners_.erase(std::remove_if(routineOwners_.begin(), routineOwners_.end(),
+                                      [](const Ref<Behaviour>& r) { return !r || !r->runningRoutines(); }),
+                       routineOwners_.end());
+}
+
+}  // namespace engine
