@@ -48,12 +48,12 @@ TEST(PlayerSittingController, EachSeatHoldsItsSitterByTheSeatsName) {
       {"Bench", "", {}, false, false},
   };
   for (const Case& c : cases) {
-    kt::Json seat = kt::area(c.seat, "Chair", {200, -200}, {240, 140},
+    kt::Json seat = kt::area(c.seat, "Chair", {200, 150}, {240, 140},
                              {{"rot", 10}, {"children", {{{"name", "Cabin"}, {"pos", kt::point({30, 20})}}}}});
     kt::Json character = sitter();
     character["scale"] = {0.8, 0.8, 1};
     kt::Room room({character, seat});
-    room.carry("Grandpa", {200, -200});
+    room.carry("Grandpa", {200, 150});
     PlayerSittingController& p = seated(room);
     engine::Transform& t = room.object("Grandpa").transform();
     ASSERT_TRUE(p.TempChair) << c.seat;
