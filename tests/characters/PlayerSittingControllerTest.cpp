@@ -110,11 +110,12 @@ TEST(PlayerSittingController, ItSleepsInABedAndWakesAsSoonAsItIsCarriedOut) {
 }
 
 TEST(PlayerSittingController, ItHoldsItemsGoesBackIntoThePanelAndFloatsWithWaterItems) {
-  kt::Json panel = {
-      {"name", "Panel"},
-      {"pos", kt::point({0, 380})},
-      {"children",
-       {{{"name", "Shade"}}, {{"name", "Content"}}, kt::area("PanelArea", "CharacterPanel", {0, 0}, {1200, 300})}}};
+  kt::Json panel = {{"name", "Panel"},
+                    {"pos", kt::point({0, 380})},
+                    {"children",
+                     {{{"name", "Shade"}},
+                      {{"name", "Content"}, {"size", kt::point({1000, 300})}},
+                      kt::area("PanelArea", "CharacterPanel", {0, 0}, {1200, 300})}}};
   kt::Json raft = {{"name", "Raft"},
                    {"tag", "WaterItems"},
                    {"pos", kt::point({400, -350})},
@@ -132,9 +133,12 @@ TEST(PlayerSittingController, ItHoldsItemsGoesBackIntoThePanelAndFloatsWithWater
   room.h.step(60);
   EXPECT_EQ(room.object("Grandpa").transform().parent(), &room.object("Raft").transform()) << "rides the raft";
 
-  room.carry("Grandpa", {0, 380}, false);
+  room.carry("Grandpa", {590, 520}, false);  // the panel's far corner, mostly off the screen
   EXPECT_TRUE(p.inPanel);
-  EXPECT_EQ(room.object("Grandpa").transform().parent(), &room.object("Content").transform());
+  engine::Transform& t = room.object("Grandpa").transform();
+  EXPECT_EQ(t.parent(), &room.object("Content").transform());
+  EXPECT_NEAR(t.localPosition().y, 0, 0.01) << "lined up on the panel's row";
+  EXPECT_NEAR(t.localPosition().x, 500 - 170.0f / 2, 0.5) << "inside the row's ends";
   EXPECT_TRUE(room.component<engine::BoxCollider2D>("Grandpa").isTrigger());
   room.h.release();
 }
