@@ -73,7 +73,11 @@ Vec2 DragAndDropPelmo::CurrentTouchPosition() {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) throw engine::MissingReference("no camera tagged MainCamera");
   const engine::Input& in = engine::input();
-  return camera->screenToWorld(in.primaryScreen(), in.screenWidth(), in.screenHeight());
+  // A mouse held down may leave the window; the finger it stands for stays on the screen,
+  // so nothing is carried into the walls beyond the room and out on their far side.
+  Vec2 screen = in.primaryScreen();
+  screen = {std::clamp(screen.x, 0.0f, float(in.screenWidth())), std::clamp(screen.y, 0.0f, float(in.screenHeight()))};
+  return camera->screenToWorld(screen, in.screenWidth(), in.screenHeight());
 }
 
 bool DragAndDropPelmo::HasInput() { return engine::input().primaryHeld(); }
@@ -85,6 +89,7 @@ void DragAndDropPelmo::update() {
     DragOrPickUp();
     return;
   }
+  takenOver_.reset();
   setScrolling(true);
   if (draggingItem) DropItem();
 }
@@ -104,6 +109,7 @@ void DragAndDropPelmo::catchReleasedCarry() {
   GameObject* object = lastCarried_.get();
   if (!object || object == draggedObject.get()) return;
   lastCarried_.reset();
+  takenOver_ = object;
   auto* body = object->getComponent<engine::Rigidbody2D>();
   bool fallingFree = body && body->gravityScale() > 0 && object->activeInHierarchy() &&
                      object->transform().parent() == &ItemParent->transform();
@@ -164,12 +170,34 @@ void DragAndDropPelmo::showIndicator() {
   if (indicator) indicator->setActive(true);
 }
 
+// A thing that a character, bed or panel has just taken out of the hand stays where it was
+// put for the rest of the press; and what the panel scrolls out of view is not there for
+// the finger.
+bool DragAndDropPelmo::withinReach(const GameObject& object, Vec2 touch) const {
+  const Transform& t = object.transform();
+  if (takenOver_ && (takenOver_.get() == &object || t.isChildOf(takenOver_->transform()))) return false;
+  if (!CurrentScroll) return true;
+  const Transform& view = CurrentScroll->viewportTransform();
+  if (!t.isChildOf(view) || !view.hasRect()) return true;
+  Vec2 local = view.inverseTransformPoint(touch);
+  Vec2 size = view.size(), pivot = view.pivot();
+  float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
+  return local.x >= left && local.x <= left + size.x && local.y >= bottom && local.y <= bottom + size.y;
+}
+
 void DragAndDropPelmo::pick(Vec2 touch) {
+  if (lastCarried_ && !draggedObject) takenOver_ = lastCarried_;
   // The ray points away from the world origin, through the finger.
   std::vector<engine::RaycastHit2D> hits = engine::Physics2D::raycastAll(touch, touch, kPickRayWorldUnits);
-  if (hits.empty()) return;
-  GameObject& object = hits.front().collider->gameObject();
+  auto nearest = std::find_if(hits.begin(), hits.end(), [&](const engine::RaycastHit2D& hit) {
+    return withinReach(hit.collider->gameObject(), touch);
+  });
+  if (nearest == hits.end()) return;
+  GameObject& object = nearest->collider->gameObject();
   if (contains(kUnpickableTags, object.tag)) return;
+  // An area without a body of its own (a bed, a seat of another tag) is part of the room:
+  // the finger would carry it off and leave its reactions behind.
+  if (!object.getComponent<engine::Rigidbody2D>()) return;
   if (lastCarried_.get() != &object) catchReleasedCarry();
   lastCarried_ = &object;
   draggingItem = true;

@@ -58,6 +58,7 @@ class DragAndDropPelmo : public engine::Behaviour {
   void carryCharacter(WendlowCharacters& character);
   void showIndicator();
   void pick(engine::Vec2 touch);
+  bool withinReach(const engine::GameObject& object, engine::Vec2 touch) const;
   void grab(engine::GameObject& object);
   void drop(engine::GameObject& object);
   void returnTowel(engine::GameObject& towel);
@@ -68,4 +69,6 @@ class DragAndDropPelmo : public engine::Behaviour {
   // The object last carried, until it is dropped or settled after a take-over.
   engine::Ref<engine::GameObject> lastCarried_;
   bool carriedSincePick_ = false;
+  // Taken out of the hand by another component during the current press.
+  engine::Ref<engine::GameObject> takenOver_;
 };

@@ -3,7 +3,7 @@
 #include "characters/CharacterParts.h"
 #include "characters/CoffeeCups_WaterGlass.h"
 #include "characters/DragAndDropPelmo.h"
-#include "characters/GeneratePrefab.h"
+#include "characters/ItemSpawner.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -15,19 +15,16 @@ constexpr int kEatSoundNumber = 14;
 constexpr int kDrinkSoundNumber = 15;
 }  // namespace
 
-EatingFace::EatingFace() = default;
-EatingFace::~EatingFace() = default;
-
 void EatingFace::start() {
   TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
   TmpDrag.setFieldName("TmpDrag");
-  prefabScript = std::make_unique<GeneratePrefab>();
 }
 
 GameObject* EatingFace::held() const { return charparts::carried(TmpDrag); }
 
 void EatingFace::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
+  if (go.destroyRequested()) return;
   GameObject* carried = held();
   GameObject* owner = transform().parent() ? &transform().parent()->gameObject() : nullptr;
   bool wearable = carried != owner;
@@ -80,6 +77,9 @@ void EatingFace::drink(GameObject& cup) {
 }
 
 void EatingFace::wear(GameObject& item, void (EatingFace::*activate)(GameObject*)) {
+  // Glasses that take a mask's place are retagged "Mask" for the copy given back: the item
+  // itself, already worn by an earlier check of this contact, is not worn a second time.
+  if (item.destroyRequested()) return;
   TmpDrag->draggedObject.reset();
   (this->*activate)(&item);
   engine::destroy(&item);
@@ -106,10 +106,8 @@ engine::Routine<> EatingFace::EatingAnim() {
 }
 
 GameObject* EatingFace::generatePrefabs(GameObject* obj, engine::Transform* pos) {
-  prefabScript->prefabToGenerate = obj;
-  prefabScript->posWhereToGenerate = pos;
-  prefabScript->Generate();
-  return prefabScript->tempObject.get();
+  if (!obj || !pos) throw engine::MissingReference("nothing to put into the scene");
+  return &item_spawner::halfSizeBeside(*obj, *pos);
 }
 
 void EatingFace::reflect(engine::TypeInfo<EatingFace>& t) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
@@ -12,17 +11,12 @@
 #include "engine/ui/Sprite.h"
 
 class DragAndDropPelmo;
-class GeneratePrefab;
 
 class EatingFace : public engine::Behaviour {
  public:
-  EatingFace();
-  ~EatingFace() override;
-
   engine::Sprite Normal, Eating;  // mouth closed / chewing
   engine::Ref<engine::Image> StandLips;
   engine::Ref<DragAndDropPelmo> TmpDrag;
-  std::unique_ptr<GeneratePrefab> prefabScript;  // own spawner, attached to no object
 
   // Puts on a look; the item object is destroyed by the caller afterwards.
   virtual void GlassesActivate(engine::GameObject* tempGlasses) = 0;
@@ -30,7 +24,7 @@ class EatingFace : public engine::Behaviour {
   virtual void MaskActivate(engine::GameObject* tempMask) = 0;
   // Takes off the glasses, mask and hat looks.
   virtual void DisableGlasses() = 0;
-  // Spawns a copy of `obj` under `pos` through the own spawner; returns the copy.
+  // Puts a half-size copy of `obj` created under `pos` into the scene; returns the copy.
   virtual engine::GameObject* generatePrefabs(engine::GameObject* obj, engine::Transform* pos);
 
   // Whether the chewing routine runs now.

@@ -1,6 +1,5 @@
-// GeneratePrefab — a spawner that copies a template object into the scene's item
-// container: a scene's coconut tree, or a character's own helper that puts back the item
-// it held (then it is created in code and attached to no object).
+// GeneratePrefab — a spawner in a scene that copies a template object into the scene's item
+// container (a coconut tree, a heap of things to hand out).
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -23,10 +22,5 @@ class GeneratePrefab : public engine::Behaviour {
   // Plays the spawner's own audio source.
   void PlayCoconutFallSound();
 
-  void awake() override;
   static void reflect(engine::TypeInfo<GeneratePrefab>& t);
-
- private:
-  engine::GameObject& copyAt(engine::Vec3 localPosition);
-  engine::Ref<engine::GameObject> owner_;  // empty for a spawner attached to no object
 };

@@ -1,5 +1,6 @@
 #include "characters/PlayerDressController.h"
 
+#include <cctype>
 #include <string_view>
 
 #include "characters/DragAndDropPelmo.h"
@@ -32,6 +33,19 @@ struct BoyDress {
 constexpr BoyDress kBoyDresses[] = {{"Dress1", 0}, {"BoyDress", 0}, {"Dress2", 2}, {"Dress3", 3}, {"Dress4", 4}};
 
 constexpr float kFoldedBesideWorldUnits = 300.0f / 108;
+
+// 1 to 11 for "Dress1" to "Dress11" (in any case), otherwise 0.
+int dressNumberOf(const std::string& name) {
+  if (name.size() < 6 || name.size() > 7) return 0;
+  for (size_t i = 0; i < 5; ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != "dress"[i]) return 0;
+  int n = 0;
+  for (size_t i = 5; i < name.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
+    n = n * 10 + (name[i] - '0');
+  }
+  return n >= 1 && n <= 11 ? n : 0;
+}
 
 bool isDressTag(std::string_view tag) { return tag == "BoyDress" || tag == "GirlDress"; }
 
@@ -120,24 +134,21 @@ void PlayerDressController::ChangeDress(int _dressIndex) {
   SitDress->setNativeSize();
 }
 
+// Sprite names are lower case ("dress3"), dress names are not ("Dress3"): the number is
+// read either way, and the folded copy takes the dress's name, so it can be worn again.
 void PlayerDressController::GenerateFoldingDress() {
-  const std::string& name = wearingDressName;
-  int n = 0;
-  if (name.starts_with("Dress") && name.size() > 5 && name.size() <= 7) {
-    try {
-      size_t used = 0;
-      n = std::stoi(name.substr(5), &used);
-      if (used != name.size() - 5) n = 0;
-    } catch (const std::exception&) {
-      n = 0;
-    }
+  int n = dressNumberOf(wearingDressName);
+  std::string name = wearingDressName;
+  if (n > 0) {
+    dressNumber = n - 1;
+    name = "Dress" + std::to_string(n);
+  } else {
+    engine::log("DressNotMatched");
   }
-  if (n >= 1 && n <= 11) dressNumber = n - 1;
-  else engine::log("DressNotMatched");
   if (size_t(dressNumber) >= foldingDressPrefabs.size() || !foldingDressPrefabs[dressNumber])
     throw std::runtime_error(gameObject().path() + " has no folded dress " + std::to_string(dressNumber + 1));
   GameObject* copy = engine::instantiate(*foldingDressPrefabs[dressNumber], &standDress->transform());
-  copy->name = wearingDressName;
+  copy->name = name;
   copy->transform().setLocalPosition({0, 0, 0});
   auto drag = DragAndDropPelmo::Instance();
   if (!drag) throw engine::MissingReference("no DragAndDropPelmo for the folded dress");

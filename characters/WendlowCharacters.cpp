@@ -1,10 +1,12 @@
 #include "characters/WendlowCharacters.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "characters/BoatController.h"
 #include "characters/DragAndDropPelmo.h"
-#include "characters/GeneratePrefab.h"
+#include "characters/ItemSpawner.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Camera.h"
 
 using engine::BoxCollider2D;
 using engine::GameObject;
@@ -23,6 +26,11 @@ namespace {
 constexpr float kSeatLiftUiUnits = 50;
 constexpr Vec3 kBeachChairSeat{0, 200, 0};
 constexpr Vec3 kSwingSeat{-40, -110, 0};
+constexpr float kScreenHalfWidthWorldUnits = 960 / engine::kUiUnitsPerWorldUnit;
+constexpr float kSideGapWorldUnits = 4 / engine::kUiUnitsPerWorldUnit;
+
+// The canvas's own scale already turns uiUnits into worldUnits.
+float halfWidthWorld(const Transform& t) { return t.size().x * std::abs(t.lossyScale().x) / 2; }
 
 BoxCollider2D& colliderOf(const GameObject& go) {
   auto* c = go.getComponent<BoxCollider2D>();
@@ -50,13 +58,9 @@ void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
 
 }  // namespace
 
-WendlowCharacters::WendlowCharacters() = default;
-WendlowCharacters::~WendlowCharacters() = default;
-
 void WendlowCharacters::start() {
   TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
   TmpDrag.setFieldName("TmpDrag");
-  prefabScript = std::make_unique<GeneratePrefab>();
   myLocalScale = transform().localScale();
   OpenEyes();
   Init();
@@ -136,8 +140,28 @@ void WendlowCharacters::onTriggerStay(BoxCollider2D& other) {
 
 void WendlowCharacters::onCollisionEnter(BoxCollider2D& other) {
   GameObject& go = other.gameObject();
-  if (go.tag != "WaterItems") return;
-  guarded(*this, "water item", [&] { transform().setParent(&go.transform(), true); });
+  if (go.tag == "WaterItems") {
+    guarded(*this, "water item", [&] { transform().setParent(&go.transform(), true); });
+    return;
+  }
+  auto* below = go.getComponentInParent<WendlowCharacters>();
+  if (below && below != this) guarded(*this, "landing", [&] { stepOffHead(*below); });
+}
+
+// A character let fall onto another one's head steps down beside it, on its own side unless
+// that would leave the screen.
+void WendlowCharacters::stepOffHead(const WendlowCharacters& below) {
+  // The finger may have lifted already in this frame, before the drop handler ran.
+  bool inHand = carried() && DragAndDropPelmo::HasInput();
+  if (inPanel || isSitting || isSleeping || inHand) return;
+  Vec3 self = transform().position(), other = below.transform().position();
+  if (self.y <= other.y) return;
+  float apart = halfWidthWorld(transform()) + halfWidthWorld(below.transform()) + kSideGapWorldUnits;
+  float side = self.x < other.x ? -1.f : 1.f;
+  float limit = kScreenHalfWidthWorldUnits - halfWidthWorld(transform());
+  if (std::abs(other.x + side * apart) > limit) side = -side;
+  float x = std::clamp(other.x + side * apart, -limit, limit);
+  transform().setPosition({x, self.y, self.z});
 }
 
 void WendlowCharacters::takeItem(GameObject& item) {
@@ -154,7 +178,19 @@ void WendlowCharacters::enterPanel(GameObject& panelArea) {
   colliderOf(gameObject()).setTrigger(true);
   Transform* panel = panelArea.transform().parent();
   if (!panel) throw std::runtime_error("the panel area '" + panelArea.path() + "' has no parent");
-  transform().setParent(&childOf(panel->gameObject(), 1), true);
+  Transform& row = childOf(panel->gameObject(), 1);
+  transform().setParent(&row, true);
+  settleInRow(row);
+}
+
+// Let go anywhere over the panel, a character lines up with the others on the panel's row
+// and stays inside the row's ends, where scrolling can always bring it into view.
+void WendlowCharacters::settleInRow(const Transform& row) {
+  Vec3 at = transform().localPosition();
+  float halfRow = row.size().x / 2;
+  float halfSelf = transform().size().x * std::abs(transform().localScale().x) / 2;
+  float x = halfRow > halfSelf ? std::clamp(at.x, -halfRow + halfSelf, halfRow - halfSelf) : 0;
+  transform().setLocalPosition({x, 0, at.z});
 }
 
 void WendlowCharacters::sleepIn(GameObject& bed) {
@@ -193,9 +229,7 @@ void WendlowCharacters::board(GameObject& boatObject) {
 
 void WendlowCharacters::sitOn(GameObject& chair) {
   TempChair = &chair;
-  auto& body = bodyOf(gameObject());
-  body.setGravityScale(0);
-  body.setVelocity({0, 0});
+  holdStill();
   colliderOf(chair).setEnabled(false);
   TmpDrag->IsSitOnChair = true;
   isSitting = true;
@@ -205,6 +239,14 @@ void WendlowCharacters::sitOn(GameObject& chair) {
   if (chair.name == "Beach_Chair2" || chair.name == "Beach_Chair1") sitOnBeachChair(chair);
   if (chair.name == "CamelCollider")
     if (auto* sound = chair.getComponent<engine::AudioSource>()) sound->play();
+}
+
+// A sitter is moved by nobody but the finger: one dropped onto it does not shove it off.
+void WendlowCharacters::holdStill() {
+  auto& body = bodyOf(gameObject());
+  body.setGravityScale(0);
+  body.setVelocity({0, 0});
+  body.setKinematic(true);
 }
 
 void WendlowCharacters::sitOnBeachChair(GameObject& chair) {
@@ -231,9 +273,7 @@ void WendlowCharacters::sitOnBeachChair(GameObject& chair) {
 void WendlowCharacters::sitOnSwing(GameObject& swing) {
   if (!isChild() || gameObject().name.find("adult") != std::string::npos) return;
   TempChair = &swing;
-  auto& body = bodyOf(gameObject());
-  body.setGravityScale(0);
-  body.setVelocity({0, 0});
+  holdStill();
   colliderOf(swing).setEnabled(false);
   TmpDrag->IsSitOnChair = true;
   isSitting = true;
@@ -247,6 +287,7 @@ void WendlowCharacters::ChairColliderOn() {
     if (!TempChair || !carried()) return;
     colliderOf(*TempChair).setEnabled(true);
     TempChair.reset();
+    bodyOf(gameObject()).setKinematic(false);
     isSitting = false;
     showPose();
   });
@@ -301,14 +342,10 @@ void WendlowCharacters::PickAbleItemsActivated(GameObject* other) {
 }
 
 GameObject* WendlowCharacters::generatePrefabs(GameObject* obj, Transform* pos) {
-  prefabScript->prefabToGenerate = obj;
-  prefabScript->posWhereToGenerate = pos;
-  if (!sendScale) {
-    prefabScript->Generate();
-    return prefabScript->tempObject.get();
-  }
+  if (!obj || !pos) throw engine::MissingReference("nothing to put back into the scene");
+  if (!sendScale) return &item_spawner::halfSizeBeside(*obj, *pos);
   sendScale = false;
-  return prefabScript->GenerateItems(pickItemScale);
+  return &item_spawner::besideHand(*obj, *pos, pickItemScale);
 }
 
 // One sprite choice per pose change; the shirt keeps its look when sitting empty-handed.

@@ -6,7 +6,6 @@
 // reaction catches its own errors, logs them under "characters" and keeps what it did.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -17,14 +16,10 @@
 
 class BoatController;
 class DragAndDropPelmo;
-class GeneratePrefab;
 class PlayerDress;
 
 class WendlowCharacters : public engine::Behaviour {
  public:
-  WendlowCharacters();
-  ~WendlowCharacters() override;
-
   engine::Ref<engine::Image> shirt;
   engine::Ref<engine::Image> pant;
   engine::Ref<engine::Image> frog;        // one-piece costume; replaces shirt and pant
@@ -44,7 +39,6 @@ class WendlowCharacters : public engine::Behaviour {
   bool yes = false;                                 // logs the local position every frame
 
   engine::Ref<DragAndDropPelmo> TmpDrag;
-  std::unique_ptr<GeneratePrefab> prefabScript;  // own spawner, attached to no object
   engine::Ref<BoatController> boat;
   engine::Ref<engine::GameObject> TempChair;
   engine::Ref<engine::GameObject> TempBoat;
@@ -75,7 +69,7 @@ class WendlowCharacters : public engine::Behaviour {
   void AfterSleepAwake();
   // Take `other` into the hand; an item held before goes back into the scene.
   void PickAbleItemsActivated(engine::GameObject* other);
-  // Spawns a copy of `obj` under `pos` through the own spawner; returns the copy.
+  // Puts a copy of `obj` created under `pos` into the scene; returns the copy.
   engine::GameObject* generatePrefabs(engine::GameObject* obj, engine::Transform* pos);
 
   // Puts on the garment `other` (its tag says which part); the one taken off appears folded.
@@ -101,10 +95,13 @@ class WendlowCharacters : public engine::Behaviour {
   void stopCarry();
   void takeItem(engine::GameObject& item);
   void enterPanel(engine::GameObject& panelArea);
+  void settleInRow(const engine::Transform& row);
   void sleepIn(engine::GameObject& bed);
   void standUnderShower(engine::GameObject& shower);
   void board(engine::GameObject& boatObject);
   void sitOn(engine::GameObject& chair);
+  void holdStill();
+  void stepOffHead(const WendlowCharacters& below);
   void sitOnSwing(engine::GameObject& swing);
   void sitOnBeachChair(engine::GameObject& chair);
   void showPose();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "characters/CharacterParts.h"
-#include "characters/GeneratePrefab.h"
+#include "characters/ItemSpawner.h"
 #include "characters/WendlowCharacters.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -124,9 +124,8 @@ void WendlowEating::giveBack(GameObject& item) { generatePrefabs(&item, &transfo
 
 GameObject* WendlowEating::generatePrefabs(GameObject* obj, engine::Transform* pos) {
   engine::log("Pelmo ");
-  prefabScript->prefabToGenerate = obj;
-  prefabScript->posWhereToGenerate = pos;
-  GameObject* copy = prefabScript->GenerateItems(itemScale);
+  if (!obj || !pos) throw engine::MissingReference("nothing to give back");
+  GameObject* copy = &item_spawner::besideHand(*obj, *pos, itemScale);
   charparts::collider(*copy).setEnabled(true);
   lookOf(*copy).setEnabled(true);
   copy->name = "abc";

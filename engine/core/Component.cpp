@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const { return gameObject().transform(); }
 
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;

@@ -8,6 +8,7 @@
 // time the component becomes active-and-enabled or stops being so.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <string>
 
@@ -25,9 +26,18 @@ class Component : public Object {
  public:
   ~Component() override = default;
 
-  GameObject& gameObject() const { return *gameObject_; }
+  // The object this component is attached to. A component made in code and attached to
+  // nothing has none: asking is a programmer error.
+  GameObject& gameObject() const {
+    assert(gameObject_ && "Component::gameObject(): this component is attached to no object");
+    return *gameObject_;
+  }
   Transform& transform() const;
-  const TypeDesc& type() const { return *type_; }
+  // The registered type; set when the component is attached to an object.
+  const TypeDesc& type() const {
+    assert(type_ && "Component::type(): this component is attached to no object");
+    return *type_;
+  }
 
   // Whether this component takes part in hooks; only behaviours usually change it.
   bool enabled() const { return enabled_; }

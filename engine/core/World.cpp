@@ -103,7 +103,7 @@ void World::runStarts() {
   auto batch = std::move(toStart_);
   toStart_.clear();
   for (Component* c : batch) {
-    if (!c || c->started_ || c->destroyRequested()) continue;
+    if (!c || c->started_ || c->destroyRequested() || c->gameObject().destroyRequested()) continue;
     if (!c->isActiveAndEnabled()) continue;
     c->started_ = true;
     if (c->type_->hooks & HookStart) dispatch(*c, "start", [c] { c->start(); });

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "characters/GeneratePrefab.h"
+#include "characters/ItemSpawner.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
@@ -72,35 +71,17 @@ TEST(DragAndDropSpawner, GenerateMakesAHalfSizeSolidCopyBesideTheSpawnPoint) {
 
 TEST(DragAndDropSpawner, AHeldItemComesBackActiveBesideTheHandAtItsOldScale) {
   DragFixture f(kTree);
-  // A character's own spawner belongs to no scene object.
-  auto spawner = std::make_unique<GeneratePrefab>();
-  spawner->prefabToGenerate = &f.h.object("Toy");
-  spawner->posWhereToGenerate = &f.h.object("Hand").transform();
-  GameObject* copy = spawner->GenerateItems({0.7f, 0.7f, 1});
-  ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(spawner->tempObject.get(), copy);
-  EXPECT_TRUE(copy->activeInHierarchy());
-  EXPECT_EQ(copy->transform().parent(), &f.h.object("Items").transform());
-  EXPECT_EQ(copy->transform().localScale(), (Vec3{0.7f, 0.7f, 1}));
-  EXPECT_FALSE(copy->getComponent<engine::BoxCollider2D>()->isTrigger());
+  GameObject& copy = item_spawner::besideHand(f.h.object("Toy"), f.h.object("Hand").transform(), {0.7f, 0.7f, 1});
+  EXPECT_TRUE(copy.activeInHierarchy());
+  EXPECT_EQ(copy.transform().parent(), &f.h.object("Items").transform());
+  EXPECT_EQ(copy.transform().localScale(), (Vec3{0.7f, 0.7f, 1}));
+  EXPECT_FALSE(copy.getComponent<engine::BoxCollider2D>()->isTrigger());
   Vec2 beside = f.h.object("Hand").transform().transformPoint({-272, 419.3f});
-  expectNear(copy->transform().position(), {beside.x, beside.y, 0});
+  expectNear(copy.transform().position(), {beside.x, beside.y, 0});
   EXPECT_TRUE(f.h.logged("(0.7, 0.7, 1.0)"));
   auto& original = f.h.component<engine::Image>("Toy");
   original.setNativeSize();
-  EXPECT_EQ(copy->transform().size(), f.h.object("Toy").transform().size());
-}
-
-TEST(DragAndDropSpawner, ASpawnerOnNoObjectDropsCoconutsSilently) {
-  DragFixture f(kTree);
-  auto spawner = std::make_unique<GeneratePrefab>();
-  spawner->prefabToGenerate = &f.h.object("Coconut");
-  spawner->posWhereToGenerate = &f.h.object("Top").transform();
-  spawner->CoconutGenerate();
-  f.h.advance(1.5f);
-  EXPECT_EQ(itemsIn(f).size(), 1u);
-  EXPECT_EQ(f.plays("coconut_fall"), 0);
-  EXPECT_TRUE(f.h.errors().empty());
+  EXPECT_EQ(copy.transform().size(), f.h.object("Toy").transform().size());
 }
 
 }  // namespace

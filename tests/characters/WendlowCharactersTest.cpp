@@ -9,6 +9,7 @@
 #include "characters/DragAndDropPelmo.h"
 #include "characters/WendlowCharacters.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Json.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/ContentChecker.h"
@@ -25,40 +26,64 @@ namespace {
 // Canvas pixel (origin top-left, y down) of a canvas point (origin centre, y up).
 Vec2 px(float x, float y) { return {x + 960, 540 - y}; }
 
+using engine::Json;
+
+Json point(Vec2 p) { return Json::array({p.x, p.y}); }
+
 // A camera, a drag controller and a canvas whose item container holds `items`.
-std::string scene(const std::string& items) {
-  return R"({"objects": [
-    {"name": "Main Camera", "tag": "MainCamera", "Camera": {}},
-    {"name": "DragAndDrop", "DragAndDropPelmo": {"ItemParent": "Canvas/Items", "dropSound": "."},
-     "AudioSource": {"clip": "drop", "playOnAwake": false}},
-    {"name": "Canvas", "Canvas": {"renderMode": "ScreenSpaceCamera"},
-     "children": [{"name": "Items", "children": [)" +
-         items + "]}]}]}";
+Json scene(Json items) {
+  return {{"objects",
+           {{{"name", "Main Camera"}, {"tag", "MainCamera"}, {"Camera", Json::object()}},
+            {{"name", "DragAndDrop"},
+             {"DragAndDropPelmo", {{"ItemParent", "Canvas/Items"}, {"dropSound", "."}}},
+             {"AudioSource", {{"clip", "drop"}, {"playOnAwake", false}}}},
+            {{"name", "Canvas"},
+             {"Canvas", {{"renderMode", "ScreenSpaceCamera"}}},
+             {"children", {{{"name", "Items"}, {"children", std::move(items)}}}}}}}};
 }
 
-// A character standing free in the scene (out of the panel, solid, floating until carried).
-std::string character(const std::string& name, const std::string& tag, Vec2 at, const std::string& extra = "") {
-  return R"({"template": "WendlowCharacter", "name": ")" + name + R"(", "tag": ")" + tag + R"(", "pos": [)" +
-         std::to_string(at.x) + ", " + std::to_string(at.y) + R"(],
-     "WendlowCharacters": {"inPanel": false)" +
-         extra + R"(}, "BoxCollider2D": {"isTrigger": false},
-     "set": {"FaceArea": {"BoxCollider2D": {"isTrigger": false}}}})";
+// A character standing free in the scene (out of the panel, solid, floating until carried);
+// `fields` are added to its WendlowCharacters entry.
+Json character(const std::string& name, const std::string& tag, Vec2 at, const Json& fields = Json::object()) {
+  Json c = {{"template", "WendlowCharacter"},
+            {"name", name},
+            {"tag", tag},
+            {"pos", point(at)},
+            {"WendlowCharacters", {{"inPanel", false}}},
+            {"BoxCollider2D", {{"isTrigger", false}}},
+            {"set", {{"FaceArea", {{"BoxCollider2D", {{"isTrigger", false}}}}}}}};
+  c["WendlowCharacters"].update(fields);
+  return c;
 }
 
-std::string area(const std::string& name, const std::string& tag, Vec2 at, Vec2 size, const std::string& extra = "") {
-  return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "pos": [)" + std::to_string(at.x) + ", " +
-         std::to_string(at.y) + R"(], "size": [)" + std::to_string(size.x) + ", " + std::to_string(size.y) +
-         R"(], "BoxCollider2D": {"size": [)" + std::to_string(size.x) + ", " + std::to_string(size.y) +
-         R"(], "isTrigger": true})" + extra + "}";
+// A trigger area; `extra` entries (components, children) are added to the object.
+Json area(const std::string& name, const std::string& tag, Vec2 at, Vec2 size, const Json& extra = Json::object()) {
+  Json a = {{"name", name},
+            {"tag", tag},
+            {"pos", point(at)},
+            {"size", point(size)},
+            {"BoxCollider2D", {{"size", point(size)}, {"isTrigger", true}}}};
+  a.update(extra);
+  return a;
 }
 
-std::string item(const std::string& name, const std::string& sprite, Vec2 at, float scale) {
-  return R"({"template": "WashItem", "name": ")" + name + R"(", "pos": [)" + std::to_string(at.x) + ", " +
-         std::to_string(at.y) + R"(], "scale": [)" + std::to_string(scale) + ", " + std::to_string(scale) +
-         R"(, 1], "Image": {"sprite": ")" + sprite + R"("}})";
+Json item(const std::string& name, const std::string& sprite, Vec2 at, float scale) {
+  return {{"template", "WashItem"},
+          {"name", name},
+          {"pos", point(at)},
+          {"scale", {scale, scale, 1}},
+          {"Image", {{"sprite", sprite}}}};
 }
 
-void build(Harness& h, const std::string& json) { h.addObjects(std::string_view(json)); }
+const Json kSeatRecord = {{"BoatController",
+                           {{"childPosition", {10, 20}},
+                            {"childScale", {0.7, 0.7, 1}},
+                            {"parentPosition", {5, 6}},
+                            {"parentScale", {0.8, 0.8, 1}}}}};
+
+const Json kFalls = {{"Rigidbody2D", {{"gravityScale", 1}}}};
+
+void build(Harness& h, const Json& json) { h.addObjects(json); }
 
 WendlowCharacters& hero(Harness& h, const std::string& name) { return h.component<WendlowCharacters>(name); }
 engine::BoxCollider2D& box(Harness& h, const std::string& name) { return h.component<engine::BoxCollider2D>(name); }
@@ -80,8 +105,8 @@ bool near(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - 
 
 TEST(WendlowCharacters, ASecondCharacterDroppedOnAnOccupiedChairDoesNotSit) {
   Harness h;
-  build(h, scene(area("Chair", "Chair", {0, -200}, {220, 120}) + "," + character("Boy", "Boy", {-500, 0}) + "," +
-                 character("Girl", "Girl", {500, 0})));
+  build(h, scene({area("Chair", "Chair", {0, -200}, {220, 120}), character("Boy", "Boy", {-500, 0}),
+                  character("Girl", "Girl", {500, 0})}));
   h.step();
   carry(h, {-500, 0}, {0, -200});
   ASSERT_TRUE(hero(h, "Boy").isSitting);
@@ -97,7 +122,7 @@ TEST(WendlowCharacters, ASecondCharacterDroppedOnAnOccupiedChairDoesNotSit) {
 
 TEST(WendlowCharacters, DraggingASeatedCharacterAwayFreesTheChairInTheFirstCarryFrame) {
   Harness h;
-  build(h, scene(area("Chair", "Chair", {0, -200}, {220, 120}) + "," + character("Boy", "Boy", {-500, 0})));
+  build(h, scene({area("Chair", "Chair", {0, -200}, {220, 120}), character("Boy", "Boy", {-500, 0})}));
   h.step();
   carry(h, {-500, 0}, {0, -200});
   ASSERT_TRUE(hero(h, "Boy").isSitting);
@@ -115,9 +140,9 @@ TEST(WendlowCharacters, DraggingASeatedCharacterAwayFreesTheChairInTheFirstCarry
 
 TEST(WendlowCharacters, ACharacterCarriedAcrossTheBedSleepsAtOnceAndWakesOnlyWhenCarriedOutAndDropped) {
   Harness h;
-  std::string bed = area("Bed", "Bed", {400, 0}, {420, 200},
-                         R"(, "children": [{"name": "BedPos", "pos": [130, 20], "rot": 90, "scale": [0.9, 0.9, 1]}])");
-  build(h, scene(bed + "," + character("Boy", "Boy", {-400, 0}, R"(, "myBedPosition2": "Canvas/Items/Bed/BedPos")")));
+  Json bed = area("Bed", "Bed", {400, 0}, {420, 200},
+                  {{"children", {{{"name", "BedPos"}, {"pos", {130, 20}}, {"rot", 90}, {"scale", {0.9, 0.9, 1}}}}}});
+  build(h, scene({bed, character("Boy", "Boy", {-400, 0}, {{"myBedPosition2", "Canvas/Items/Bed/BedPos"}})}));
   h.step();
   WendlowCharacters& boy = hero(h, "Boy");
   GameObject& go = h.object("Boy");
@@ -158,11 +183,11 @@ TEST(WendlowCharacters, ACharacterCarriedAcrossTheBedSleepsAtOnceAndWakesOnlyWhe
 
 TEST(WendlowCharacters, ACharacterFallingIntoTheShowerEndsAnotherCarry) {
   Harness h;
-  std::string shower = area("ShowerCollider", "Finish", {0, -380}, {320, 160},
-                            R"(, "children": [{"name": "ShowerPos", "pos": [0, 10]}])");
-  std::string girl = character("Girl", "Girl", {0, -60});
-  girl.insert(girl.size() - 1, R"(, "Rigidbody2D": {"gravityScale": 1})");
-  build(h, scene(shower + "," + girl + "," + item("Soap", "wash_soap", {-900, 200}, 1)));
+  Json shower = area("ShowerCollider", "Finish", {0, -380}, {320, 160},
+                     {{"children", {{{"name", "ShowerPos"}, {"pos", {0, 10}}}}}});
+  Json girl = character("Girl", "Girl", {0, -60});
+  girl.update(kFalls);
+  build(h, scene({shower, girl, item("Soap", "wash_soap", {-900, 200}, 1)}));
   h.press(px(-900, 200));
   h.move(px(-890, 200));
   ASSERT_EQ(drag(h).draggedObject.get(), &h.object("Soap"));
@@ -199,7 +224,7 @@ TEST(WendlowCharacters, TheSwingTakesOnlyChildren) {
                         {"adultBoy", "Boy", false}};
   for (const Case& c : cases) {
     Harness h;
-    build(h, scene(area("Beach_Swing", "Chair", {0, 0}, {240, 240}) + "," + character(c.name, c.tag, {0, 0})));
+    build(h, scene({area("Beach_Swing", "Chair", {0, 0}, {240, 240}), character(c.name, c.tag, {0, 0})}));
     h.step(5);
     WendlowCharacters& who = hero(h, c.name);
     EXPECT_EQ(who.isSitting, c.sits) << c.name;
@@ -211,33 +236,31 @@ TEST(WendlowCharacters, TheSwingTakesOnlyChildren) {
 }
 
 TEST(WendlowCharacters, SpecialSeatsPlaceTheSitterAsTheirDataSays) {
-  const std::string seat = R"(, "BoatController": {"childPosition": [10, 20], "childScale": [0.7, 0.7, 1],
-                                "parentPosition": [5, 6], "parentScale": [0.8, 0.8, 1]})";
   struct Case {
     const char* what;
-    std::string area;
+    Json area;
     const char* tag;
     Vec3 position;
     float scale;
   };
   const Case cases[] = {
       {"beach chair with a seat record, child",
-       area("Beach_Chair1", "Chair", {0, 0}, {240, 240}, seat),
+       area("Beach_Chair1", "Chair", {0, 0}, {240, 240}, kSeatRecord),
        "Boy",
        {10, 20, 0},
        0.7f},
       {"beach chair with a seat record, adult",
-       area("Beach_Chair2", "Chair", {0, 0}, {240, 240}, seat),
+       area("Beach_Chair2", "Chair", {0, 0}, {240, 240}, kSeatRecord),
        "Female",
        {5, 6, 0},
        0.8f},
       {"beach chair without one", area("Beach_Chair2", "Chair", {0, 0}, {240, 240}), "Boy", {0, 200, 0}, 1},
-      {"boat, child", area("Boat", "Boat", {0, 0}, {240, 240}, seat), "Girl", {10, 20, 0}, 0.7f},
-      {"boat, adult", area("Boat", "Boat", {0, 0}, {240, 240}, seat), "Male", {5, 6, 0}, 0.8f},
+      {"boat, child", area("Boat", "Boat", {0, 0}, {240, 240}, kSeatRecord), "Girl", {10, 20, 0}, 0.7f},
+      {"boat, adult", area("Boat", "Boat", {0, 0}, {240, 240}, kSeatRecord), "Male", {5, 6, 0}, 0.8f},
   };
   for (const Case& c : cases) {
     Harness h;
-    build(h, scene(c.area + "," + character("Who", c.tag, {0, 0})));
+    build(h, scene({c.area, character("Who", c.tag, {0, 0})}));
     h.step(5);
     GameObject& who = h.object("Who");
     GameObject& place = who.transform().parent()->gameObject();
@@ -250,10 +273,10 @@ TEST(WendlowCharacters, SpecialSeatsPlaceTheSitterAsTheirDataSays) {
 
 TEST(WendlowCharacters, LeavingABoatSwitchesItBackOnAndTheCamelCalls) {
   Harness h;
-  build(h, scene(area("Boat", "Boat", {300, 0}, {240, 240}, R"(, "BoatController": {})") + "," +
-                 area("CamelCollider", "Chair", {-300, -200}, {240, 120},
-                      R"(, "AudioSource": {"clip": "horse", "playOnAwake": false})") +
-                 "," + character("Dad", "Male", {300, 0}) + "," + character("Boy", "Boy", {-600, 200})));
+  build(h, scene({area("Boat", "Boat", {300, 0}, {240, 240}, {{"BoatController", Json::object()}}),
+                  area("CamelCollider", "Chair", {-300, -200}, {240, 120},
+                       {{"AudioSource", {{"clip", "horse"}, {"playOnAwake", false}}}}),
+                  character("Dad", "Male", {300, 0}), character("Boy", "Boy", {-600, 200})}));
   h.step(3);
   ASSERT_EQ(h.object("Dad").transform().parent(), &h.object("Boat").transform());
   EXPECT_EQ(h.object("Dad").transform().siblingIndex(), 0);
@@ -271,19 +294,22 @@ TEST(WendlowCharacters, LeavingABoatSwitchesItBackOnAndTheCamelCalls) {
 
 TEST(WendlowCharacters, ACharacterLandingOnAWaterItemRidesIt) {
   Harness h;
-  std::string raft = R"({"name": "Raft", "tag": "WaterItems", "pos": [0, -300], "size": [400, 60],
-                         "BoxCollider2D": {"size": [400, 60]}})";
-  std::string boy = character("Boy", "Boy", {0, 0});
-  boy.insert(boy.size() - 1, R"(, "Rigidbody2D": {"gravityScale": 1})");
-  build(h, scene(raft + "," + boy));
+  Json raft = {{"name", "Raft"},
+               {"tag", "WaterItems"},
+               {"pos", {0, -300}},
+               {"size", {400, 60}},
+               {"BoxCollider2D", {{"size", {400, 60}}}}};
+  Json boy = character("Boy", "Boy", {0, 0});
+  boy.update(kFalls);
+  build(h, scene({raft, boy}));
   h.advance(1);
   EXPECT_EQ(h.object("Boy").transform().parent(), &h.object("Raft").transform());
 }
 
 TEST(WendlowCharacters, ASecondItemPutsTheFirstBackBesideTheHandAtItsEarlierScale) {
   Harness h;
-  build(h, scene(character("Boy", "Boy", {0, 0}) + "," + item("Soap", "wash_soap", {-500, 0}, 0.8f) + "," +
-                 item("Sponge", "wash_sponge", {-500, -250}, 1.2f)));
+  build(h, scene({character("Boy", "Boy", {0, 0}), item("Soap", "wash_soap", {-500, 0}, 0.8f),
+                  item("Sponge", "wash_sponge", {-500, -250}, 1.2f)}));
   h.step();
   WendlowCharacters& boy = hero(h, "Boy");
 

@@ -14,6 +14,13 @@ void Holder::reflect(engine::TypeInfo<Holder>& t) {
   t.field("target", &Holder::target).field("outside", &Holder::outside).field("count", &Holder::count);
 }
 
+void Counter::Fire() {
+  ++fired;
+  journal().push_back(gameObject().name + ":Fire");
+}
+
+void Counter::start() { journal().push_back(gameObject().name + ":start"); }
+
 void Counter::reflect(engine::TypeInfo<Counter>& t) {
   t.field("fired", &Counter::fired).method("Fire", &Counter::Fire).method("Take", &Counter::Take);
 }

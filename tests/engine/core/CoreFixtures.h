@@ -20,11 +20,14 @@ class Holder : public engine::Behaviour {
   static void reflect(engine::TypeInfo<Holder>& t);
 };
 
+// Counts its timer calls; notes its starts and calls in the journal as "NAME:start" and
+// "NAME:Fire", which outlive the component.
 class Counter : public engine::Behaviour {
  public:
   int fired = 0;
-  void Fire() { ++fired; }
+  void Fire();
   void Take(int n) { fired += n; }
+  void start() override;
   static void reflect(engine::TypeInfo<Counter>& t);
 };
 

@@ -88,7 +88,20 @@ TEST(Objects, AnObjectMadeAndDestroyedInOneFrameNeverStarts) {
   h.addObjects(R"({"objects": [{"name": "Maker"}]})");
   engine::GameObject* made = h.world().createObject("Brief");
   made->addComponent<coretest::Counter>();
+  h.world().createObject("Kept")->addComponent<coretest::Counter>();
   engine::destroy(made);
-  EXPECT_NO_THROW(h.step(2));  // the sanitizer build catches a start on freed memory
+  coretest::journal().clear();
+  h.step(2);  // the sanitizer build also catches a start on freed memory
+  EXPECT_EQ(coretest::journal(), std::vector<std::string>{"Kept:start"});
   EXPECT_THROW(h.object("Brief"), std::runtime_error);
+}
+
+TEST(ObjectsDeathTest, AComponentAttachedToNoObjectFailsLoudlyWhenAskedForIt) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the check is an assertion of debug builds";
+#else
+  coretest::Counter detached;
+  EXPECT_DEATH((void)detached.gameObject(), "attached to no object");
+  EXPECT_DEATH((void)detached.type(), "attached to no object");
+#endif
 }

@@ -42,9 +42,12 @@ TEST(TimerCalls, SchedulingTwiceFiresTwiceAndCancelCancelsAll) {
 TEST(TimerCalls, DieWithTheirComponent) {
   Harness h;
   Counter& c = counter(h);
+  h.step();
   c.invoke(&Counter::Fire, 0.1f);
   engine::destroy(&c.gameObject());
-  EXPECT_NO_THROW(h.advance(0.3f));
+  coretest::journal().clear();
+  h.advance(0.3f);
+  EXPECT_TRUE(coretest::journal().empty()) << coretest::journal().front();
 }
 
 TEST(Routines, WaitsLandOnTheExpectedFrames) {

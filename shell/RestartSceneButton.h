@@ -1,15 +1,15 @@
-// reloadscene — a button that starts the current scene over.
+// RestartSceneButton (content name "reloadscene") — a button that starts the current scene over.
 #pragma once
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
 
-class reloadscene : public engine::Behaviour {
+class RestartSceneButton : public engine::Behaviour {
  public:
   // Loads the current scene again by its build index.
   void reload();
   // Disables the button on this object and puts the object at its parent's origin.
   void reset_item();
 
-  static void reflect(engine::TypeInfo<reloadscene>& t);
+  static void reflect(engine::TypeInfo<RestartSceneButton>& t);
 };

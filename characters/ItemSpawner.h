@@ -1,0 +1,24 @@
+// ItemSpawner — makes copies of a template and puts them into the scene's item container,
+// where the drag controller can pick them. The spawner component and the characters (who
+// put back the item they held) share it.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace item_spawner {
+
+// A copy of `prefab` created under `under` at `localPosition` (uiUnits); not yet moved.
+engine::GameObject& copyUnder(const engine::GameObject& prefab, engine::Transform& under, engine::Vec3 localPosition);
+// Makes the copy's own box collider solid; a copy without one is a content fault.
+void makeSolid(const engine::GameObject& copy);
+// Moves the copy under the item container of the scene's drag controller, keeping its world
+// position.
+void moveToItemParent(engine::GameObject& copy);
+
+// A solid half-size copy 300 uiUnits to the right of `under`, in the item container.
+engine::GameObject& halfSizeBeside(const engine::GameObject& prefab, engine::Transform& under);
+// An active, solid copy beside a character's hand at `scale`, sized to its sprite.
+engine::GameObject& besideHand(const engine::GameObject& prefab, engine::Transform& hand, engine::Vec3 scale);
+
+}  // namespace item_spawner

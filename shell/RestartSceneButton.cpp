@@ -1,0 +1,18 @@
+#include "shell/RestartSceneButton.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "shell/ResetItem.h"
+
+void RestartSceneButton::reload() {
+  engine::World& w = engine::world();
+  w.loadScene(w.sceneIndex());
+}
+
+void RestartSceneButton::reset_item() { resetItem(gameObject()); }
+
+void RestartSceneButton::reflect(engine::TypeInfo<RestartSceneButton>& t) {
+  t.method("reload", &RestartSceneButton::reload).method("reset_item", &RestartSceneButton::reset_item);
+}
+
+TOVENDALE_COMPONENT_NAMED(RestartSceneButton, "reloadscene");
