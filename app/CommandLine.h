@@ -22,6 +22,7 @@ struct Options {
   bool trace = false;
   std::string dumpFile;
   std::string scriptFile;
+  long long monkeyEvents = 0;  // > 0: a restless random player sends this many events
   bool help = false;
   bool version = false;
 };

@@ -124,6 +124,9 @@ class World {
   T* findObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+  // The same into `out` (cleared first), so a per-frame caller can keep its vector.
+  template <class T>
+  void collectObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
   // Every live object in creation order (including inactive ones).
   const std::vector<GameObject*>& objects() const { return order_; }
   std::vector<GameObject*> roots() const;
@@ -208,6 +211,13 @@ class World {
 template <class T>
 std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  collectObjectsOfType(out, includeInactive);
+  return out;
+}
+
+template <class T>
+void World::collectObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
   size_t types = 0;
   for (const auto& [type, list] : byType_) {
     if (list.empty() || !dynamic_cast<T*>(list.front())) continue;
@@ -216,7 +226,6 @@ std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
       if (lookupSees(*c, includeInactive)) out.push_back(static_cast<T*>(c));
   }
   if (types > 1) std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->sequence_ < b->sequence_; });
-  return out;
 }
 
 template <class T>

@@ -344,9 +344,10 @@ struct PreferenceStore::Impl {
       return true;
     }
     nextTry = std::chrono::steady_clock::now() + (isBusy(rc) ? kRetryAfterBusy : kRetryAfterFailure);
+    // Nothing is lost yet, so this is no error; one is logged if the game quits first.
     if (!reportedWaiting)
-      logError("prefs", "cannot store key \"" + pending.back().key + "\" in " + file.string() + " now (" +
-                            sqlite3_errmsg(db) + "); it is kept and stored later");
+      log("prefs: cannot store key \"" + pending.back().key + "\" in " + file.string() + " now (" + sqlite3_errmsg(db) +
+          "); it is kept and stored later");
     reportedWaiting = true;
     return false;
   }

@@ -141,7 +141,8 @@ TEST_F(EatingRoom, ACupPutUnderTheSpoutIsFilled) {
   h.advance(1);
   EXPECT_EQ(h.object("Cup1").transform().parent(), &h.object("CoffeeMachine").transform());
   EXPECT_EQ(h.object("Cup1").transform().siblingIndex(), 0);
-  h.tapObject("CoffeeMachine");
+  engine::Vec2 machine = pixelOf("CoffeeMachine");
+  h.tap({machine.x, machine.y - 80});  // above the cup, which now covers the machine's middle
   h.advance(1.1f);
   EXPECT_EQ(image("Cup1").sprite.name, "eat_cup_full");
 }
