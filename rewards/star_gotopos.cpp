@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr float kFlightSeconds = 0.5f;  // glitter copy to the bar; the star counts then
+constexpr float kGlitterFlightSeconds = 0.5f;  // glitter copy to the bar; the star counts then
 constexpr float kGlitterStopSeconds = 0.6f;
 constexpr float kNewFlightSeconds = 4;
 constexpr float kOffScreenX = -1624;  // uiUnits, left of any screen
-constexpr float kStarScale = 1.4f;
+constexpr float kPressedStarScale = 1.4f;
 constexpr int kLastSlot = 5;
 
 void playParticles(engine::GameObject& go, bool on) {
@@ -50,9 +50,9 @@ void star_gotopos::star_press() {
   engine::Vec3 from = transform().position();
   transform().setLocalScale({0, 0, transform().localScale().z});
   sendGlitter(from);
-  invoke(&star_gotopos::stop_p, kFlightSeconds);
+  invoke(&star_gotopos::stop_p, kGlitterFlightSeconds);
   invoke(&star_gotopos::stop, kGlitterStopSeconds);
-  invoke(&star_gotopos::enable, kFlightSeconds);
+  invoke(&star_gotopos::enable, kGlitterFlightSeconds);
 }
 
 void star_gotopos::flyingstar_press() {
@@ -65,8 +65,8 @@ void star_gotopos::flyingstar_press() {
   transform().setLocalScale({0, 0, transform().localScale().z});
   sendGlitter(from);
   chk = true;
-  invoke(&star_gotopos::stop_p, kFlightSeconds);
-  invoke(&star_gotopos::stop, kFlightSeconds);
+  invoke(&star_gotopos::stop_p, kGlitterFlightSeconds);
+  invoke(&star_gotopos::stop, kGlitterFlightSeconds);
 }
 
 // The copy starts where the star was when tapped (the static stars move to their spawn
@@ -76,8 +76,8 @@ void star_gotopos::sendGlitter(engine::Vec3 from) {
   engine::GameObject& copy = *engine::instantiate(*copyTemplate, pos.get());
   tempObject = &copy;
   copy.transform().setLocalPosition({});
-  copy.transform().setLocalScale({kStarScale, kStarScale, 1});
-  if (posx) engine::Tween::moveTo(copy, {{"position", posx->position()}, {"time", kFlightSeconds}});
+  copy.transform().setLocalScale({kPressedStarScale, kPressedStarScale, 1});
+  if (posx) engine::Tween::moveTo(copy, {{"position", posx->position()}, {"time", kGlitterFlightSeconds}});
   playParticles(copy, true);
   if (auto controller = DragAndDropPelmo::Instance(); controller && controller->ItemParent)
     copy.transform().setParent(&controller->ItemParent->transform(), true);
@@ -104,7 +104,7 @@ void star_gotopos::stop_p() {
     if (auto* flying = gameObject().getComponent<flying_star>()) flying->setEnabled(true);
     if (engine::GameObject* f = engine::world().findWithTag(stargame::kFlyingStarTag)) {
       engine::SimpleTween::moveLocalX(*f, kOffScreenX, 0.01f);
-      f->transform().setLocalScale({kStarScale, kStarScale, 1});
+      f->transform().setLocalScale({kPressedStarScale, kPressedStarScale, 1});
     }
     invoke(&star_gotopos::w8fornewstar, kNewFlightSeconds);
   }
