@@ -331,6 +331,7 @@ GameObject* SceneBuilder::buildObject(const Json& entry, Transform* parent, Cont
   ctx.objectPath = go->path();
   readText(entry, "name", go->name, ctx);
   ctx.objectPath = go->path();
+  if (!pool_) go->origin = ctx.objectPath;
   readText(entry, "tag", go->tag, ctx);
   if (entry.contains("active")) {
     if (entry["active"].is_boolean()) go->activeSelf_ = entry["active"].get<bool>();
@@ -402,14 +403,15 @@ void SceneBuilder::readComponent(GameObject& go, const std::string& type, const 
   ctx.component = type;
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     const std::string& key = it.key();
-    // A field's own name is read even when it looks like a comment ("_pics").
-    const FieldDesc* f = desc->field(key);
-    if (!f && isComment(key)) continue;
+    // A registered field whose name starts with "_" (a private field the scene sets) is a
+    // field, not a comment.
+    if (isComment(key) && !desc->field(key)) continue;
     if (key == "enabled") {
       if (it.value().is_boolean()) c->enabled_ = it.value().get<bool>();
       else ctx.error(key, "expected true or false");
       continue;
     }
+    const FieldDesc* f = desc->field(key);
     if (!f) {
       ctx.error(key, "component '" + type + "' has no field '" + key + "'");
       continue;

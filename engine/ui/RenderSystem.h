@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/System.h"
 #include "engine/render/Renderer.h"
@@ -33,11 +34,15 @@ class RenderSystem : public System {
   // Called with the drawn frame just before it is shown: the one moment a window's pixels
   // can be read back (screenshots); empty to stop.
   void setBeforePresent(std::function<void(Renderer&)> hook) { beforePresent_ = std::move(hook); }
+  // Hands the pixels of the next drawn frame to `done` (once), as the game's screenshots
+  // need; false when no renderer is attached, so nothing will be drawn.
+  bool captureNextFrame(std::function<void(CapturedImage)> done);
 
  private:
   Renderer* renderer_ = nullptr;
   std::unique_ptr<SpriteLibrary> sprites_;
   std::function<void(Renderer&)> beforePresent_;
+  std::vector<std::function<void(CapturedImage)>> captures_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "characters/DragAndDropPelmo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,11 @@ void swapActive(engine::GameObject& open, engine::GameObject& shut) {
 
 void turn(engine::GameObject& wheel, float degrees) {
   wheel.transform().setLocalRotation(wheel.transform().localRotation() + degrees);
+}
+
+const engine::GameObject* heldThing() {
+  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+  return drag ? drag->draggedObject.get() : nullptr;
 }
 
 engine::Button& buttonOn(const engine::GameObject& object) {
@@ -167,10 +173,16 @@ void Kitchen::PicClicked() {
 void Kitchen::FrigDoorClicked() {
   guarded("FrigDoorClicked", [&] {
     engine::GameObject& contents = frigItemsContainer->gameObject();
+    // What the finger holds stays out of it: a shelf may have taken it in on the way, and
+    // frozen it would leave the hand without an area and fall through the floor.
+    const engine::GameObject* held = heldThing();
+    auto inHand = [&](const engine::Component& c) { return held && c.transform().isChildOf(held->transform()); };
     bxc.clear();
     rb.clear();
-    for (auto* area : contents.getComponentsInChildren<engine::BoxCollider2D>()) bxc.emplace_back(area);
-    for (auto* body : contents.getComponentsInChildren<engine::Rigidbody2D>()) rb.emplace_back(body);
+    for (auto* area : contents.getComponentsInChildren<engine::BoxCollider2D>())
+      if (!inHand(*area)) bxc.emplace_back(area);
+    for (auto* body : contents.getComponentsInChildren<engine::Rigidbody2D>())
+      if (!inHand(*body)) rb.emplace_back(body);
     household::sounds().PlayObjectsSounds(kDoor);
     bool shutting = DoorOpen->activeSelf();
     DoorOpen->setActive(!shutting);

@@ -214,3 +214,18 @@ TEST_F(KitchenScene, EveryTapOnTheClockAddsFiftyAndToggles) {
   EXPECT_FALSE(h.component<engine::Animation>("Canvas/Room/Clock/Bell").isPlaying());
   EXPECT_FLOAT_EQ(Mubo_GameData::Instance->GetAchievementProgressData("clock"), 100);
 }
+
+TEST_F(KitchenScene, WhatTheFingerHoldsIsNotFrozenWithTheFridge) {
+  // Taken from a shelf by a press whose release shuts the door: still in the hand, it keeps
+  // its area and lands instead of falling through the floor.
+  h.press(pixelOf("Cheese"));
+  h.step(2);
+  ASSERT_EQ(carried(), &h.object("Cheese"));
+  h.object("Cheese").transform().setParent(&h.object("Canvas/Room/Fridge/Contents/ShelfTop").transform(), true);
+  kitchen().FrigDoorClicked();
+  h.release();
+  EXPECT_TRUE(h.component<engine::BoxCollider2D>("Cheese").enabled());
+  EXPECT_FALSE(h.component<engine::BoxCollider2D>("Carrot").enabled());
+  h.advance(2);
+  EXPECT_GT(h.object("Cheese").transform().position().y, -375 / 108.f - 1);
+}
