@@ -229,3 +229,22 @@ TEST_F(KitchenScene, WhatTheFingerHoldsIsNotFrozenWithTheFridge) {
   h.advance(2);
   EXPECT_GT(h.object("Cheese").transform().position().y, -375 / 108.f - 1);
 }
+
+TEST_F(KitchenScene, TheBroomGoesBackToItsPlaceHoweverItWasLetGo) {
+  engine::Vec3 home = h.object("Broom").transform().localPosition();
+  carry("Broom", {700, 950});
+  EXPECT_NEAR(h.object("Broom").transform().localPosition().x, home.x, 1);
+  EXPECT_NEAR(h.object("Broom").transform().localPosition().y, home.y, 1);
+  EXPECT_EQ(h.component<engine::Rigidbody2D>("Broom").gravityScale(), 0);
+
+  // A drag that begins on the empty wall and sweeps over the broom takes it along.
+  h.press({1500, 560});
+  h.move(pixelOf("Broom"));
+  h.move(pixelOf("Broom"));
+  ASSERT_EQ(carried(), &h.object("Broom"));
+  h.move({300, 900});
+  h.release();
+  h.advance(1);
+  EXPECT_NEAR(h.object("Broom").transform().localPosition().x, home.x, 1);
+  EXPECT_NEAR(h.object("Broom").transform().localPosition().y, home.y, 1);
+}
