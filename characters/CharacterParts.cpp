@@ -1,9 +1,20 @@
 #include "characters/CharacterParts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "shell/SoundManager.h"
 
 namespace charparts {
+
+void settleInRow(engine::Transform& character, const engine::Transform& row) {
+  engine::Vec3 at = character.localPosition();
+  float halfRow = row.size().x / 2;
+  float halfSelf = character.size().x * std::abs(character.localScale().x) / 2;
+  float x = halfRow > halfSelf ? std::clamp(at.x, -halfRow + halfSelf, halfRow - halfSelf) : 0;
+  character.setLocalPosition({x, 0, at.z});
+}
 
 void playObjectSound(int number) {
   if (!SoundManager::Instance) {

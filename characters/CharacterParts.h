@@ -56,6 +56,10 @@ inline void showBody(const engine::GameObject& character, bool sitting) {
   child(character, 1).setActive(sitting);
 }
 
+// Let go anywhere over a panel, a character lines up on the panel's row (its content area)
+// and stays inside the row's ends, where the child can always see it.
+void settleInRow(engine::Transform& character, const engine::Transform& row);
+
 // Object sound `number` through the scene's sound manager; logged when the scene has none.
 void playObjectSound(int number);
 // Stops the sound manager's shared player, when the scene has one.

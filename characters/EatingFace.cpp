@@ -24,6 +24,7 @@ GameObject* EatingFace::held() const { return charparts::carried(TmpDrag); }
 
 void EatingFace::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
+  if (go.destroyRequested()) return;
   GameObject* carried = held();
   GameObject* owner = transform().parent() ? &transform().parent()->gameObject() : nullptr;
   bool wearable = carried != owner;
@@ -76,6 +77,9 @@ void EatingFace::drink(GameObject& cup) {
 }
 
 void EatingFace::wear(GameObject& item, void (EatingFace::*activate)(GameObject*)) {
+  // Glasses that take a mask's place are retagged "Mask" for the copy given back: the item
+  // itself, already worn by an earlier check of this contact, is not worn a second time.
+  if (item.destroyRequested()) return;
   TmpDrag->draggedObject.reset();
   (this->*activate)(&item);
   engine::destroy(&item);

@@ -116,7 +116,9 @@ void PlayerSittingController::enterPanel(GameObject& panelArea) {
   charparts::collider(gameObject()).setTrigger(true);
   Transform* panel = panelArea.transform().parent();
   if (!panel) throw std::runtime_error("the panel area '" + panelArea.path() + "' has no parent");
-  transform().setParent(&charparts::child(panel->gameObject(), 1).transform(), true);
+  Transform& row = charparts::child(panel->gameObject(), 1).transform();
+  transform().setParent(&row, true);
+  charparts::settleInRow(transform(), row);
 }
 
 void PlayerSittingController::sleepIn(GameObject& bed) {

@@ -110,7 +110,7 @@ void WendlowCharacters::ChangeShirt(GameObject* other) {
       takeOffFrog();
       describeWornFrog(folded, look);
     } else {
-      engine::logError("characters", "Change");
+      engine::log("Change");
       if (!tagchanged) folded.tag = other->tag;
       look.isFrog = false;
       look.newWearSimple = normalShirts;

@@ -16,7 +16,13 @@ Json scene(Json items) {
              {"AudioSource", {{"clip", "drop"}, {"playOnAwake", false}}}},
             {{"name", "Canvas"},
              {"Canvas", {{"renderMode", "ScreenSpaceCamera"}}},
-             {"children", {{{"name", "Items"}, {"children", std::move(items)}}}}}}}};
+             {"children",
+              {{{"name", "Floor"},
+                {"tag", "surface"},
+                {"pos", point({0, -500})},
+                {"size", point({4000, 80})},
+                {"BoxCollider2D", {{"size", point({4000, 80})}}}},
+               {{"name", "Items"}, {"children", std::move(items)}}}}}}}};
 }
 
 Json area(const std::string& name, const std::string& tag, engine::Vec2 at, engine::Vec2 size, const Json& extra) {

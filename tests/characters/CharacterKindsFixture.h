@@ -1,5 +1,6 @@
 // A small play scene for the tests of the character kinds: a camera, a sound manager, a
-// drag controller and a canvas whose item container holds the objects under test. The
+// drag controller and a canvas with a floor (top at y -460) and an item container holding
+// the objects under test. The
 // finger is driven in canvas points (centre origin, y up).
 #pragma once
 

@@ -74,8 +74,11 @@ TEST(PlayerController, AnUnknownItemLowersTheArmAndTheEntryWomanTakesNothing) {
 }
 
 TEST(PlayerController, ASnackIsEatenOnlyWhileTheChildCarriesFoodOfItsKind) {
-  kt::Json floor = {{"name", "Floor"}, {"tag", "surface"}, {"pos", kt::point({0, -300})},
-                    {"size", kt::point({1920, 100})}, {"BoxCollider2D", {{"size", kt::point({1920, 100})}}}};
+  kt::Json floor = {{"name", "Floor"},
+                    {"tag", "surface"},
+                    {"pos", kt::point({0, -300})},
+                    {"size", kt::point({1920, 100})},
+                    {"BoxCollider2D", {{"size", kt::point({1920, 100})}}}};
   kt::Room room({floor, shopper(), kt::from("Snack", "Sandwich", {0, 400}, {{"Rigidbody2D", {{"gravityScale", 1}}}}),
                  shopItem("Cash1", {-600, -100}), kt::from("Snack3Parts", "Donut", {500, -100})});
   // The sandwich falls onto the character while a note is carried elsewhere: not eaten.

@@ -48,12 +48,12 @@ TEST(PlayerSittingController, EachSeatHoldsItsSitterByTheSeatsName) {
       {"Bench", "", {}, false, false},
   };
   for (const Case& c : cases) {
-    kt::Json seat = kt::area(c.seat, "Chair", {200, -200}, {240, 140},
+    kt::Json seat = kt::area(c.seat, "Chair", {200, 150}, {240, 140},
                              {{"rot", 10}, {"children", {{{"name", "Cabin"}, {"pos", kt::point({30, 20})}}}}});
     kt::Json character = sitter();
     character["scale"] = {0.8, 0.8, 1};
     kt::Room room({character, seat});
-    room.carry("Grandpa", {200, -200});
+    room.carry("Grandpa", {200, 150});
     PlayerSittingController& p = seated(room);
     engine::Transform& t = room.object("Grandpa").transform();
     ASSERT_TRUE(p.TempChair) << c.seat;
@@ -112,11 +112,12 @@ TEST(PlayerSittingController, ItSleepsInABedAndWakesAsSoonAsItIsCarriedOut) {
 }
 
 TEST(PlayerSittingController, ItHoldsItemsGoesBackIntoThePanelAndFloatsWithWaterItems) {
-  kt::Json panel = {
-      {"name", "Panel"},
-      {"pos", kt::point({0, 380})},
-      {"children",
-       {{{"name", "Shade"}}, {{"name", "Content"}}, kt::area("PanelArea", "CharacterPanel", {0, 0}, {1200, 300})}}};
+  kt::Json panel = {{"name", "Panel"},
+                    {"pos", kt::point({0, 380})},
+                    {"children",
+                     {{{"name", "Shade"}},
+                      {{"name", "Content"}, {"size", kt::point({1000, 300})}},
+                      kt::area("PanelArea", "CharacterPanel", {0, 0}, {1200, 300})}}};
   kt::Json raft = {{"name", "Raft"},
                    {"tag", "WaterItems"},
                    {"pos", kt::point({400, -350})},
@@ -134,9 +135,12 @@ TEST(PlayerSittingController, ItHoldsItemsGoesBackIntoThePanelAndFloatsWithWater
   room.h.step(60);
   EXPECT_EQ(room.object("Grandpa").transform().parent(), &room.object("Raft").transform()) << "rides the raft";
 
-  room.carry("Grandpa", {0, 380}, false);
+  room.carry("Grandpa", {590, 520}, false);  // the panel's far corner, mostly off the screen
   EXPECT_TRUE(p.inPanel);
-  EXPECT_EQ(room.object("Grandpa").transform().parent(), &room.object("Content").transform());
+  engine::Transform& t = room.object("Grandpa").transform();
+  EXPECT_EQ(t.parent(), &room.object("Content").transform());
+  EXPECT_NEAR(t.localPosition().y, 0, 0.01) << "lined up on the panel's row";
+  EXPECT_NEAR(t.localPosition().x, 500 - 170.0f / 2, 0.5) << "inside the row's ends";
   EXPECT_TRUE(room.component<engine::BoxCollider2D>("Grandpa").isTrigger());
   room.h.release();
 }

@@ -99,7 +99,7 @@ void carry(Harness& h, Vec2 from, Vec2 to) {
   h.step(3);
 }
 
-bool near(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f; }
+bool nearXY(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f; }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ TEST(WendlowCharacters, ASecondCharacterDroppedOnAnOccupiedChairDoesNotSit) {
   ASSERT_TRUE(hero(h, "Boy").isSitting);
   EXPECT_FALSE(box(h, "Chair").enabled()) << "the chair's trigger goes off under the sitter";
   EXPECT_TRUE(drag(h).IsSitOnChair);
-  EXPECT_TRUE(near(h.object("Boy").transform().localPosition(), {0, -150, 0}));
+  EXPECT_TRUE(nearXY(h.object("Boy").transform().localPosition(), {0, -150, 0}));
   EXPECT_EQ(hero(h, "Boy").pant->sprite.name, "char_legs_blue_sit");
 
   carry(h, {500, 0}, {0, -200});
@@ -153,7 +153,7 @@ TEST(WendlowCharacters, ACharacterCarriedAcrossTheBedSleepsAtOnceAndWakesOnlyWhe
   ASSERT_TRUE(boy.isSleeping) << "asleep before the finger lifts";
   EXPECT_FALSE(drag(h).draggedObject);
   EXPECT_EQ(go.transform().parent(), &h.object("Bed").transform());
-  EXPECT_TRUE(near(go.transform().localPosition(), {130, 20, 0}));
+  EXPECT_TRUE(nearXY(go.transform().localPosition(), {130, 20, 0}));
   EXPECT_FLOAT_EQ(go.transform().localRotation(), 90);
   EXPECT_FLOAT_EQ(go.transform().localScale().x, 0.9f);
   EXPECT_FALSE(box(h, "Bed").enabled());
@@ -202,7 +202,7 @@ TEST(WendlowCharacters, ACharacterFallingIntoTheShowerEndsAnotherCarry) {
   EXPECT_FALSE(box(h, "Soap").isTrigger()) << "let go in mid-air, it must land on the floor, not fall through it";
   GameObject& go = h.object("Girl");
   EXPECT_EQ(go.transform().parent(), &h.object("ShowerPos").transform());
-  EXPECT_TRUE(near(go.transform().localPosition(), {0, 0, 0}));
+  EXPECT_TRUE(nearXY(go.transform().localPosition(), {0, 0, 0}));
   EXPECT_FALSE(box(h, "ShowerCollider").enabled());
   h.release();
   h.step();
@@ -231,7 +231,7 @@ TEST(WendlowCharacters, TheSwingTakesOnlyChildren) {
     EXPECT_EQ(box(h, "Beach_Swing").enabled(), !c.sits) << c.name;
     if (!c.sits) continue;
     EXPECT_EQ(who.transform().parent(), &h.object("Beach_Swing").transform()) << c.name;
-    EXPECT_TRUE(near(who.transform().localPosition(), {-40, -110, 0})) << c.name;
+    EXPECT_TRUE(nearXY(who.transform().localPosition(), {-40, -110, 0})) << c.name;
   }
 }
 
@@ -265,7 +265,7 @@ TEST(WendlowCharacters, SpecialSeatsPlaceTheSitterAsTheirDataSays) {
     GameObject& who = h.object("Who");
     GameObject& place = who.transform().parent()->gameObject();
     EXPECT_NE(place.name, "Items") << c.what;
-    EXPECT_TRUE(near(who.transform().localPosition(), c.position)) << c.what;
+    EXPECT_TRUE(nearXY(who.transform().localPosition(), c.position)) << c.what;
     EXPECT_FLOAT_EQ(who.transform().localScale().x, c.scale) << c.what;
     EXPECT_FALSE(place.getComponent<engine::BoxCollider2D>()->enabled()) << c.what;
   }

@@ -71,6 +71,23 @@ TEST(Monkey, EveryScenePlaysThroughRandomGesturesWithoutErrorsOrLostThings) {
   }
 }
 
+// Scenes that no place of the town map opens yet, played the same way.
+TEST(Monkey, TheScenesOutsideTheBuildListPlayThroughRandomGestures) {
+  const char* scenes[] = {"DressUpCorner"};
+  for (unsigned run = 0; run < 4; ++run) {
+    for (const char* scene : scenes) {
+      SCOPED_TRACE(std::string(scene) + " run " + std::to_string(run));
+      Harness h(engine::testing::HarnessOptions{.seed = 5 + 100 * run, .backgroundLoads = false});
+      h.loadScene(scene);
+      std::mt19937 rng(static_cast<unsigned>(17 + 100 * run));
+      play(h, rng, 300);
+      h.advance(3);
+      EXPECT_TRUE(h.errors().empty()) << joined(h.errors());
+      EXPECT_TRUE(lostBodies(h).empty()) << "off screen: " << joined(lostBodies(h));
+    }
+  }
+}
+
 TEST(Scenes, EveryScenePlaysAgainAfterReloadingItself) {
   Harness probe;
   for (const std::string& name : probe.world().buildList()) {

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "characters/CoffeeCups_WaterGlass.h"
+#include "characters/PlayerEatingController.h"
+#include "characters/WendlowEating.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "shell/SoundManager.h"
+#include "tests/characters/CharacterKindsFixture.h"
+
+namespace kt = kindtest;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+// A washroom-kind character whose face (canvas (0, 0)) eats and wears looks.
+kt::Json eater() {
+  return kt::freeCharacter("DressUpCharacter", "WendlowCharacters", "Boy", {0, -80},
+                           {{"set", {{"FaceArea", {{"BoxCollider2D", {{"isTrigger", false}}}}}}}});
+}
+
+kt::Json food(const std::string& templateName, const std::string& name, Vec2 at,
+              const kt::Json& extra = kt::Json::object()) {
+  return kt::from(templateName, name, at, extra);
+}
+
+WendlowEating& face(kt::Room& room) { return room.component<WendlowEating>("FaceArea"); }
+const std::string& mouth(kt::Room& room) { return face(room).StandLips->sprite.name; }
+
+// Carries `name` to the face and keeps the finger down.
+void hold(kt::Room& room, const std::string& name) { room.carry(name, {0, 0}, false); }
+
+bool soundStopped() { return !SoundManager::Instance->Controller->isPlaying(); }
+
+}  // namespace
+
+TEST(WendlowEating, FoodIsEatenOnlyWhileTheChildCarriesFood) {
+  kt::Room room({eater(), food("Food", "Apple", {600, 0}), food("ShopItem", "Cash1", {-600, 0})});
+  // Something else carried to the face with the apple lying there, then the face carried
+  // to the apple: the apple touches the mouth but is not what the finger holds.
+  room.carry("Cash1", {0, 0});
+  room.carry("Boy", {600, -80}, false);
+  EXPECT_FALSE(room.component<engine::Animator>("Apple").enabled());
+  EXPECT_EQ(mouth(room), "kid_mouth");
+  EXPECT_FALSE(face(room).chewing());
+  EXPECT_EQ(room.plays("eat"), 0);
+  room.h.release();
+}
+
+TEST(WendlowEating, FoodHeldToTheMouthIsChewedInTheSequenceAndBitten) {
+  kt::Room room({eater(), food("Food", "Apple", {600, 0})});
+  hold(room, "Apple");
+  ASSERT_TRUE(face(room).chewing());
+  EXPECT_TRUE(room.component<engine::Animator>("Apple").enabled()) << "the bites play";
+  EXPECT_EQ(room.plays("eat"), 1);
+  struct Step {
+    float at;  // seconds since the chewing began
+    const char* mouth;
+    int eats;
+  };
+  const Step steps[] = {{0.1f, "kid_mouth_chew", 1}, {0.3f, "kid_mouth", 2},       {0.5f, "kid_mouth_chew", 2},
+                        {0.7f, "kid_mouth", 2},      {0.85f, "kid_mouth_chew", 2}, {0.95f, "kid_mouth", 2}};
+  float elapsed = 0;
+  for (const Step& s : steps) {
+    room.h.advance(s.at - elapsed);
+    elapsed = s.at;
+    EXPECT_EQ(mouth(room), s.mouth) << s.at;
+    EXPECT_EQ(room.plays("eat"), s.eats) << s.at;
+  }
+  EXPECT_FALSE(face(room).chewing()) << "the chewing is over after 0.9 s";
+  room.h.advance(1.0f);
+  EXPECT_EQ(room.h.world().find("Apple"), nullptr) << "the last bite ends the apple";
+  room.h.release();
+}
+
+TEST(WendlowEating, FoodCarriedAwayStopsTheChewingAtOnceAndNewFoodStartsItAgain) {
+  kt::Room room({eater(), food("Food", "Apple", {600, 0}),
+                 food("Food", "Cookie", {0, 0},
+                      {{"BoxCollider2D", {{"enabled", false}, {"isTrigger", true}}},
+                       {"Image", {{"sprite", "food_cookie"}}},
+                       {"Animator", {{"controller", "food_cookie"}}}})});
+  hold(room, "Apple");
+  room.h.advance(0.3f);
+  ASSERT_EQ(mouth(room), "kid_mouth");
+  // A cookie comes to the mouth while the apple is held there: the routine starts over.
+  room.component<engine::BoxCollider2D>("Cookie").setEnabled(true);
+  room.h.step(2);
+  EXPECT_EQ(mouth(room), "kid_mouth_chew");
+  room.h.advance(0.15f);
+  EXPECT_EQ(mouth(room), "kid_mouth_chew") << "from its first step";
+
+  room.h.move(kt::px(600, 300));
+  room.h.step(2);
+  EXPECT_FALSE(face(room).chewing());
+  EXPECT_EQ(mouth(room), "kid_mouth");
+  EXPECT_FALSE(room.component<engine::Animator>("Apple").enabled()) << "the bites pause";
+  EXPECT_TRUE(soundStopped());
+  room.h.release();
+}
+
+TEST(WendlowEating, DrinksEmptyTheirCupAndFriesEndReadyForTheBin) {
+  kt::Room room({eater(),
+                 food("Drink", "Milk", {600, 0},
+                      {{"Image", {{"sprite", "drink_milk"}}},
+                       {"CoffeeCups_WaterGlass", {{"full", "drink_milk"}, {"empty", "drink_milk_empty"}}}}),
+                 food("FoodFries", "Fries", {-600, 0})});
+  room.carry("Milk", {0, 0}, false);
+  room.h.move(kt::px(400, 200));  // let go away from the character, which it would push
+  room.h.release();
+  EXPECT_EQ(room.plays("drink"), 1);
+  EXPECT_EQ(room.component<engine::Image>("Milk").sprite.name, "drink_milk_empty");
+
+  hold(room, "Fries");
+  room.h.advance(1.6f);
+  EXPECT_EQ(room.object("Fries").tag, "BinItem");
+  EXPECT_EQ(room.component<engine::Image>("Fries").sprite.name, "food_fries_empty");
+  room.h.release();
+}
+
+TEST(CoffeeCups_WaterGlass, OneFillsTwoEmptiesAnythingElseKeepsTheLook) {
+  kt::Room room(kt::Json::array({food("Drink", "Juice", {0, 0})}));
+  auto& cup = room.component<CoffeeCups_WaterGlass>("Juice");
+  auto& look = room.component<engine::Image>("Juice");
+  for (auto [index, sprite] : {std::pair{2, "drink_juice_empty"},
+                               {3, "drink_juice_empty"},
+                               {1, "drink_juice"},
+                               {0, "drink_juice"},
+                               {2, "drink_juice_empty"}}) {
+    cup.ChangeSprite(index);
+    EXPECT_EQ(look.sprite.name, sprite) << index;
+  }
+  EXPECT_FLOAT_EQ(room.object("Juice").transform().size().x, 90) << "sized to the sprite";
+}
+
+TEST(WendlowEating, AWornLookIsGivenBackAsAnItemOfItsKindWhenAnotherTakesItsPlace) {
+  kt::Room room({eater(), food("Mask", "HeroMask", {600, 0}), food("Glasses", "GLasses3", {-600, 0}),
+                 food("Hat", "Crown", {600, 300}),
+                 food("Hat", "Cap", {-600, 300}, {{"Image", {{"sprite", "hat_cap"}}}})});
+  WendlowEating& f = face(room);
+  room.carry("HeroMask", {0, 0});
+  EXPECT_TRUE(f.maskStand->enabled());
+  EXPECT_EQ(room.h.world().find("HeroMask"), nullptr) << "the mask itself is gone; its look stays";
+
+  room.carry("GLasses3", {0, 0}, false);  // the finger goes on to pick the character up
+  EXPECT_NE(room.carried(), room.h.world().find("GLasses3")) << "the glasses left the finger";
+  room.h.release();
+  room.h.step(2);
+  EXPECT_TRUE(f.GlassesStand->enabled());
+  EXPECT_FALSE(f.maskStand->enabled());
+  ASSERT_TRUE(f._abc);
+  EXPECT_EQ(f._abc->tag, "Mask");
+  EXPECT_EQ(f._abc->name, "abc");
+  EXPECT_EQ(f._abc->getComponent<engine::Image>()->sprite.name, "mask_hero");
+  GameObject* mask = f._abc.get();
+  mask->name = "GivenMask";
+
+  // The mask put back on gives the glasses back, as glasses.
+  room.h.step(60);
+  room.carry("GivenMask", room.canvasOf("FaceArea"));
+  EXPECT_TRUE(f.maskStand->enabled());
+  EXPECT_FALSE(f.GlassesStand->enabled());
+  ASSERT_TRUE(f._abc);
+  EXPECT_EQ(f._abc->tag, "Glasses");
+  EXPECT_EQ(f._abc->getComponent<engine::Image>()->sprite.name, "glasses_1") << "the glasses' own look";
+
+  room.carry("Crown", room.canvasOf("FaceArea"));
+  room.carry("Cap", room.canvasOf("FaceArea"));
+  EXPECT_EQ(f.hatStand->sprite.name, "hat_cap");
+  ASSERT_TRUE(f._abc);
+  EXPECT_EQ(f._abc->tag, "Hats");
+  EXPECT_EQ(f._abc->getComponent<engine::Image>()->sprite.name, "hat_crown");
+}
+
+TEST(PlayerEatingController, TheSeatsKindWearsGlassesHatAndMaskTogetherOnBothBodiesAndChewsWithBoth) {
+  kt::Room room({kt::freeCharacter("SittingCharacter", "PlayerSittingController", "Grandpa", {0, -90}),
+                 food("Glasses", "GLasses2", {-600, 0}, {{"Image", {{"sprite", "glasses_2"}}}}),
+                 food("Hat", "TopHat", {600, 0}, {{"Image", {{"sprite", "hat_top"}}}}),
+                 food("Mask", "HeroMask", {-600, 300}), food("Food", "Apple", {600, 300})});
+  auto& f = room.component<PlayerEatingController>("Face");
+  room.carry("GLasses2", {0, 0});
+  room.carry("TopHat", {0, 0});
+  room.carry("HeroMask", {0, 0});
+  for (engine::Image* look : {&*f.GlassesSit, &*f.GlassesStand, &*f.hatSit, &*f.hatStand, &*f.maskSit, &*f.maskStand})
+    EXPECT_TRUE(look->enabled()) << look->gameObject().path();
+  EXPECT_EQ(f.GlassesSit->sprite.name, "glasses_2");
+  EXPECT_EQ(f.hatStand->sprite.name, "hat_top");
+  for (const char* gone : {"GLasses2", "TopHat", "HeroMask", "abc"})
+    EXPECT_EQ(room.h.world().find(gone), nullptr) << gone << ": nothing is given back";
+
+  hold(room, "Apple");
+  EXPECT_EQ(f.StandLips->sprite.name, "kid_mouth_chew");
+  EXPECT_EQ(f.SitLips->sprite.name, "kid_mouth_chew");
+  room.h.release();
+}
