@@ -6,8 +6,10 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <thread>
 
 #include "app/ScriptPlayer.h"
 #include "engine/audio/AudioSystem.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr float kLongestFrameSeconds = 0.1f;  // a stall (dragging the window) is not a leap
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
+constexpr int kFallbackFramesPerSecond = 60;  // when the display does not say its rate
 
 void installTracePrinter() {
   engine::logging::setSink([](const engine::LogLine& line) {
@@ -136,10 +139,30 @@ void runHeadless(engine::World& world, const Options& o, ScriptPlayer* script, S
   }
 }
 
-// Real time in a window; the frame time is measured, not fixed.
+// The display's refresh rate, or 60 frames per second when it does not say.
+int framesPerSecond(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+    return kFallbackFramesPerSecond;
+  return mode.refresh_rate;
+}
+
+// SDL falls back to these drivers when there is no display; a window on them is never seen.
+bool showsNothing(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Real time in a window; the frame time is measured, not fixed. Frames are paced to the
+// display's rate, sleeping in between: vsync does that where it holds, and where it does not
+// (virtual displays, some drivers) the game would otherwise draw as fast as it can.
 void runWindow(engine::World& world, engine::Renderer& renderer, const Options& o, ScriptPlayer* script,
                SceneTracer& tracer) {
-  auto last = std::chrono::steady_clock::now();
+  using Clock = std::chrono::steady_clock;
+  const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(1.0 / framesPerSecond(renderer.window())));
+  auto nextFrame = Clock::now();
+  auto last = Clock::now();
   int w = 0, h = 0;
   SDL_GetWindowSize(renderer.window(), &w, &h);
   engine::input().setScreenSize(w, h);
@@ -148,7 +171,7 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
     bool open = true;
     while (SDL_PollEvent(&e)) open = handleEvent(e, renderer.window()) && open;
     if (!open) return;
-    auto now = std::chrono::steady_clock::now();
+    auto now = Clock::now();
     float seconds = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
     last = now;
     if (script) script->beforeFrame();
@@ -156,6 +179,8 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
     if (script) script->afterFrame();
     tracer.afterFrame(world);
     if (o.seconds && world.time().time >= *o.seconds) return;
+    nextFrame = std::max(nextFrame + framePeriod, Clock::now() - framePeriod);
+    std::this_thread::sleep_until(nextFrame);
   }
 }
 
@@ -182,6 +207,15 @@ int run(const Options& o) {
       std::fprintf(stderr, "tovendale: cannot open a window (%s); --headless runs without one\n", SDL_GetError());
       return 1;
     }
+    // A driver named in the environment is the user's choice; one SDL fell back to is not.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!std::getenv("SDL_VIDEODRIVER") && showsNothing(driver)) {
+      std::fprintf(stderr,
+                   "tovendale: cannot open a window (no display: the '%s' video driver shows nothing); "
+                   "--headless runs without one\n",
+                   driver);
+      return 1;
+    }
   }
   bool headless = o.headless;
   if (headless && (ScriptPlayer::needsRenderer(script))) renderer = engine::Renderer::createHeadless(1920, 1080);
@@ -189,6 +223,9 @@ int run(const Options& o) {
   engine::WorldConfig config;
   config.seed = o.seedGiven ? o.seed : static_cast<uint64_t>(std::time(nullptr));
   config.headless = headless;
+  // Headless runs replay the same frames for the same seed: a scene load finishes on its
+  // first poll instead of racing the frames on another thread.
+  config.backgroundLoads = !headless;
   engine::World world(config);
   if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
   if (o.trace) engine::tracePlayedSounds(world);

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RenderSystem.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -136,8 +137,14 @@ void DragAndDropPelmo::DragOrPickUp() {
   pick(touch);
 }
 
+// The renderer draws what the finger holds lifted over a shadow; the drop puts it down.
+void DragAndDropPelmo::showLifted(GameObject* object) {
+  if (auto* render = engine::world().system<engine::RenderSystem>()) render->setLifted(object);
+}
+
 void DragAndDropPelmo::carry(GameObject& object, Vec2 touch) {
   carriedSincePick_ = true;
+  showLifted(&object);
   setScrolling(false);
   Transform& t = object.transform();
   setDepth(t, 1);
@@ -187,6 +194,7 @@ bool DragAndDropPelmo::withinReach(const GameObject& object, Vec2 touch) const {
 
 void DragAndDropPelmo::pick(Vec2 touch) {
   if (lastCarried_ && !draggedObject) takenOver_ = lastCarried_;
+  showLifted(nullptr);
   // The ray points away from the world origin, through the finger.
   std::vector<engine::RaycastHit2D> hits = engine::Physics2D::raycastAll(touch, touch, kPickRayWorldUnits);
   auto nearest = std::find_if(hits.begin(), hits.end(), [&](const engine::RaycastHit2D& hit) {
@@ -248,6 +256,7 @@ void DragAndDropPelmo::DropItem() {
   if (indicator) indicator->setActive(false);
   draggedObject.reset();
   _tempPlayer.reset();
+  showLifted(nullptr);
 }
 
 void DragAndDropPelmo::drop(GameObject& object) {

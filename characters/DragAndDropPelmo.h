@@ -55,6 +55,7 @@ class DragAndDropPelmo : public engine::Behaviour {
 
  private:
   void carry(engine::GameObject& object, engine::Vec2 touch);
+  void showLifted(engine::GameObject* object);
   void carryCharacter(WendlowCharacters& character);
   void showIndicator();
   void pick(engine::Vec2 touch);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 
 using engine::GameObject;
@@ -37,6 +38,12 @@ void makeSolid(const GameObject& copy) {
   collider->setTrigger(false);
 }
 
+// A copy put into the scene is a loose thing: it falls to the floor, so that one made above
+// the screen's top comes into sight instead of floating there.
+void letFall(const GameObject& copy) {
+  if (auto* body = copy.getComponent<engine::Rigidbody2D>()) body->setGravityScale(1);
+}
+
 void moveToItemParent(GameObject& copy) {
   auto* controller = engine::world().findObjectOfType<DragAndDropPelmo>();
   if (!controller) throw engine::MissingReference("no DragAndDropPelmo in the scene");
@@ -46,6 +53,7 @@ void moveToItemParent(GameObject& copy) {
 GameObject& halfSizeBeside(const GameObject& prefab, Transform& under) {
   GameObject& copy = copyUnder(prefab, under, {300, 0, 0});
   makeSolid(copy);
+  letFall(copy);
   moveToItemParent(copy);
   engine::log("Scalling");
   copy.transform().setLocalScale({0.5f, 0.5f, 0});
@@ -58,6 +66,7 @@ GameObject& besideHand(const GameObject& prefab, Transform& hand, Vec3 scale) {
   moveToItemParent(copy);
   copy.setActive(true);
   makeSolid(copy);
+  letFall(copy);
   if (auto* image = copy.getComponent<engine::Image>()) image->setNativeSize();
   copy.transform().setLocalScale(scale);
   return copy;

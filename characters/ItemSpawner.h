@@ -12,13 +12,15 @@ namespace item_spawner {
 engine::GameObject& copyUnder(const engine::GameObject& prefab, engine::Transform& under, engine::Vec3 localPosition);
 // Makes the copy's own box collider solid; a copy without one is a content fault.
 void makeSolid(const engine::GameObject& copy);
+// Lets the copy fall with gravity, as anything let go in the scene does.
+void letFall(const engine::GameObject& copy);
 // Moves the copy under the item container of the scene's drag controller, keeping its world
 // position.
 void moveToItemParent(engine::GameObject& copy);
 
-// A solid half-size copy 300 uiUnits to the right of `under`, in the item container.
+// A solid, falling half-size copy 300 uiUnits to the right of `under`, in the item container.
 engine::GameObject& halfSizeBeside(const engine::GameObject& prefab, engine::Transform& under);
-// An active, solid copy beside a character's hand at `scale`, sized to its sprite.
+// An active, solid, falling copy beside a character's hand at `scale`, sized to its sprite.
 engine::GameObject& besideHand(const engine::GameObject& prefab, engine::Transform& hand, engine::Vec3 scale);
 
 }  // namespace item_spawner

@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ScrollRect.h"
 
 using engine::BoxCollider2D;
 using engine::GameObject;
@@ -111,7 +112,10 @@ void WendlowCharacters::onTriggerEnter(BoxCollider2D& other) {
   if (inPanel) return;
   GameObject& go = other.gameObject();
   guarded(*this, "item", [&] {
-    if (go.tag == "PickAbleItems" && go.activeInHierarchy() && !carried()) takeItem(go);
+    // What lies in the panel waits there for the finger; a character falling past it does
+    // not take it.
+    bool inPanelView = go.getComponentInParent<engine::ScrollRect>() != nullptr;
+    if (go.tag == "PickAbleItems" && go.activeInHierarchy() && !carried() && !inPanelView) takeItem(go);
   });
   guarded(*this, "panel", [&] {
     if (go.tag == "CharacterPanel" && carried()) enterPanel(go);

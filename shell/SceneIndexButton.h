@@ -1,15 +1,22 @@
-// SceneIndexButton (content name "taptochangescene") — a button that opens a scene by its build index.
+// SceneIndexButton (content name "taptochangescene") — a button that opens a scene by its
+// build index. A place of the build list that is not built yet answers with a wiggle and
+// the button's own sound instead, so that no tap goes unanswered.
 #pragma once
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/Routine.h"
 
 class SceneIndexButton : public engine::Behaviour {
  public:
-  // Replaces the current scene by the one at build `index`.
+  // Replaces the current scene by the one at build `index`; wiggles when there is none yet.
   void Ontaptochangescene(int index);
   // Disables the button on this object and puts the object at its parent's origin.
   void reset_item();
 
   static void reflect(engine::TypeInfo<SceneIndexButton>& t);
+
+ private:
+  void notBuiltYet();
+  engine::Routine<> wiggle();
 };

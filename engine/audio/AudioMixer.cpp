@@ -21,9 +21,9 @@ VoiceId AudioMixer::play(const Clip& clip, bool loop, float volume) {
   return voice;
 }
 
-std::unique_ptr<AudioMixer> openAudioMixer(bool headless) {
-  if (headless) {
-    log("audio: headless run, sounds are silent");
+std::unique_ptr<AudioMixer> openAudioMixer(const char* silentBecause) {
+  if (silentBecause) {
+    log(std::string("audio: ") + silentBecause + "; sounds are silent");
     return std::make_unique<SilentMixer>();
   }
   std::string error;

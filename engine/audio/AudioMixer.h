@@ -66,7 +66,8 @@ class AudioMixer {
   uint64_t lastVoice_ = 0;
 };
 
-// The SDL_mixer backend unless `headless`; the silent one, logged, when no audio device opens.
-std::unique_ptr<AudioMixer> openAudioMixer(bool headless);
+// The SDL_mixer backend; the silent one when `silentBecause` gives a reason (logged as
+// "audio: REASON; sounds are silent"), and, logged as an error, when no audio device opens.
+std::unique_ptr<AudioMixer> openAudioMixer(const char* silentBecause = nullptr);
 
 }  // namespace engine

@@ -44,7 +44,10 @@ const AudioLibrary& AudioSystem::library() {
 
 AudioMixer& AudioSystem::mixer() {
   if (mixer_) return *mixer_;
-  mixer_ = openAudioMixer(world().config().headless || dummyAudioDriver());
+  const char* silentBecause = world().config().headless ? "headless run"
+                              : dummyAudioDriver()      ? "no sound device"
+                                                        : nullptr;
+  mixer_ = openAudioMixer(silentBecause);
   clockSeconds_ = world().time().time;
   return *mixer_;
 }

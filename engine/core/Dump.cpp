@@ -58,6 +58,7 @@ Json dumpWorld(const World& world) {
   j["scene"] = world.sceneName();
   j["sceneIndex"] = world.sceneIndex();
   j["time"] = world.time().time;
+  j["frame"] = world.time().frameCount;
   Json roots = Json::array();
   for (const GameObject* root : world.roots())
     if (!root->destroyRequested()) roots.push_back(dumpObject(*root));

@@ -45,7 +45,7 @@ SpriteQuad DrawContext::quad(const Transform& t, Vec2 localMin, Vec2 localSize) 
   q.width = localSize.x * scale.x * view.uiPerWorld;
   q.height = localSize.y * scale.y * view.uiPerWorld;
   q.rotationDegrees = -t.rotation();
-  return q;
+  return lift.covers(t) ? lift.apply(q) : q;
 }
 
 CanvasRect DrawContext::box(const Transform& t, Vec2 localMin, Vec2 localSize) const {
@@ -56,7 +56,23 @@ CanvasRect DrawContext::box(const Transform& t, Vec2 localMin, Vec2 localSize) c
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  CanvasRect r{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return lift.covers(t) ? lift.apply(r) : r;
+}
+
+bool Lift::covers(const Transform& t) const { return root && t.isChildOf(*root); }
+
+SpriteQuad Lift::apply(SpriteQuad q) const {
+  q.x = pivot.x + (q.x - pivot.x) * scale;
+  q.y = pivot.y + (q.y - pivot.y) * scale - raise;
+  q.width *= scale;
+  q.height *= scale;
+  return q;
+}
+
+CanvasRect Lift::apply(CanvasRect r) const {
+  return {pivot.x + (r.x - pivot.x) * scale, pivot.y + (r.y - pivot.y) * scale - raise, r.width * scale,
+          r.height * scale};
 }
 
 Rgba8 toRgba8(Color c) { return toRgba8(c.r, c.g, c.b, c.a); }

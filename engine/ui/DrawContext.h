@@ -27,15 +27,29 @@ struct View {
   Vec2 toWorld(Vec2 canvas) const;
 };
 
+// A part of the UI drawn raised off the page (the thing under the finger): at draw time
+// only, every quad of the subtree grows by `scale` about `pivot` and moves up by `raise`.
+struct Lift {
+  const Transform* root = nullptr;  // none: nothing is lifted
+  Vec2 pivot;                       // renderer canvas point, uiUnits
+  float scale = 1;
+  float raise = 0;  // uiUnits, upwards on the screen
+
+  bool covers(const Transform& t) const;
+  SpriteQuad apply(SpriteQuad q) const;
+  CanvasRect apply(CanvasRect r) const;
+};
+
 struct DrawContext {
   Renderer& renderer;
   const SpriteLibrary& sprites;
   View view;
+  Lift lift;
 
   // The sprite called `name`, or nullptr (a missing name is logged once).
   const SpriteDesc* sprite(const std::string& name) const;
   // A quad covering the local rectangle (uiUnits in the transform's space, left/bottom
-  // corner and size, y up) of `t`, with its world rotation and scale.
+  // corner and size, y up) of `t`, with its world rotation and scale (and the lift).
   SpriteQuad quad(const Transform& t, Vec2 localMin, Vec2 localSize) const;
   // Axis-aligned renderer canvas box around the same local rectangle.
   CanvasRect box(const Transform& t, Vec2 localMin, Vec2 localSize) const;

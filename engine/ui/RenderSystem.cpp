@@ -51,15 +51,62 @@ void switchClips(const detail::UiFrame& ui, DrawContext& ctx, std::vector<int>& 
   }
 }
 
-void drawUi(World& world, DrawContext& ctx) {
+// A thing held by the finger is drawn a little larger and higher than where it lies, with a
+// soft shadow left on the page below it.
+constexpr float kLiftScale = 1.06f;
+constexpr float kLiftRaiseUiUnits = 26;
+
+const SpriteDesc& liftShadow() {
+  static const SpriteDesc shadow = [] {
+    SpriteDesc s;
+    s.name = "(lift shadow)";
+    s.kind = SpriteKind::Shape;
+    s.width = 100;
+    s.height = 24;
+    s.shape.kind = ShapeKind::Ellipse;
+    s.shape.fill = {40, 30, 60, 170};
+    s.shape.fill2 = {40, 30, 60, 0};
+    s.shape.gradient = GradientKind::Radial;
+    return s;
+  }();
+  return shadow;
+}
+
+// The lift of `object` about the centre of its rectangle, and where that rectangle lies.
+Lift liftOf(const GameObject* object, const DrawContext& ctx, CanvasRect& lying) {
+  if (!object || !object->activeInHierarchy() || !object->transform().hasRect()) return {};
+  const Transform& t = object->transform();
+  Vec2 size = t.size(), pivot = t.pivot();
+  lying = ctx.box(t, {-pivot.x * size.x, -pivot.y * size.y}, size);
+  return {&t, {lying.x + lying.width / 2, lying.y + lying.height / 2}, kLiftScale, kLiftRaiseUiUnits};
+}
+
+void drawShadowUnder(const CanvasRect& lying, DrawContext& ctx) {
+  SpriteQuad q;
+  q.x = lying.x + lying.width / 2;
+  q.y = lying.y + lying.height;
+  q.width = lying.width * 0.9f;
+  q.height = std::max(24.f, lying.width * 0.26f);
+  ctx.renderer.drawSprite(liftShadow(), q);
+}
+
+void drawUi(World& world, DrawContext& ctx, const GameObject* lifted) {
   detail::UiFrame ui;
   detail::collectUi(world, ui);
+  CanvasRect lying;
+  ctx.lift = liftOf(lifted, ctx, lying);
+  bool shadowDrawn = false;
   std::vector<int> open;
   for (const detail::UiItem& item : ui.items) {
     switchClips(ui, ctx, open, item.clip);
+    if (!shadowDrawn && ctx.lift.covers(item.graphic->transform())) {
+      drawShadowUnder(lying, ctx);
+      shadowDrawn = true;
+    }
     world.dispatch(*item.graphic, "draw", [&] { item.graphic->draw(ctx); });
   }
   switchClips(ui, ctx, open, -1);
+  ctx.lift = {};
 }
 
 [[maybe_unused]] const bool kSpriteKind = (assets::registerKind("sprite",
@@ -94,7 +141,7 @@ void RenderSystem::drawFrame() {
   renderer_->beginFrame(toRgba8(background));
   DrawContext ctx{*renderer_, sprites(), View::of(camera)};
   drawWorldParts(world(), ctx);
-  drawUi(world(), ctx);
+  drawUi(world(), ctx, lifted_.get());
   if (beforePresent_) beforePresent_(*renderer_);
   renderer_->endFrame();
 }

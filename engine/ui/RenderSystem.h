@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/System.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -33,11 +34,17 @@ class RenderSystem : public System {
   // Called with the drawn frame just before it is shown: the one moment a window's pixels
   // can be read back (screenshots); empty to stop.
   void setBeforePresent(std::function<void(Renderer&)> hook) { beforePresent_ = std::move(hook); }
+  // Draws `object` (a UI object and its children) lifted off the page over a soft shadow,
+  // as a thing held up by the finger looks; none (nullptr) puts it down. Drawing only: the
+  // object's transform is untouched.
+  void setLifted(GameObject* object) { lifted_ = object; }
+  GameObject* lifted() const { return lifted_.get(); }
 
  private:
   Renderer* renderer_ = nullptr;
   std::unique_ptr<SpriteLibrary> sprites_;
   std::function<void(Renderer&)> beforePresent_;
+  Ref<GameObject> lifted_;
 };
 
 }  // namespace engine

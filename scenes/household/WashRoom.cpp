@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "shell/SoundManager.h"
 
@@ -54,6 +55,15 @@ void showOne(Image& shown, Image& hidden) {
 
 void WashRoom::awake() {
   if (!_instance) _instance = this;
+  if (Towel) towelRest_ = Towel->transform().localPosition();
+}
+
+void WashRoom::letOutTowel() {
+  Towel->transform().setLocalPosition(towelRest_);
+  if (auto* body = Towel->getComponent<engine::Rigidbody2D>()) {
+    body->setVelocity({0, 0});
+    body->setGravityScale(1);
+  }
 }
 
 void WashRoom::MainDoorClicked() {
@@ -89,6 +99,9 @@ void WashRoom::TowelClicked() {
   guarded("TowelClicked", [&] {
     sounds().playClick();
     showOne(*TowelStandEmpty, *TowelStand);
+    // A towel hung earlier was put away inside the stand's trigger area: it comes out where
+    // it first lay, below the stand, or it would hang itself again at once.
+    if (!Towel->activeSelf()) letOutTowel();
     Towel->setActive(true);
   });
 }

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -74,5 +75,8 @@ class WashRoom : public engine::Behaviour {
   void toggleBasin(ImageRef& stream, ImageRef& water, bool& on, bool& off, float& level);
   void squeeze(int sound, ImageRef& rest, ImageRef& squeezed, void (WashRoom::*restore)());
 
+  void letOutTowel();
+
   engine::RoutineId stream_ = 0;
+  engine::Vec3 towelRest_;  // the towel's first place, below the stand
 };

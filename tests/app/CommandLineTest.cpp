@@ -18,9 +18,10 @@ struct GameRun {
   std::string out;
 };
 
-// Runs the game binary with a content folder of our own, capturing stdout and stderr.
-GameRun runGame(const fs::path& content, const std::string& args) {
-  std::string cmd = "TOVENDALE_CONTENT='" + content.string() + "' '" + TOVENDALE_BIN + "' " + args + " 2>&1";
+// Runs the game binary with a content folder of our own, capturing stdout and stderr;
+// `env` is put before the command ("NAME=value ...").
+GameRun runGame(const fs::path& content, const std::string& env, const std::string& args) {
+  std::string cmd = env + " TOVENDALE_CONTENT='" + content.string() + "' '" + TOVENDALE_BIN + "' " + args + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 4096> buf;
@@ -28,6 +29,8 @@ GameRun runGame(const fs::path& content, const std::string& args) {
   int status = ::pclose(p);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
+
+GameRun runGame(const fs::path& content, const std::string& args) { return runGame(content, "", args); }
 
 struct Content {
   fs::path dir = fs::temp_directory_path() / ("tovendale-cli-" + std::to_string(::getpid()) + "-" +
@@ -125,4 +128,58 @@ TEST(ScriptedPlay, ABadScriptLineIsNamedAndExitsWithTwo) {
   GameRun r = runGame(c.dir, "--headless --script '" + (c.dir / "bad.txt").string() + "'");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.out.find("bad.txt:2:"), std::string::npos) << r.out;
+}
+
+// Without a display SDL falls back to a driver that shows nothing; unless the user named it,
+// the game says so instead of running unseen.
+TEST(WindowRun, ADriverThatShowsNothingIsRefusedUnlessNamed) {
+  Content c;
+  std::string data = " --data '" + (c.dir / "data").string() + "'";
+  GameRun unseen = runGame(c.dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--seconds 0.3" + data);
+  EXPECT_EQ(unseen.status, 1) << unseen.out;
+  EXPECT_NE(unseen.out.find("shows nothing"), std::string::npos) << unseen.out;
+  EXPECT_NE(unseen.out.find("--headless"), std::string::npos) << unseen.out;
+}
+
+// A window run paces its frames (60 a second where vsync does not hold, as on the offscreen
+// driver) and says truly why it is silent.
+TEST(WindowRun, FramesArePacedAndTheSilentDeviceIsNamed) {
+  Content c;
+  fs::create_directories(c.dir / "sounds");
+  c.write("sounds/beep.json", R"({"clips": {"beep": {"notes": [{"pitch": "A5", "seconds": 0.1}]}}})");
+  c.write("scenes/0.Start.json", R"({"objects": [{"name": "Cam", "tag": "MainCamera", "Camera": {}},
+                                                 {"name": "Beeper", "AudioSource": {"clip": "beep"}}]})");
+  fs::path dump = c.dir / "dump.json";
+  GameRun r = runGame(c.dir, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                      "--seconds 1 --trace --data '" + (c.dir / "data").string() + "' --dump '" + dump.string() + "'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("audio: no sound device; sounds are silent"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("headless"), std::string::npos) << r.out;
+  std::ifstream in(dump);
+  auto j = nlohmann::json::parse(in);
+  EXPECT_LE(j["frame"].get<int>(), 75) << "frames drawn as fast as the machine allows";
+}
+
+// Two headless runs of one script with one seed replay the same frames, scene loads included.
+TEST(ScriptedPlay, HeadlessRunsWithASeedReplayTheSameFrames) {
+  fs::path dir = fs::temp_directory_path() / ("tovendale-replay-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "walk.txt") << "at 0.5 tap-object WashRoomCard\n"
+                                  << "at 6.5 tap 960 540\n"
+                                  << "at 7.5 press 700 300\nat 7.7 move 900 700\nat 8 release\n"
+                                  << "at 9 quit\n";
+  std::string dumps[2];
+  for (int run = 0; run < 2; ++run) {
+    fs::path dump = dir / ("dump" + std::to_string(run) + ".json");
+    std::string cmd = std::string("'") + TOVENDALE_BIN + "' --headless --seed 5 --scene 2 --data '" +
+                      (dir / "data").string() + "' --script '" + (dir / "walk.txt").string() + "' --dump '" +
+                      dump.string() + "' 2>&1";
+    ASSERT_EQ(WEXITSTATUS(::system(cmd.c_str())), 0);
+    std::ifstream in(dump);
+    dumps[run] = nlohmann::json::parse(in).dump();
+  }
+  EXPECT_NE(dumps[0].find("3.WashRoom"), std::string::npos) << "the walk reaches the washroom";
+  EXPECT_EQ(dumps[0], dumps[1]);
+  fs::remove_all(dir);
 }

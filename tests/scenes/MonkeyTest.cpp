@@ -57,6 +57,7 @@ TEST(Monkey, EveryScenePlaysThroughRandomGesturesWithoutErrorsOrLostThings) {
   const std::vector<std::string> scenes = probe.world().buildList();
   ASSERT_GE(scenes.size(), 4u);
   for (size_t i = 0; i < scenes.size(); ++i) {
+    if (scenes[i].empty()) continue;  // a place not built yet
     for (unsigned run = 0; run < 4; ++run) {
       SCOPED_TRACE(scenes[i] + " run " + std::to_string(run));
       Harness h(engine::testing::HarnessOptions{.seed = 7 + i + 100 * run, .backgroundLoads = false});
@@ -90,6 +91,7 @@ TEST(Monkey, TheScenesOutsideTheBuildListPlayThroughRandomGestures) {
 TEST(Scenes, EveryScenePlaysAgainAfterReloadingItself) {
   Harness probe;
   for (const std::string& name : probe.world().buildList()) {
+    if (name.empty()) continue;  // a place not built yet
     SCOPED_TRACE(name);
     Harness h(engine::testing::HarnessOptions{.backgroundLoads = false});
     h.loadScene(name);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/testing/Harness.h"
 #include "shell/LoadingHandeler_Kiv.h"
 #include "tests/shell/ShellFixtures.h"
@@ -89,4 +92,29 @@ TEST(LoadingScreen, ContinuesByItselfFifteenSecondsAfterTapToContinue) {
   s.h.step();
   EXPECT_EQ(s.h.world().sceneName(), "2.Target");
   EXPECT_NO_THROW(s.h.object("Goal"));
+}
+
+// The real loading screen, played through: while it waits something moves, and the prompt is
+// a pulsing finger that says "tap!" and says it again.
+TEST(LoadingScreen, TheWaitIsAliveAndThePromptPulsesAndSpeaks) {
+  Harness h({.backgroundLoads = false});
+  h.loadScene("4.Loading");
+  h.step();
+  const engine::Vec3 duckAt = h.object("Canvas/Duck").transform().localPosition();
+  h.advance(1);
+  EXPECT_GT(std::abs(h.object("Canvas/Duck").transform().localPosition().x - duckAt.x), 50)
+      << "nothing moves while waiting";
+  int saidBefore = shelltest::timesPlayed("tap");
+  h.advance(4.2f);
+  ASSERT_TRUE(h.object("Canvas/Screen/TapToContinue").activeSelf());
+  EXPECT_EQ(shelltest::timesPlayed("tap"), saidBefore + 1) << "the prompt is not said";
+  float smallest = 10, largest = 0;
+  for (int frame = 0; frame < 60; ++frame, h.step()) {
+    float s = h.object("Canvas/Screen/TapToContinue/Finger").transform().localScale().x;
+    smallest = std::min(smallest, s);
+    largest = std::max(largest, s);
+  }
+  EXPECT_GT(largest - smallest, 0.15f) << "the finger does not pulse";
+  h.advance(2.5f);
+  EXPECT_EQ(shelltest::timesPlayed("tap"), saidBefore + 2) << "the prompt is said once only";
 }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "shell/BgSoundController.h"
 #include "shell/LoadingHandeler_Kiv.h"
 #include "shell/MainMenu.h"
+#include "shell/SceneIndexButton.h"
 #include "tests/shell/ShellFixtures.h"
 
 using engine::testing::Harness;
@@ -56,4 +61,34 @@ TEST(ShellScenes, TheOverlaysFollowEachScenesCameraAndTheTrophyHidesOnTheSplash)
   h.tapObject("HomeOverlay/Content/Home");
   h.step();
   EXPECT_EQ(h.world().sceneName(), "1.MainMenu");
+}
+
+// Every place of the town has its picture; one whose place is not built yet answers a tap
+// with a wiggle and a boing, and stays on the map.
+TEST(ShellScenes, ThePicturesOfPlacesNotBuiltYetWiggleAndBoing) {
+  Harness h({.backgroundLoads = false});
+  h.loadScene("2.Selection");
+  const std::vector<std::string>& list = h.world().buildList();
+  ASSERT_GE(list.size(), 17u) << "the town's planned places 5 to 16 have their indices";
+  std::vector<std::string> paths;
+  for (auto* button : h.world().findObjectsOfType<engine::Button>())
+    if (button->gameObject().getComponent<SceneIndexButton>()) paths.push_back(button->gameObject().path());
+  EXPECT_EQ(paths.size(), 13u) << "the washroom and the twelve places after the loading screen";
+  for (const std::string& path : paths) {
+    int before = shelltest::timesPlayed("not_yet_boing");
+    h.tapObject(path);
+    h.step();
+    if (h.world().sceneName() != "2.Selection") {
+      h.loadScene("2.Selection");
+      continue;
+    }
+    EXPECT_EQ(shelltest::timesPlayed("not_yet_boing"), before + 1) << path;
+    float most = 0;
+    for (int frame = 0; frame < 12; ++frame, h.step())
+      most = std::max(most, std::abs(h.object(path).transform().localRotation()));
+    EXPECT_GT(most, 5) << path << " did not wiggle";
+    h.advance(0.5f);
+    EXPECT_FLOAT_EQ(h.object(path).transform().localRotation(), 0) << path << " stays askew";
+  }
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }

@@ -52,7 +52,7 @@ TEST(SdlMixer, ClipsFromSynthesisAndFromVoiceFilesReachTheDevice) {
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv file("SDL_DISKAUDIOFILE", output.string());
     {
-      auto mixer = openAudioMixer(false);
+      auto mixer = openAudioMixer();
       ASSERT_EQ(mixer->backendName(), "sdl");
       VoiceId voice = mixer->play(*clip, false, 1);
       EXPECT_TRUE(mixer->isPlaying(voice));
