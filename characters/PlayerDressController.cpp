@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "characters/DragAndDropPelmo.h"
+#include "characters/ItemSpawner.h"
 #include "characters/PlayerSittingController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -156,6 +157,7 @@ void PlayerDressController::GenerateFoldingDress() {
   // Beside the character rather than under it, where the finger would pick the character.
   engine::Vec3 at = copy->transform().position();
   copy->transform().setPosition({at.x + kFoldedBesideWorldUnits, at.y, at.z});
+  item_spawner::keepBesideOnScreen(*copy, transform());
   _tempDress = copy;
 }
 
