@@ -27,6 +27,8 @@ const char* usageText() {
          "  --seconds S       run S seconds of game time at 60 frames per second, then exit\n"
          "  --seed N          seed of the random source\n"
          "  --script FILE     replay an input script (see README)\n"
+         "  --monkey N        (with --headless) play N random events over every scene; exit 1\n"
+         "                    if any error was logged or any thing ended outside the room\n"
          "  --trace           print scene changes, sounds, log lines and errors with game time\n"
          "  --dump FILE       write the live object tree as JSON at exit\n"
          "  --help            show this text\n"
@@ -41,6 +43,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) return r.error = a + " needs a value", false;
       out = args[++i];
+      if (out.empty()) return r.error = a + " needs a value, not an empty text", false;
       return true;
     };
     std::string v;
@@ -59,8 +62,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--seconds") {
       if (!value(v)) return r;
       double s = 0;
-      if (!parseNumber(v, s) || s < 0) return r.error = "--seconds needs a number of seconds >= 0, not '" + v + "'", r;
+      if (!parseNumber(v, s) || s < 0 || s > kMaxGameSeconds)
+        return r.error = "--seconds needs a number of seconds from 0 to 86400, not '" + v + "'", r;
       o.seconds = s;
+    } else if (a == "--monkey") {
+      if (!value(v)) return r;
+      uint64_t n = 0;
+      if (!parseSeed(v, n) || n == 0 || n > 1'000'000'000)
+        return r.error = "--monkey needs a number of events from 1 to 1000000000, not '" + v + "'", r;
+      o.monkeyEvents = static_cast<long long>(n);
     } else if (a == "--seed") {
       if (!value(v)) return r;
       if (!parseSeed(v, o.seed)) return r.error = "--seed needs a whole number >= 0, not '" + v + "'", r;
@@ -70,6 +80,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (o.monkeyEvents > 0 && !o.headless) r.error = "--monkey needs --headless";
+  if (o.monkeyEvents > 0 && !o.scriptFile.empty()) r.error = "--monkey and --script cannot be used together";
   return r;
 }
 

@@ -8,6 +8,10 @@
 
 namespace app {
 
+// The longest game time a run or a script may ask for (a day): anything later is a mistake
+// that would keep a headless run busy for ever.
+inline constexpr double kMaxGameSeconds = 24 * 60 * 60;
+
 struct Options {
   bool headless = false;
   std::string dataDir;            // empty: $XDG_DATA_HOME/tovendale
@@ -18,6 +22,7 @@ struct Options {
   bool trace = false;
   std::string dumpFile;
   std::string scriptFile;
+  long long monkeyEvents = 0;  // > 0: a restless random player sends this many events
   bool help = false;
   bool version = false;
 };

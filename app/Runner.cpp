@@ -8,16 +8,20 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "app/MonkeyPlayer.h"
 #include "app/ScriptPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Dump.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
 
@@ -45,6 +49,24 @@ std::string startScene(const Options& o, const engine::World& world) {
   auto [end, ec] = std::from_chars(o.scene.data(), o.scene.data() + o.scene.size(), index);
   if (ec != std::errc() || end != o.scene.data() + o.scene.size()) return o.scene;
   return world.sceneNameOf(index).value_or(o.scene);
+}
+
+// Why the data folder or the dump's folder cannot be used, or "" when they can: said before
+// the run starts, not found out at its end.
+std::string unusableFolders(const Options& o) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!o.dataDir.empty()) {
+    fs::create_directories(o.dataDir, ec);
+    if (ec || !fs::is_directory(o.dataDir))
+      return "--data " + o.dataDir + ": cannot be used as the data folder" + (ec ? " (" + ec.message() + ")" : "");
+  }
+  if (!o.dumpFile.empty()) {
+    fs::path parent = fs::absolute(o.dumpFile, ec).parent_path();
+    if (fs::is_directory(o.dumpFile, ec) || !fs::is_directory(parent, ec))
+      return "--dump " + o.dumpFile + ": no folder to write the dump in";
+  }
+  return "";
 }
 
 bool writeDump(const engine::World& world, const std::string& file) {
@@ -127,12 +149,17 @@ bool handleEvent(const SDL_Event& e, SDL_Window* window) {
 }
 
 // Fixed 60 frames per second as fast as the machine allows.
-void runHeadless(engine::World& world, const Options& o, ScriptPlayer* script, SceneTracer& tracer) {
+void runHeadless(engine::World& world, const Options& o, ScriptPlayer* script, MonkeyPlayer* monkey,
+                 SceneTracer& tracer) {
   auto limit = o.seconds ? static_cast<long long>(*o.seconds / kFrameSeconds + 0.5) : -1;
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
     if (script) script->beforeFrame();
+    if (monkey) monkey->beforeFrame();
     world.frame(kFrameSeconds);
+    engine::retryWaitingPreferences();
     if (script) script->afterFrame();
+    if (monkey) monkey->afterFrame();
+    if (monkey && monkey->done()) return;
     tracer.afterFrame(world);
     if (world.quitRequested() || (script && script->finished())) return;
     if (script && script->done() && !o.seconds) return;
@@ -176,6 +203,7 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
     last = now;
     if (script) script->beforeFrame();
     world.frame(std::max(seconds, 0.001f));
+    engine::retryWaitingPreferences();
     if (script) script->afterFrame();
     tracer.afterFrame(world);
     if (o.seconds && world.time().time >= *o.seconds) return;
@@ -196,6 +224,10 @@ int run(const Options& o) {
       std::fprintf(stderr, "tovendale: %s\n", script.error.c_str());
       return 2;
     }
+  }
+  if (auto problem = unusableFolders(o); !problem.empty()) {
+    std::fprintf(stderr, "tovendale: %s\n", problem.c_str());
+    return 2;
   }
   if (!o.dataDir.empty()) engine::setDataFolder(o.dataDir);
   if (o.trace) installTracePrinter();
@@ -227,6 +259,7 @@ int run(const Options& o) {
   // first poll instead of racing the frames on another thread.
   config.backgroundLoads = !headless;
   engine::World world(config);
+  engine::log("content: " + world.contentDir().string());
   if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
   if (o.trace) engine::tracePlayedSounds(world);
   try {
@@ -239,11 +272,13 @@ int run(const Options& o) {
   std::unique_ptr<ScriptPlayer> player;
   if (!o.scriptFile.empty()) player = std::make_unique<ScriptPlayer>(script, world);
   SceneTracer tracer(o.trace);
-  if (headless) runHeadless(world, o, player.get(), tracer);
+  std::unique_ptr<MonkeyPlayer> monkey;
+  if (o.monkeyEvents > 0) monkey = std::make_unique<MonkeyPlayer>(world, o.monkeyEvents, config.seed);
+  if (headless) runHeadless(world, o, player.get(), monkey.get(), tracer);
   else runWindow(world, *renderer, o, player.get(), tracer);
 
   if (!o.dumpFile.empty() && !writeDump(world, o.dumpFile)) return 1;
-  return 0;
+  return monkey ? monkey->report() : 0;
 }
 
 }  // namespace app

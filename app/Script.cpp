@@ -1,8 +1,11 @@
 #include "app/Script.h"
 
+#include "app/CommandLine.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -88,6 +91,7 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
     c.line = n;
     std::string error;
     if (w[0] != "at" || w.size() < 3 || !number(w[1], c.at) || c.at < 0) error = "expected 'at SECONDS COMMAND ...'";
+    else if (c.at > kMaxGameSeconds) error = "at " + w[1] + " is later than a run can reach (86400 seconds)";
     else error = parseCommand(w, c);
     if (!error.empty()) {
       out.error = fileName + ":" + std::to_string(n) + ": " + error;
@@ -101,6 +105,8 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
 }
 
 ParsedScript readScript(const std::string& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return {{}, file + ": not a script file"};
   std::ifstream in(file);
   if (!in) return {{}, file + ": cannot read the script"};
   std::stringstream s;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Dump.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Letterbox.h"
@@ -113,7 +114,9 @@ void ScriptPlayer::afterFrame() {
       continue;
     }
     makeParentFolder(c->text);
-    std::ofstream(c->text) << engine::dumpWorld(world_).dump(2) << "\n";
+    std::ofstream out(c->text);
+    out << engine::dumpWorld(world_).dump(2) << "\n";
+    if (!out) engine::logError("script", "line " + std::to_string(c->line) + ": could not write the dump " + c->text);
   }
   afterFrame_.clear();
 }

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Figures.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include "bench/Figures.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"

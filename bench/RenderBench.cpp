@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/Figures.h"
+#include "engine/core/Reflection.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RenderSystem.h"

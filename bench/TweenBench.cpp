@@ -4,6 +4,7 @@
 #include "bench/Figures.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenSystem.h"
+#include "engine/core/Reflection.h"
 #include "engine/testing/Harness.h"
 
 namespace {

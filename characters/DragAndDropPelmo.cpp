@@ -34,6 +34,22 @@ constexpr std::array<std::string_view, 10> kUnpickableTags = {
     "surface", "Chair", "CharacterPanel", "Bucket", "Finish", "Face", "WaterItems", "Bee", "SandSpoon", "Boat"};
 
 constexpr std::array<std::string_view, 5> kSnowmanParts = {"UpperBody", "Hand1", "Hand2", "SkarfPart2", "Cap"};
+// How far inside the room's edges a carried thing's centre is held, worldUnits; more at the
+// bottom, so that it is let go above the scene's floor rather than inside it.
+constexpr float kRoomMargin = 0.3f;
+constexpr float kFloorMargin = 1.0f;
+
+// The carried thing stays in the room the child sees, wherever the pointer goes: the mouse
+// is still reported outside the window while the button is held, and the side bars of a
+// wide screen are pointer space too.
+engine::Vec3 insideRoom(Vec2 p) {
+  constexpr float kHalfWidth = 1920 / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
+  constexpr float kHalfHeight = 1080 / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
+  const engine::Camera* camera = engine::Camera::main();
+  engine::Vec3 c = camera ? camera->transform().position() : engine::Vec3{};
+  float bottom = c.y - kHalfHeight - kRoomMargin + kFloorMargin;
+  return {std::clamp(p.x, c.x - kHalfWidth, c.x + kHalfWidth), std::clamp(p.y, bottom, c.y + kHalfHeight), 0};
+}
 
 bool contains(const auto& list, std::string_view value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -74,11 +90,7 @@ Vec2 DragAndDropPelmo::CurrentTouchPosition() {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) throw engine::MissingReference("no camera tagged MainCamera");
   const engine::Input& in = engine::input();
-  // A mouse held down may leave the window; the finger it stands for stays on the screen,
-  // so nothing is carried into the walls beyond the room and out on their far side.
-  Vec2 screen = in.primaryScreen();
-  screen = {std::clamp(screen.x, 0.0f, float(in.screenWidth())), std::clamp(screen.y, 0.0f, float(in.screenHeight()))};
-  return camera->screenToWorld(screen, in.screenWidth(), in.screenHeight());
+  return camera->screenToWorld(in.primaryScreen(), in.screenWidth(), in.screenHeight());
 }
 
 bool DragAndDropPelmo::HasInput() { return engine::input().primaryHeld(); }
@@ -148,7 +160,7 @@ void DragAndDropPelmo::carry(GameObject& object, Vec2 touch) {
   setScrolling(false);
   Transform& t = object.transform();
   setDepth(t, 1);
-  t.setPosition({touch.x + touchOffset.x, touch.y + touchOffset.y, 0});
+  t.setPosition(insideRoom({touch.x + touchOffset.x, touch.y + touchOffset.y}));
   if (auto* body = object.getComponent<engine::Rigidbody2D>()) body->setGravityScale(1);
   if (auto* character = object.getComponent<WendlowCharacters>()) carryCharacter(*character);
   if (object.name == "ToothBursh" || object.name == "Hair Dryer") {
@@ -196,7 +208,8 @@ void DragAndDropPelmo::pick(Vec2 touch) {
   if (lastCarried_ && !draggedObject) takenOver_ = lastCarried_;
   showLifted(nullptr);
   // The ray points away from the world origin, through the finger.
-  std::vector<engine::RaycastHit2D> hits = engine::Physics2D::raycastAll(touch, touch, kPickRayWorldUnits);
+  std::vector<engine::RaycastHit2D>& hits = pickHits_;  // a press slides on: a ray every frame
+  engine::Physics2D::raycastAll(touch, touch, kPickRayWorldUnits, hits);
   auto nearest = std::find_if(hits.begin(), hits.end(), [&](const engine::RaycastHit2D& hit) {
     return withinReach(hit.collider->gameObject(), touch);
   });

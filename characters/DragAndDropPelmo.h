@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/ScrollRect.h"
 
 class WendlowCharacters;
@@ -72,4 +73,5 @@ class DragAndDropPelmo : public engine::Behaviour {
   bool carriedSincePick_ = false;
   // Taken out of the hand by another component during the current press.
   engine::Ref<engine::GameObject> takenOver_;
+  std::vector<engine::RaycastHit2D> pickHits_;  // pick()'s ray hits, kept for their capacity
 };

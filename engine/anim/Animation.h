@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationClipRef.h"
 #include "engine/anim/detail/ClipPlayer.h"
 #include "engine/core/Component.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 

@@ -22,8 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClipRef.h"
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
-#include "engine/core/Reflection.h"
 
 namespace engine {
 
@@ -62,21 +63,6 @@ struct AnimationClip {
   // Reads a clip; problems go to `errors` (prefixed with the clip's name) and are skipped.
   static std::shared_ptr<AnimationClip> fromJson(const std::string& name, const Json& j,
                                                  std::vector<std::string>& errors);
-};
-
-// A field naming a clip of content/animations; the loader checks that it exists.
-struct AnimationClipRef {
-  std::string name;  // empty: none
-  bool operator==(const AnimationClipRef&) const = default;
-  explicit operator bool() const { return !name.empty(); }
-};
-
-template <>
-struct FieldTraits<AnimationClipRef> : AssetNameTraits<AnimationClipRef> {
-  static const char* name() { return "animation"; }
-  static void read(AnimationClipRef& v, const Json& j, LoadContext& ctx, const char* f) {
-    AssetNameTraits::read(v, j, ctx, f, "animation", "animation clip");
-  }
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/detail/ClipPlayer.h"
 #include "engine/core/Component.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 

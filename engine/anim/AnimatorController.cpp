@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/core/Reflection.h"
+
 #include <algorithm>
 
 namespace engine {

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/JsonFwd.h"
 
 namespace engine {
 
@@ -73,17 +73,12 @@ struct AnimatorController {
 
 // A field naming a controller of content/animations; the loader checks that it exists.
 struct AnimatorControllerRef {
+  static constexpr const char* kAssetKind = "animator";
+  static constexpr const char* kAssetNoun = "animator controller";
+  static constexpr const char* kFieldType = "animator";
   std::string name;
   bool operator==(const AnimatorControllerRef&) const = default;
   explicit operator bool() const { return !name.empty(); }
-};
-
-template <>
-struct FieldTraits<AnimatorControllerRef> : AssetNameTraits<AnimatorControllerRef> {
-  static const char* name() { return "animator"; }
-  static void read(AnimatorControllerRef& v, const Json& j, LoadContext& ctx, const char* f) {
-    AssetNameTraits::read(v, j, ctx, f, "animator", "animator controller");
-  }
 };
 
 }  // namespace engine

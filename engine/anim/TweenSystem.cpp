@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MethodCall.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/SpriteRenderer.h"

@@ -7,6 +7,7 @@
 #include "engine/audio/detail/ClipSource.h"
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 namespace {

@@ -53,10 +53,12 @@ void Behaviour::finish(size_t index) {
 }
 
 void Behaviour::stepRoutines(RoutinePhase phase) {
-  size_t count = routines_.size();
+  // The routines of this step, kept as a member so that a steady frame allocates nothing;
+  // swapped out while in use, so a step that reaches this behaviour again is still safe.
   std::vector<Running*> batch;
-  batch.reserve(count);
-  for (size_t i = 0; i < count; ++i) batch.push_back(routines_[i].get());
+  batch.swap(stepping_);
+  batch.clear();
+  for (auto& r : routines_) batch.push_back(r.get());
   for (Running* run : batch) {
     bool stillThere = false;
     for (auto& r : routines_) stillThere |= r.get() == run;
@@ -70,6 +72,8 @@ void Behaviour::stepRoutines(RoutinePhase phase) {
   }
   for (size_t i = routines_.size(); i-- > 0;)
     if (routines_[i]->stopRequested && !routines_[i]->resuming) finish(i);
+  batch.clear();
+  stepping_.swap(batch);
 }
 
 void Behaviour::stopRoutine(RoutineId id) {

@@ -81,6 +81,7 @@ class Behaviour : public Component {
   void finish(size_t index);
 
   std::vector<std::unique_ptr<Running>> routines_;
+  std::vector<Running*> stepping_;  // stepRoutines' batch, kept for its capacity
 };
 
 }  // namespace engine

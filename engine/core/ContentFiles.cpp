@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -57,7 +58,17 @@ fs::path currentContentDir() {
 
 std::optional<Json> parseContentJson(std::string_view text, std::string_view label, std::string& error) {
   try {
-    return Json::parse(text, nullptr, true, true);
+    // Deeper nesting is refused as it is read, before anything walks it recursively.
+    bool tooDeep = false;
+    auto limit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+      tooDeep = tooDeep || depth > kMaxContentDepth;
+      return !tooDeep;  // discards what is too deep, so nothing deep is kept
+    };
+    Json j = Json::parse(text, limit, true, true);
+    if (!tooDeep) return j;
+    error = std::string(label) + ": nested deeper than " + std::to_string(kMaxContentDepth) +
+            " levels of lists and objects";
+    return std::nullopt;
   } catch (const Json::parse_error& e) {
     // The reported byte is one past the offending character.
     auto [line, column] = lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);

@@ -23,6 +23,10 @@ std::filesystem::path defaultContentDir();
 // The current world's content folder, or defaultContentDir() when no world exists.
 std::filesystem::path currentContentDir();
 
+// Lists and objects nest at most this deep in a content file (a scene tree of about a
+// hundred levels): deeper content is refused instead of overflowing the stack later.
+inline constexpr int kMaxContentDepth = 256;
+
 // Parses content JSON; on failure returns nothing and sets `error` to
 // "LABEL: not valid JSON at line L, column C: what".
 std::optional<Json> parseContentJson(std::string_view text, std::string_view label, std::string& error);

@@ -3,7 +3,8 @@
 // reflection) and children, in scene order.
 #pragma once
 
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonFwd.h"
 
 namespace engine {
 

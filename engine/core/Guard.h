@@ -2,6 +2,7 @@
 // did before the error stays done, the error is logged, and the frame goes on.
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -19,6 +20,20 @@ bool guarded(std::string_view subsystem, std::string_view context, F&& body) {
     return true;
   } catch (const std::exception& e) {
     logError(subsystem, std::string(context) + ": " + e.what());
+    return false;
+  }
+}
+
+// The same with the context made only when there is an error (handlers that run every
+// physics step must not build texts in passing).
+template <class Context, class F>
+requires std::invocable<Context&>
+bool guarded(std::string_view subsystem, Context&& context, F&& body) {
+  try {
+    body();
+    return true;
+  } catch (const std::exception& e) {
+    logError(subsystem, std::string(context()) + ": " + e.what());
     return false;
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/core/MethodCall.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 
@@ -74,6 +75,10 @@ void FieldTraits<MethodCall>::read(MethodCall& v, const Json& j, LoadContext& ct
     if (m->arg == ArgKind::Object && arg.is_string())
       ctx.resolveObject(arg.get<std::string>(), f, [&v](GameObject& o) { v.arg.o = Ref<GameObject>(&o); });
   });
+}
+
+void FieldTraits<MethodCall>::remap(MethodCall& v, const RemapTable& r) {
+  FieldTraits<Ref<GameObject>>::remap(v.target, r);
 }
 
 Json FieldTraits<MethodCall>::write(const MethodCall& v) {

@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/JsonFwd.h"
+#include "engine/core/MethodArg.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 
@@ -25,8 +27,10 @@ struct FieldTraits<MethodCall> {
   static const char* name() { return "method call"; }
   static void read(MethodCall& v, const Json& j, LoadContext& ctx, const char* f);
   static Json write(const MethodCall& v);
-  static void remap(MethodCall& v, const RemapTable& r) { FieldTraits<Ref<GameObject>>::remap(v.target, r); }
+  static void remap(MethodCall& v, const RemapTable& r);
 };
+
+struct MethodDesc;
 
 // Finds the component on `go` that has `method` (of type `component` when given).
 Component* findMethodOwner(GameObject& go, std::string_view component, std::string_view method,

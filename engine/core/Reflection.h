@@ -25,6 +25,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
+#include "engine/core/MethodArg.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 
@@ -54,27 +56,8 @@ class RemapTable {
   std::unordered_map<const Object*, Object*> map_;
 };
 
-// Reading, writing and copying one field type. Specialise for new types.
-template <class T, class Enable = void>
-struct FieldTraits;
-
-// Optional names for an enum's values in content ("FromSceneIndex"); specialise with
-// `static constexpr const char* names[] = {...};` in value order.
-template <class E>
-struct EnumNames;
-
-// The argument of a method called from content.
-enum class ArgKind { None, Int, Float, Bool, Text, Object };
-const char* argKindName(ArgKind k);
-
-struct Arg {
-  ArgKind kind = ArgKind::None;
-  int i = 0;
-  float f = 0;
-  bool b = false;
-  std::string s;
-  Ref<GameObject> o;
-};
+// Reading, writing and copying one field type: FieldTraits<T> (declared in ReflectionFwd.h).
+// Specialise for new types.
 
 struct FieldDesc {
   std::string name;
@@ -246,8 +229,6 @@ const TypeDesc* findType(std::type_index type);
 // Every registered type, by name.
 std::vector<const TypeDesc*> allTypes();
 
-#define TOVENDALE_CONCAT_(a, b) a##b
-#define TOVENDALE_CONCAT(a, b) TOVENDALE_CONCAT_(a, b)
 // Registers a component type under its C++ name (use in the type's .cpp).
 #define TOVENDALE_COMPONENT(T) TOVENDALE_COMPONENT_NAMED(T, #T)
 #define TOVENDALE_COMPONENT_NAMED(T, name) \

@@ -4,6 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/ContentFiles.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/core/detail/SceneBuilder.h"
 
@@ -16,6 +17,12 @@ const std::set<std::string, std::less<>> kReserved = {"name",  "tag",  "active",
                                                       "scale", "size", "pivot",  "children", "template", "set"};
 
 bool isComment(std::string_view key) { return key.starts_with("//") || key.starts_with("_"); }
+
+// An entry's name, or "" when it has none or a name that is not a text (reported when built).
+std::string nameOf(const Json& entry) {
+  auto it = entry.is_object() ? entry.find("name") : entry.end();
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
 
 // The parsed file, or nothing with the reason added to `errors`.
 std::optional<Json> readJson(const fs::path& path, const std::string& label, std::vector<std::string>& errors) {
@@ -61,7 +68,8 @@ class Expander {
       errors_.push_back(from + ": template '" + name + "' includes itself");
       return Json::object();
     }
-    if (!fs::is_regular_file(dir_ / file)) {
+    std::error_code ec;
+    if (!fs::is_regular_file(dir_ / file, ec)) {
       errors_.push_back(from + ": no template '" + name + "' (" + file + ")");
       return Json::object();
     }
@@ -106,7 +114,12 @@ class Expander {
     for (auto it = set.begin(); it != set.end(); ++it) {
       Json* target = findChild(base, it.key());
       if (!target) {
-        errors_.push_back(file + ": \"set\" names no child '" + it.key() + "' in '" + base.value("name", "?") + "'");
+        errors_.push_back(file + ": \"set\" names no child '" + it.key() + "' in '" + nameOf(base) + "'");
+        continue;
+      }
+      if (!it.value().is_object()) {
+        errors_.push_back(file + ": \"set\" of '" + it.key() + "' must be an object of fields, not " +
+                          std::string(it.value().type_name()));
         continue;
       }
       applyOverride(*target, it.value(), file);
@@ -122,7 +135,7 @@ class Expander {
       if (!at->contains("children")) return nullptr;
       Json* next = nullptr;
       for (Json& c : (*at)["children"])
-        if (c.value("name", "") == part) {
+        if (nameOf(c) == part) {
           next = &c;
           break;
         }
@@ -157,14 +170,20 @@ std::shared_ptr<SceneData> expandSceneJson(const fs::path& contentDir, const Jso
     return data;
   }
   Expander ex(contentDir, data->errors);
-  for (const Json& entry : list) data->objects.push_back(ex.expand(entry, data->file));
+  try {
+    for (const Json& entry : list) data->objects.push_back(ex.expand(entry, data->file));
+  } catch (const std::exception& e) {
+    // The expander checks what it reads; this names the file should a check be missing.
+    data->errors.push_back(data->file + ": " + e.what());
+  }
   return data;
 }
 
 std::shared_ptr<SceneData> readSceneFile(const fs::path& contentDir, const std::string& name,
                                          std::atomic<float>* progress) {
   std::string file = "scenes/" + name + ".json";
-  if (!fs::is_regular_file(contentDir / file)) {
+  std::error_code ec;
+  if (!fs::is_regular_file(contentDir / file, ec)) {
     auto data = std::make_shared<SceneData>();
     data->name = name;
     data->file = file;
@@ -302,16 +321,21 @@ GameObject* SceneBuilder::buildObject(const Json& entry, Transform* parent, Cont
     go = world_.newObject();
   }
   built_.push_back(go);
-  go->name = entry.value("name", "GameObject");
-  go->tag = entry.value("tag", "Untagged");
-  go->activeSelf_ = entry.value("active", true);
+  go->name = "GameObject";
   if (parent) {
     go->transform_->parent_ = parent;
     parent->children_.push_back(go->transform_);
   }
   ctx.current = go;
-  ctx.objectPath = go->path();
   ctx.component.clear();
+  ctx.objectPath = go->path();
+  readText(entry, "name", go->name, ctx);
+  ctx.objectPath = go->path();
+  readText(entry, "tag", go->tag, ctx);
+  if (entry.contains("active")) {
+    if (entry["active"].is_boolean()) go->activeSelf_ = entry["active"].get<bool>();
+    else ctx.error("active", "expected true or false");
+  }
   if (entry.contains("id")) {
     if (entry["id"].is_string()) ctx.ids[entry["id"].get<std::string>()] = go;
     else ctx.error("id", "expected a text");
@@ -327,10 +351,18 @@ GameObject* SceneBuilder::buildObject(const Json& entry, Transform* parent, Cont
     ctx.current = go;
   }
   if (entry.contains("children")) {
-    for (const Json& child : entry["children"]) buildObject(child, go->transform_, ctx);
+    if (!entry["children"].is_array()) ctx.error("children", "expected a list of objects");
+    else
+      for (const Json& child : entry["children"]) buildObject(child, go->transform_, ctx);
     ctx.objectPath = go->path();
   }
   return go;
+}
+
+void SceneBuilder::readText(const Json& entry, const char* key, std::string& out, Context& ctx) {
+  if (!entry.contains(key)) return;
+  if (entry[key].is_string()) out = entry[key].get<std::string>();
+  else ctx.error(key, "expected a text");
 }
 
 void SceneBuilder::readTransform(GameObject& go, const Json& entry, Context& ctx) {
@@ -381,7 +413,11 @@ void SceneBuilder::readComponent(GameObject& go, const std::string& type, const 
       ctx.error(key, "component '" + type + "' has no field '" + key + "'");
       continue;
     }
-    f->read(*c, it.value(), ctx);
+    try {
+      f->read(*c, it.value(), ctx);
+    } catch (const std::exception& e) {
+      ctx.error(key, std::string("cannot be read: ") + e.what());
+    }
   }
   ctx.component.clear();
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/ReflectionFwd.h"
+
 namespace engine {
 
 class World;

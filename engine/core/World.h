@@ -27,8 +27,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 
@@ -124,6 +124,9 @@ class World {
   T* findObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+  // The same into `out` (cleared first), so a per-frame caller can keep its vector.
+  template <class T>
+  void collectObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
   // Every live object in creation order (including inactive ones).
   const std::vector<GameObject*>& objects() const { return order_; }
   std::vector<GameObject*> roots() const;
@@ -175,7 +178,7 @@ class World {
   void destroyPending();
   void destroyNow(GameObject& go);
   void applySceneChange();
-  void replaceScene(const std::string& name, int index, std::shared_ptr<SceneData> data);
+  void replaceScene(const std::string& name, int index, const std::shared_ptr<SceneData>& data);
   std::shared_ptr<SceneData> readScene(const std::string& name) const;
 
   WorldConfig config_;
@@ -202,11 +205,19 @@ class World {
   bool quitRequested_ = false;
   std::vector<std::unique_ptr<GameObject>> templatePool_;
   std::map<std::string, GameObject*, std::less<>> templates_;
+  std::vector<std::string> templatesBuilding_;  // the chain of "$" references being built
 };
 
 template <class T>
 std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  collectObjectsOfType(out, includeInactive);
+  return out;
+}
+
+template <class T>
+void World::collectObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
   size_t types = 0;
   for (const auto& [type, list] : byType_) {
     if (list.empty() || !dynamic_cast<T*>(list.front())) continue;
@@ -215,7 +226,6 @@ std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
       if (lookupSees(*c, includeInactive)) out.push_back(static_cast<T*>(c));
   }
   if (types > 1) std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->sequence_ < b->sequence_; });
-  return out;
 }
 
 template <class T>

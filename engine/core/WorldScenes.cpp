@@ -53,13 +53,22 @@ std::vector<std::string> detail::readBuildList(const fs::path& dir) {
 
 GameObject* World::templateObject(std::string_view name) {
   if (auto it = templates_.find(name); it != templates_.end()) return it->second;
-  std::vector<std::string> errors;
   std::string n(name);
+  if (std::find(templatesBuilding_.begin(), templatesBuilding_.end(), n) != templatesBuilding_.end()) {
+    std::string chain;
+    for (const std::string& t : templatesBuilding_) chain += "templates/" + t + ".json -> ";
+    logError("scene", "template '" + n + "' refers back to itself through \"$\" references: " + chain + "templates/" +
+                          n + ".json");
+    return nullptr;
+  }
+  std::vector<std::string> errors;
   Json j = readTemplateJson(config_.contentDir, n, errors);
   GameObject* root = nullptr;
   if (errors.empty()) {
+    templatesBuilding_.push_back(n);
     SceneBuilder b(*this, "templates/" + n + ".json", &templatePool_);
     root = b.build(Json::array({j})).front();
+    templatesBuilding_.pop_back();
     errors = b.errors();
   }
   for (auto& e : errors) logError("scene", e);
@@ -108,7 +117,13 @@ std::vector<std::string> World::buildInto(const SceneData& data) {
   return errors;
 }
 
-void World::replaceScene(const std::string& name, int index, std::shared_ptr<SceneData> data) {
+void World::replaceScene(const std::string& name, int index, const std::shared_ptr<SceneData>& data) {
+  // A scene that cannot even be read leaves the child where it is, on a scene that works.
+  if (!data->errors.empty()) {
+    for (auto& e : data->errors) logError("scene", e);
+    if (!sceneName_.empty()) logError("scene", "cannot change to '" + name + "'; staying on '" + sceneName_ + "'");
+    throw std::runtime_error(data->errors.front());
+  }
   for (auto& s : systems_) s->sceneUnloading();
   for (GameObject* r : roots())
     if (!r->persistent_) destroy(r);

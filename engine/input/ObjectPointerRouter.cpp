@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -63,10 +64,10 @@ void ObjectPointerRouter::input() {
 void ObjectPointerRouter::send(uint32_t hookBit, const char* name, void (Component::*hook)()) {
   GameObject* go = pressed_.get();
   if (!go || go->destroyRequested() || !go->activeInHierarchy()) return;
-  std::vector<Component*> receivers;
+  receivers_.clear();
   for (const auto& c : go->components())
-    if (c->type().hooks & hookBit) receivers.push_back(c.get());
-  for (Component* c : receivers) {
+    if (c->type().hooks & hookBit) receivers_.push_back(c.get());
+  for (Component* c : receivers_) {
     if (c->destroyRequested() || !c->isActiveAndEnabled()) continue;
     world().dispatch(*c, name, [c, hook] { (c->*hook)(); });
   }

@@ -8,13 +8,13 @@
 // before children, later siblings on top). Trigger areas count.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/core/System.h"
 
 namespace engine {
-
-class GameObject;
 
 class ObjectPointerRouter : public System {
  public:
@@ -31,6 +31,7 @@ class ObjectPointerRouter : public System {
   void send(uint32_t hookBit, const char* name, void (Component::*hook)());
 
   Ref<GameObject> pressed_;
+  std::vector<Component*> receivers_;  // send()'s list, kept for its capacity
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/input/UiPointerRouter.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Letterbox.h"
@@ -62,7 +63,7 @@ void UiPointerRouter::sceneUnloading() {
 }
 
 Graphic* UiPointerRouter::hit(Vec2 screen) const {
-  detail::UiFrame ui;
+  detail::UiFrame& ui = frame_;
   detail::collectUi(world(), ui);
   Vec2 point = worldOf(screen);
   for (auto it = ui.items.rbegin(); it != ui.items.rend(); ++it) {

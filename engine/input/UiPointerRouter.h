@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/System.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/ui/detail/UiTraversal.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ class UiPointerRouter : public System {
   Vec2 pressScreen_, lastScreen_;
   bool active_ = false;  // a press is held
   bool dragging_ = false;
+  mutable detail::UiFrame frame_;  // hit()'s working frame, kept for its capacity
 };
 
 }  // namespace engine

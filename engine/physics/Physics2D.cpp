@@ -29,7 +29,8 @@ using detail::colliderOf;
 
 class SegmentQuery : public b2QueryCallback {
  public:
-  SegmentQuery(b2Vec2 from, b2Vec2 to, float length) : from_(from), to_(to), length_(length) {}
+  SegmentQuery(b2Vec2 from, b2Vec2 to, float length, std::vector<RaycastHit2D>& out)
+      : hits(out), from_(from), to_(to), length_(length) {}
 
   bool ReportFixture(b2Fixture* f) override {
     const b2Transform& xf = f->GetBody()->GetTransform();
@@ -46,7 +47,7 @@ class SegmentQuery : public b2QueryCallback {
     return true;
   }
 
-  std::vector<RaycastHit2D> hits;
+  std::vector<RaycastHit2D>& hits;
 
  private:
   b2Vec2 from_, to_;
@@ -69,8 +70,15 @@ class PointQuery : public b2QueryCallback {
 }  // namespace
 
 std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, float distance) {
+  std::vector<RaycastHit2D> hits;
+  raycastAll(origin, direction, distance, hits);
+  return hits;
+}
+
+void Physics2D::raycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& hits) {
+  hits.clear();
   b2World* world = queryWorld();
-  if (!world) return {};
+  if (!world) return;
   float len = direction.length();
   if (!std::isfinite(distance) || distance > kMaxDistance) distance = kMaxDistance;
   if (len <= 0 || !std::isfinite(len) || distance < 0) distance = 0;
@@ -79,13 +87,12 @@ std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, flo
   b2AABB box;
   box.lowerBound = b2Min(from, to);
   box.upperBound = b2Max(from, to);
-  SegmentQuery query(from, to, distance);
+  SegmentQuery query(from, to, distance, hits);
   world->QueryAABB(&query, box);
-  std::sort(query.hits.begin(), query.hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider->serial() < b.collider->serial();
   });
-  return std::move(query.hits);
 }
 
 std::vector<BoxCollider2D*> Physics2D::overlapPointAll(Vec2 point) {

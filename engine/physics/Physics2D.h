@@ -26,6 +26,8 @@ class Physics2D {
   // `direction` for `distance` world units, nearest first. An area containing the origin is
   // hit at distance 0; ties keep creation order. A zero direction finds the areas at the origin.
   static std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance);
+  // The same into `hits` (cleared first), for callers that keep their list between frames.
+  static void raycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& hits);
   // The first-created active area containing the world point, or nullptr.
   static BoxCollider2D* overlapPoint(Vec2 point);
   // Every active area containing the world point, in creation order.

@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/Reflection.h"
+
 namespace engine {
 
 void Rigidbody::setUseGravity(bool on) {

@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/core/Reflection.h"
+
 namespace engine {
 
 void Rigidbody2D::setGravityScale(float scale) {

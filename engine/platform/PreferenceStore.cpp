@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -20,15 +21,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Another game process holds the write lock only for one short commit; waiting
-// this long (and retrying a few times) rides out any real contention.
-constexpr int kBusyTimeoutMilliseconds = 2000;
-constexpr int kBusyRetries = 2;
+// A frame never waits long for the file: another game holds the write lock only for one
+// short commit, and a change that cannot be made within this wait is kept in memory and
+// stored by a later call, in order (see Impl::pending).
+constexpr int kFrameBusyMilliseconds = 5;
+// Opening and the last store at quit may wait longer.
+constexpr int kOpenBusyMilliseconds = 100;
+constexpr int kQuitBusyMilliseconds = 2000;
+constexpr int kBusyRetries = 1;
 // Opening can meet a lock that the busy timeout does not cover (another game creating the
-// store or switching it to WAL at the same moment); such an open is tried again for about
-// two seconds before the store falls back to memory.
-constexpr int kOpenRetries = 20;
-constexpr int kOpenRetryStepMilliseconds = 10;
+// store or switching it to WAL at the same moment); such an open is tried a few more times.
+constexpr int kOpenRetries = 3;
+constexpr int kOpenRetryStepMilliseconds = 20;
+// How soon a change that could not be stored is tried again.
+constexpr auto kRetryAfterBusy = std::chrono::milliseconds(250);
+constexpr auto kRetryAfterFailure = std::chrono::seconds(2);
 
 constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
@@ -171,19 +178,40 @@ std::optional<fs::path> moveAside(const fs::path& file) {
 
 }  // namespace
 
+// A change made by the game that the file has not taken yet.
+struct Change {
+  enum Kind { Set, Erase, EraseAll } kind;
+  std::string key;
+  std::string_view valueKind;  // kInt, kFloat or kString for Set
+  sqlite3_int64 number = 0;
+  std::string text;
+};
+
 struct PreferenceStore::Impl {
   fs::path file;
-  sqlite3* db = nullptr;
+  sqlite3* db = nullptr;  // null while another program keeps the file locked
   Statement put, get, has, erase, eraseAll;
+  // Changes not on disk yet, oldest first; reads look here first, so the game always
+  // sees its latest values.
+  std::vector<Change> pending;
+  std::chrono::steady_clock::time_point nextTry{};
+  bool reportedWaiting = false;
 
   explicit Impl(fs::path storeFile) : file(std::move(storeFile)) { open(); }
-  ~Impl() { disconnect(); }
+  ~Impl() {
+    store(kQuitBusyMilliseconds);
+    if (!pending.empty())
+      logError("prefs", std::to_string(pending.size()) + " changes could not be stored in " + file.string() +
+                            " before the game quit");
+    disconnect();
+  }
 
   void open() {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     auto error = connectPatiently(file.c_str());
     if (!error) return;
+    if (isBusy(error->code)) return waitForFile(*error);
     if (error->unusable) {
       disconnect();
       auto aside = moveAside(file);
@@ -200,6 +228,33 @@ struct PreferenceStore::Impl {
     assert(!error && "an in-memory store always opens");
   }
 
+  // Another program keeps the file locked: the game goes on with what it sets, and the
+  // file is opened (and given those changes) once it is free.
+  void waitForFile(const OpenError& error) {
+    disconnect();
+    logError("prefs", "store file " + file.string() + " is locked by another program (" + error.message +
+                          "); changes are kept and stored once it is free");
+    nextTry = std::chrono::steady_clock::now() + kRetryAfterBusy;
+    reportedWaiting = true;
+  }
+
+  bool due() const { return std::chrono::steady_clock::now() >= nextTry; }
+
+  // Opens the file again if it was locked and it is time to try; whether it is open.
+  bool reconnect() {
+    if (db) return true;
+    if (!due()) return false;
+    if (openNow(kFrameBusyMilliseconds)) return true;
+    nextTry = std::chrono::steady_clock::now() + kRetryAfterBusy;
+    return false;
+  }
+
+  bool openNow(int busyMilliseconds) {
+    if (!connect(file.c_str(), busyMilliseconds)) return true;
+    disconnect();
+    return false;
+  }
+
   std::optional<OpenError> connectPatiently(const char* name) {
     auto error = connect(name);
     for (int attempt = 1; error && isBusy(error->code) && attempt <= kOpenRetries; ++attempt) {
@@ -211,22 +266,27 @@ struct PreferenceStore::Impl {
   }
 
   // Nothing is written to the file before it has proven to be a sound store (or empty).
-  std::optional<OpenError> connect(const char* name) {
+  std::optional<OpenError> connect(const char* name, int busyMilliseconds = kOpenBusyMilliseconds) {
     int rc = sqlite3_open_v2(name, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return failure(rc, false);
-    sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(db, busyMilliseconds);
     // Closing checkpoints and deletes the -wal file; a store that fails the checks below
     // must leave with its log untouched, so that is only allowed once it has passed them.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (auto error = checkIntegrity()) return error;
     if (auto error = checkShape()) return error;
-    for (const char* sql : kSetup)
-      if (rc = execute(db, sql); rc != SQLITE_OK) return failure(rc, isDamage(rc));
+    for (const char* sql : kSetup) {
+      rc = execute(db, sql);
+      // A store in the old rollback-journal mode that another program is using can still
+      // be read; it switches to WAL at a later open.
+      if (rc != SQLITE_OK && !(isBusy(rc) && sql == kSetup[0])) return failure(rc, isDamage(rc));
+    }
     const std::pair<Statement*, const char*> statements[] = {
         {&put, kPut}, {&get, kGet}, {&has, kHas}, {&erase, kErase}, {&eraseAll, kEraseAll}};
     for (auto [statement, sql] : statements)
       if (rc = statement->prepare(db, sql); rc != SQLITE_OK) return failure(rc, isDamage(rc));
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db, kFrameBusyMilliseconds);
     return std::nullopt;
   }
 
@@ -260,35 +320,106 @@ struct PreferenceStore::Impl {
     db = nullptr;
   }
 
+  // --- Changes ---------------------------------------------------------------------
+
+  void submit(Change change) {
+    pending.push_back(std::move(change));
+    store(kFrameBusyMilliseconds);
+  }
+
+  // Gives the file every waiting change, in order, in one transaction; false when they
+  // still wait (busy, read-only, full disk...), to be tried again later.
+  bool store(int busyMilliseconds) {
+    if (pending.empty()) return true;
+    const bool patient = busyMilliseconds > kFrameBusyMilliseconds;
+    if (!patient && reportedWaiting && !due()) return false;
+    if (!db && !(patient ? openNow(busyMilliseconds) : reconnect())) return false;
+    sqlite3_busy_timeout(db, busyMilliseconds);
+    int rc = pending.size() == 1 ? apply(pending.front()) : applyAll();
+    sqlite3_busy_timeout(db, kFrameBusyMilliseconds);
+    if (rc == SQLITE_DONE || rc == SQLITE_OK) {
+      if (reportedWaiting) log("prefs: the waiting changes are stored in " + file.string());
+      pending.clear();
+      reportedWaiting = false;
+      return true;
+    }
+    nextTry = std::chrono::steady_clock::now() + (isBusy(rc) ? kRetryAfterBusy : kRetryAfterFailure);
+    // Nothing is lost yet, so this is no error; one is logged if the game quits first.
+    if (!reportedWaiting)
+      log("prefs: cannot store key \"" + pending.back().key + "\" in " + file.string() + " now (" + sqlite3_errmsg(db) +
+          "); it is kept and stored later");
+    reportedWaiting = true;
+    return false;
+  }
+
+  int applyAll() {
+    int rc = execute(db, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) return rc;
+    for (const Change& change : pending)
+      if (rc = apply(change); rc != SQLITE_DONE) break;
+    if (rc == SQLITE_DONE) rc = execute(db, "COMMIT");
+    if (rc != SQLITE_OK) execute(db, "ROLLBACK");
+    return rc;
+  }
+
+  int apply(const Change& change) {
+    if (change.kind == Change::EraseAll) return Run(eraseAll).step();
+    if (change.kind == Change::Erase) {
+      Run run(erase);
+      return run.text(1, change.key).step();
+    }
+    Run run(put);
+    run.text(1, change.key).text(2, change.valueKind);
+    if (change.valueKind == kString) run.text(3, change.text);
+    else run.integer(3, change.number);
+    return run.step();
+  }
+
+  // What the waiting changes say of `key`: nothing (ask the file), absent, or a change.
+  enum class Known { Unknown, Absent, Set };
+  Known waiting(std::string_view key, const Change** found) const {
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+      if (it->kind == Change::EraseAll || (it->kind == Change::Erase && it->key == key)) return Known::Absent;
+      if (it->kind == Change::Set && it->key == key) {
+        *found = &*it;
+        return Known::Set;
+      }
+    }
+    return Known::Unknown;
+  }
+
   void report(std::string_view action, std::string_view key) const {
     logError("prefs",
              std::string(action) + " key \"" + std::string(key) + "\" in " + file.string() + ": " + sqlite3_errmsg(db));
   }
 
-  void finish(Run& run, std::string_view action, std::string_view key) const {
-    if (run.step() != SQLITE_DONE) report(action, key);
-  }
-
-  void write(std::string_view key, std::string_view kind, sqlite3_int64 value) {
-    Run run(put);
-    run.text(1, key).text(2, kind).integer(3, value);
-    finish(run, "cannot store", key);
-  }
-
-  void write(std::string_view key, std::string_view value) {
-    Run run(put);
-    run.text(1, key).text(2, kString).text(3, value);
-    finish(run, "cannot store", key);
-  }
-
-  // Calls `use` with the row holding the value of `key` when it holds `kind`.
-  template <class Use>
-  void read(std::string_view key, std::string_view kind, Use&& use) const {
+  // Calls `fromFile` with the file's row for `key` when it holds `kind`, or `fromChange`
+  // with the waiting change that sets it.
+  template <class FromFile, class FromChange>
+  void read(std::string_view key, std::string_view kind, FromFile&& fromFile, FromChange&& fromChange) {
+    if (!pending.empty()) store(kFrameBusyMilliseconds);
+    const Change* change = nullptr;
+    Known known = waiting(key, &change);
+    if (known == Known::Set && change->valueKind == kind) fromChange(*change);
+    if (known != Known::Unknown || !reconnect()) return;
     Run run(get);
     run.text(1, key).text(2, kind);
     int rc = run.step();
-    if (rc == SQLITE_ROW) use(run.get());
+    if (rc == SQLITE_ROW) fromFile(run.get());
     else if (rc != SQLITE_DONE) report("cannot read", key);
+  }
+
+  bool holds(std::string_view key) {
+    if (!pending.empty()) store(kFrameBusyMilliseconds);
+    const Change* change = nullptr;
+    Known known = waiting(key, &change);
+    if (known != Known::Unknown) return known == Known::Set;
+    if (!reconnect()) return false;
+    Run run(has);
+    run.text(1, key);
+    int rc = run.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) report("cannot look up", key);
+    return rc == SQLITE_ROW;
   }
 };
 
@@ -296,61 +427,63 @@ PreferenceStore::PreferenceStore(const fs::path& folder) : impl_(std::make_uniqu
 
 PreferenceStore::~PreferenceStore() = default;
 
-void PreferenceStore::setInt(std::string_view key, int value) { impl_->write(key, kInt, value); }
+void PreferenceStore::setInt(std::string_view key, int value) {
+  impl_->submit({Change::Set, std::string(key), kInt, value, {}});
+}
 
 int PreferenceStore::getInt(std::string_view key, int defaultValue) const {
   int result = defaultValue;
-  impl_->read(key, kInt, [&](sqlite3_stmt* row) {
-    sqlite3_int64 stored = sqlite3_column_int64(row, 0);
-    if (stored >= INT_MIN && stored <= INT_MAX) result = static_cast<int>(stored);
-    else logError("prefs", "key \"" + std::string(key) + "\" in " + file().string() + " holds an int out of range");
-  });
+  impl_->read(
+      key, kInt,
+      [&](sqlite3_stmt* row) {
+        sqlite3_int64 stored = sqlite3_column_int64(row, 0);
+        if (stored >= INT_MIN && stored <= INT_MAX) result = static_cast<int>(stored);
+        else logError("prefs", "key \"" + std::string(key) + "\" in " + file().string() + " holds an int out of range");
+      },
+      [&](const Change& c) { result = static_cast<int>(c.number); });
   return result;
 }
 
 void PreferenceStore::setFloat(std::string_view key, float value) {
-  impl_->write(key, kFloat, std::bit_cast<std::uint32_t>(value));
+  impl_->submit({Change::Set, std::string(key), kFloat, std::bit_cast<std::uint32_t>(value), {}});
 }
 
 float PreferenceStore::getFloat(std::string_view key, float defaultValue) const {
   float result = defaultValue;
-  impl_->read(key, kFloat, [&](sqlite3_stmt* row) {
-    result = std::bit_cast<float>(static_cast<std::uint32_t>(sqlite3_column_int64(row, 0)));
-  });
+  auto fromBits = [&](sqlite3_int64 bits) { result = std::bit_cast<float>(static_cast<std::uint32_t>(bits)); };
+  impl_->read(
+      key, kFloat, [&](sqlite3_stmt* row) { fromBits(sqlite3_column_int64(row, 0)); },
+      [&](const Change& c) { fromBits(c.number); });
   return result;
 }
 
-void PreferenceStore::setString(std::string_view key, std::string_view value) { impl_->write(key, value); }
+void PreferenceStore::setString(std::string_view key, std::string_view value) {
+  impl_->submit({Change::Set, std::string(key), kString, 0, std::string(value)});
+}
 
 std::string PreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
   std::string result(defaultValue);
-  impl_->read(key, kString, [&](sqlite3_stmt* row) {
-    auto bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-    result.assign(bytes != nullptr ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
-  });
+  impl_->read(
+      key, kString,
+      [&](sqlite3_stmt* row) {
+        auto bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        result.assign(bytes != nullptr ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+      },
+      [&](const Change& c) { result = c.text; });
   return result;
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const {
-  Run run(impl_->has);
-  run.text(1, key);
-  int rc = run.step();
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl_->report("cannot look up", key);
-  return rc == SQLITE_ROW;
-}
+bool PreferenceStore::hasKey(std::string_view key) const { return impl_->holds(key); }
 
-void PreferenceStore::deleteKey(std::string_view key) {
-  Run run(impl_->erase);
-  run.text(1, key);
-  impl_->finish(run, "cannot delete", key);
-}
+void PreferenceStore::deleteKey(std::string_view key) { impl_->submit({Change::Erase, std::string(key), {}, 0, {}}); }
 
-void PreferenceStore::deleteAll() {
-  Run run(impl_->eraseAll);
-  impl_->finish(run, "cannot delete", "(every key)");
-}
+void PreferenceStore::deleteAll() { impl_->submit({Change::EraseAll, {}, {}, 0, {}}); }
 
 void PreferenceStore::save() {}
+
+bool PreferenceStore::retryWaiting() { return impl_->store(kFrameBusyMilliseconds); }
+
+size_t PreferenceStore::waitingChanges() const { return impl_->pending.size(); }
 
 const fs::path& PreferenceStore::file() const { return impl_->file; }
 
@@ -377,5 +510,9 @@ PreferenceStore& openPreferences(const fs::path& folder) {
 }
 
 void closePreferences() { currentStore().reset(); }
+
+void retryWaitingPreferences() {
+  if (auto& store = currentStore()) store->retryWaiting();
+}
 
 }  // namespace engine

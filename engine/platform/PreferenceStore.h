@@ -5,6 +5,9 @@
 // kind (getInt on a float key gives the default; no conversion). Every set is
 // committed at once, so save() has nothing to do and killing the game right
 // after a write loses nothing. Several game processes may share one store.
+// A frame never waits on the file for more than a few milliseconds: a change the file
+// cannot take now (another program holds it locked, it is read-only, the disk is full)
+// is kept in memory, read back as the latest value, and stored in order by a later call.
 // A store file that is damaged or not a database is logged, moved aside
 // (prefs.sqlite.corrupt-<time>) and replaced by an empty store; when even that
 // cannot be opened the values last only until the game quits.
@@ -43,8 +46,13 @@ class PreferenceStore {
   void deleteKey(std::string_view key);
   // Forgets every key.
   void deleteAll();
-  // Does nothing: every set is already committed.
+  // Does nothing: every set is already committed (or waiting, see retryWaiting).
   void save();
+  // Tries again to store the changes the file could not take yet (at most every quarter
+  // second while it is busy); true when none wait any more. The game calls it every frame.
+  bool retryWaiting();
+  // How many changes wait for the file.
+  size_t waitingChanges() const;
 
   // The store file, e.g. <data folder>/prefs.sqlite.
   const std::filesystem::path& file() const;
@@ -60,5 +68,7 @@ PreferenceStore& prefs();
 PreferenceStore& openPreferences(const std::filesystem::path& folder);
 // Closes the current store; the next prefs() opens the one in the data folder.
 void closePreferences();
+// retryWaiting() on the current store, if one is open (the frame loop calls it).
+void retryWaitingPreferences();
 
 }  // namespace engine

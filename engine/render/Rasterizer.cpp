@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 namespace engine {
 
@@ -47,6 +48,23 @@ std::vector<uint32_t> codepoints(std::string_view utf8) {
 
 SurfacePtr surfaceOf(const Pixmap& p) { return SurfacePtr(detail::toSurface(p)); }
 
+// Longer labels are cut here: the font library lays a long unbroken word out in quadratic
+// time (8,000 letters took seconds), and no label of a children's game is near this long.
+constexpr size_t kMaxTextBytes = 400;
+
+// The text, or its first kMaxTextBytes cut at a letter boundary and ended with an ellipsis
+// (logged once per text).
+std::string saneText(std::string_view text) {
+  if (text.size() <= kMaxTextBytes) return std::string(text);
+  size_t cut = kMaxTextBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  static std::unordered_set<size_t> logged;
+  if (logged.insert(std::hash<std::string_view>{}(text)).second)
+    logError("render", "a text of " + std::to_string(text.size()) + " bytes is cut to " + std::to_string(cut) + ": \"" +
+                           std::string(text.substr(0, 40)) + "...\"");
+  return std::string(text.substr(0, cut)) + "\u2026";
+}
+
 }  // namespace
 
 struct Rasterizer::State {
@@ -63,7 +81,7 @@ struct Rasterizer::State {
     TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_CENTER);
-    std::string copy(text);
+    std::string copy = saneText(text);
     SDL_Surface* s =
         TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255}, std::max(wrapPixels, 0));
     if (!s) return {};
@@ -183,7 +201,7 @@ struct Rasterizer::State {
     if (!font || text.empty()) return {};
     if (wrapPixels <= 0 && text.find('\n') == std::string_view::npos) {
       int w = 0, h = 0;
-      std::string copy(text);
+      std::string copy = saneText(text);
       TTF_SizeUTF8(font, copy.c_str(), &w, &h);
       return {w, h};
     }

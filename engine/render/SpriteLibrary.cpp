@@ -2,6 +2,7 @@
 
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/render/detail/SpriteParser.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/core/detail/SceneBuilder.h"
 

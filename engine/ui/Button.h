@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MethodCall.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 

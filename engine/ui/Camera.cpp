@@ -1,5 +1,6 @@
 #include "engine/ui/Camera.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/render/Letterbox.h"
 
@@ -7,8 +8,10 @@ namespace engine {
 
 Camera* Camera::main() {
   if (!World::exists()) return nullptr;
-  for (GameObject* go : World::current().findAllWithTag("MainCamera"))
-    if (auto* c = go->getComponent<Camera>()) return c;
+  // Called several times a frame: a walk, not a list.
+  for (GameObject* go : World::current().objects())
+    if (go->tag == "MainCamera" && go->activeInHierarchy() && !go->destroyRequested())
+      if (auto* c = go->getComponent<Camera>()) return c;
   return nullptr;
 }
 

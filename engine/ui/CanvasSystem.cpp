@@ -7,11 +7,12 @@
 namespace engine {
 
 void CanvasSystem::layout() {
-  auto fitters = world().findObjectsOfType<ContentSizeFitter>();
+  world().collectObjectsOfType(fitters_);
   // Children were created after their parents: fit them first so the parents see their sizes.
-  for (auto it = fitters.rbegin(); it != fitters.rend(); ++it)
+  for (auto it = fitters_.rbegin(); it != fitters_.rend(); ++it)
     if ((*it)->enabled()) (*it)->fit();
-  for (Canvas* c : world().findObjectsOfType<Canvas>())
+  world().collectObjectsOfType(canvases_);
+  for (Canvas* c : canvases_)
     if (c->enabled()) c->place();
 }
 

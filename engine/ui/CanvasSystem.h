@@ -2,9 +2,14 @@
 // over their cameras before the physics steps, the input phase and drawing.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/System.h"
 
 namespace engine {
+
+class Canvas;
+class ContentSizeFitter;
 
 class CanvasSystem : public System {
  public:
@@ -15,6 +20,11 @@ class CanvasSystem : public System {
 
   // Fits content sizes, then places the canvases.
   void layout();
+
+ private:
+  // Kept between calls: layout runs several times a frame and allocates nothing.
+  std::vector<ContentSizeFitter*> fitters_;
+  std::vector<Canvas*> canvases_;
 };
 
 }  // namespace engine

@@ -24,10 +24,15 @@ struct WorldPart {
 };
 
 void drawWorldParts(World& world, DrawContext& ctx) {
-  std::vector<WorldPart> parts;
-  for (SpriteRenderer* s : world.findObjectsOfType<SpriteRenderer>())
+  static std::vector<WorldPart> parts;
+  static std::vector<SpriteRenderer*> sprites;
+  static std::vector<Graphic*> graphics;
+  parts.clear();
+  world.collectObjectsOfType(sprites);
+  for (SpriteRenderer* s : sprites)
     if (s->enabled()) parts.push_back({s->sortingOrder, s, nullptr});
-  for (Graphic* g : world.findObjectsOfType<Graphic>())
+  world.collectObjectsOfType(graphics);
+  for (Graphic* g : graphics)
     if (g->enabled() && !g->canvas()) parts.push_back({0, nullptr, g});
   std::stable_sort(parts.begin(), parts.end(),
                    [](const WorldPart& a, const WorldPart& b) { return a.sortingOrder < b.sortingOrder; });
@@ -91,12 +96,14 @@ void drawShadowUnder(const CanvasRect& lying, DrawContext& ctx) {
 }
 
 void drawUi(World& world, DrawContext& ctx, const GameObject* lifted) {
-  detail::UiFrame ui;
+  // Kept from frame to frame for their capacity: drawing a steady frame allocates nothing.
+  static detail::UiFrame ui;
+  static std::vector<int> open;
+  open.clear();
   detail::collectUi(world, ui);
   CanvasRect lying;
   ctx.lift = liftOf(lifted, ctx, lying);
   bool shadowDrawn = false;
-  std::vector<int> open;
   for (const detail::UiItem& item : ui.items) {
     switchClips(ui, ctx, open, item.clip);
     if (!shadowDrawn && ctx.lift.covers(item.graphic->transform())) {

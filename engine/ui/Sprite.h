@@ -3,22 +3,15 @@
 
 #include <string>
 
-#include "engine/core/Reflection.h"
-
 namespace engine {
 
 struct Sprite {
+  static constexpr const char* kAssetKind = "sprite";
+  static constexpr const char* kAssetNoun = "sprite";
+  static constexpr const char* kFieldType = "sprite";
   std::string name;  // empty: no sprite
   bool operator==(const Sprite&) const = default;
   explicit operator bool() const { return !name.empty(); }
-};
-
-template <>
-struct FieldTraits<Sprite> : AssetNameTraits<Sprite> {
-  static const char* name() { return "sprite"; }
-  static void read(Sprite& v, const Json& j, LoadContext& ctx, const char* f) {
-    AssetNameTraits::read(v, j, ctx, f, "sprite", "sprite");
-  }
 };
 
 }  // namespace engine

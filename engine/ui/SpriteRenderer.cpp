@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteRenderer.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/ui/Camera.h"
 
 namespace engine {

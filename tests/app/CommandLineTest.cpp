@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "engine/core/Reflection.h"
 
 namespace fs = std::filesystem;
 
@@ -61,8 +62,17 @@ TEST(CommandLine, ParsesEveryOptionAndRejectsBadOnes) {
   EXPECT_EQ(ok.options.dumpFile, "out.json");
   EXPECT_EQ(ok.options.scriptFile, "s.txt");
 
-  for (auto bad : std::vector<std::vector<std::string>>{
-           {"--seconds"}, {"--seconds", "-1"}, {"--seconds", "ten"}, {"--seed", "x"}, {"--frobnicate"}, {"--data"}}) {
+  for (auto bad : std::vector<std::vector<std::string>>{{"--seconds"},
+                                                        {"--seconds", "-1"},
+                                                        {"--seconds", "ten"},
+                                                        {"--seconds", "1e300"},
+                                                        {"--seed", "x"},
+                                                        {"--frobnicate"},
+                                                        {"--data"},
+                                                        {"--data", ""},
+                                                        {"--scene", ""},
+                                                        {"--dump", ""},
+                                                        {"--script", ""}}) {
     EXPECT_NE(app::parseCommandLine(bad).error, "") << bad.front();
   }
 }
@@ -72,6 +82,28 @@ TEST(CommandLine, BadArgumentsExitWithStatusTwo) {
   GameRun r = runGame(c.dir, "--headless --seconds soon");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.out.find("--seconds"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, FoldersThatCannotBeUsedAreSaidBeforeTheRun) {
+  Content c;
+  c.write("plain-file", "not a folder");
+  std::string file = (c.dir / "plain-file").string();
+  struct Case {
+    std::string args;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--data '" + file + "'", 2, "cannot be used as the data folder"},
+      {"--data '" + file + "/sub'", 2, "cannot be used as the data folder"},
+      {"--script '" + c.dir.string() + "'", 2, "not a script file"},
+      {"--dump '" + c.dir.string() + "/no/such/dir/d.json'", 2, "no folder to write the dump in"},
+  };
+  for (const Case& k : cases) {
+    GameRun r = runGame(c.dir, "--headless --seconds 0.1 " + k.args);
+    EXPECT_EQ(r.status, k.status) << k.args << ": " << r.out;
+    EXPECT_NE(r.out.find(k.says), std::string::npos) << k.args << ": " << r.out;
+  }
 }
 
 TEST(CommandLine, ASceneThatDoesNotLoadNamesFileObjectAndFieldAndExitsWithOne) {
@@ -125,6 +157,10 @@ TEST(ScriptedPlay, ATapOnTheMenusPlayButtonOpensTheTownMapAndScreenshotsAreWritt
 TEST(ScriptedPlay, ABadScriptLineIsNamedAndExitsWithTwo) {
   Content c;
   c.write("bad.txt", "at 1 tap 5 5\nat 2 fly\n");
+  c.write("far.txt", "at 1 tap 5 5\nat 1e300 quit\n");
+  GameRun far = runGame(c.dir, "--headless --script '" + (c.dir / "far.txt").string() + "'");
+  EXPECT_EQ(far.status, 2);
+  EXPECT_NE(far.out.find("far.txt:2: at 1e300 is later than a run can reach"), std::string::npos) << far.out;
   GameRun r = runGame(c.dir, "--headless --script '" + (c.dir / "bad.txt").string() + "'");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.out.find("bad.txt:2:"), std::string::npos) << r.out;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Script.h"
+#include "engine/core/Reflection.h"
 
 using app::ScriptCommand;
 

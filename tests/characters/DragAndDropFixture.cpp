@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 

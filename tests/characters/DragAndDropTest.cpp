@@ -247,3 +247,23 @@ TEST(DragAndDrop, SomethingLetGoByATakeOverInMidAirLandsInsteadOfFallingThroughT
   f.h.step(150);
   EXPECT_NEAR(f.at("Ball").y, ui(0, -410).y, 0.1f) << "resting on the floor";
 }
+
+TEST(DragAndDrop, ACarriedThingStaysInTheRoomWhereverThePointerGoes) {
+  // Outside the window (the mouse is still reported while held), in a side bar, absurdly far.
+  const engine::Vec2 pointers[] = {{-3000, 540}, {2900, 540}, {960, 2600}, {960, -900}, {-1e7f, 1e7f}};
+  for (engine::Vec2 pointer : pointers) {
+    SCOPED_TRACE(std::to_string(pointer.x) + ", " + std::to_string(pointer.y));
+    DragFixture f(item("Ball", -600, 0));
+    f.h.pressWorld(ui(-600, 0));
+    ASSERT_EQ(f.carried(), &f.h.object("Ball"));
+    f.h.move(pointer);
+    engine::Vec2 p = f.at("Ball");
+    EXPECT_LE(std::abs(p.x), 960 / engine::kUiUnitsPerWorldUnit);
+    EXPECT_LE(std::abs(p.y), 540 / engine::kUiUnitsPerWorldUnit);
+    f.h.release();
+    f.h.advance(3);
+    p = f.at("Ball");
+    EXPECT_LE(std::abs(p.x), 960 / engine::kUiUnitsPerWorldUnit) << "still in the room after the fall";
+    EXPECT_LE(std::abs(p.y), 540 / engine::kUiUnitsPerWorldUnit);
+  }
+}

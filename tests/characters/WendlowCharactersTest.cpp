@@ -10,6 +10,7 @@
 #include "characters/WendlowCharacters.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Json.h"
+#include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/ContentChecker.h"
 #include "engine/testing/Harness.h"

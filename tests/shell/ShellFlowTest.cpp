@@ -3,6 +3,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
 #include "engine/testing/Harness.h"
 #include "shell/BgSoundController.h"
 #include "shell/Dont_Destroy.h"

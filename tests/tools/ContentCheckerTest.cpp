@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/MethodCall.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/testing/ContentChecker.h"
 

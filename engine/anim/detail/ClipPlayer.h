@@ -5,8 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
+
+namespace engine {
+struct AnimationClip;
+struct ClipEvent;
+}  // namespace engine
 
 namespace engine::detail {
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/audio/detail/Recipe.h"
+#include "engine/core/Reflection.h"
 
 namespace engine::detail {
 namespace {

@@ -2,6 +2,8 @@
 // lists, and references to objects and components.
 #pragma once
 
+#include "engine/core/Reflection.h"  // this is its tail; included alone it brings the head first
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,23 @@ struct AssetNameTraits : PlainFieldTraits<T> {
     if (!ctx.assetExists(kind, v.name)) ctx.error(f, std::string("no ") + noun + " named '" + v.name + "'");
   }
   static Json write(const T& v) { return v.name.empty() ? Json() : Json(v.name); }
+};
+
+// Types that name a content asset say which kind (as registered with engine/core/Assets.h),
+// the noun for messages and the field's type name; they need nothing of the reflection.
+template <class T>
+concept ContentAssetName = requires {
+  { T::kAssetKind } -> std::convertible_to<const char*>;
+  { T::kAssetNoun } -> std::convertible_to<const char*>;
+  { T::kFieldType } -> std::convertible_to<const char*>;
+};
+
+template <ContentAssetName T>
+struct FieldTraits<T> : AssetNameTraits<T> {
+  static const char* name() { return T::kFieldType; }
+  static void read(T& v, const Json& j, LoadContext& ctx, const char* f) {
+    AssetNameTraits<T>::read(v, j, ctx, f, T::kAssetKind, T::kAssetNoun);
+  }
 };
 
 template <>

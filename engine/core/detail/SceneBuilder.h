@@ -48,6 +48,7 @@ class SceneBuilder {
   class Context;
   GameObject* buildObject(const Json& entry, Transform* parent, Context& ctx);
   void readTransform(GameObject& go, const Json& entry, Context& ctx);
+  void readText(const Json& entry, const char* key, std::string& out, Context& ctx);
   void readComponent(GameObject& go, const std::string& type, const Json& fields, Context& ctx);
 
   World& world_;

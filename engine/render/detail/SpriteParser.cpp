@@ -1,5 +1,7 @@
 #include "engine/render/detail/SpriteParser.h"
 
+#include "engine/core/Reflection.h"
+
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>

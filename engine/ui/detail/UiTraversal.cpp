@@ -41,15 +41,15 @@ bool insideRect(const Transform& t, Vec2 world) {
 void collectUi(const World& world, UiFrame& out) {
   out.clips.clear();
   out.items.clear();
-  std::vector<const Transform*> viewports;
-  for (ScrollRect* s : world.findObjectsOfType<ScrollRect>())
-    if (s->enabled()) viewports.push_back(&s->viewportTransform());
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : world.findObjectsOfType<Canvas>())
-    if (c->enabled() && c->isRoot()) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(),
+  out.viewports.clear();
+  world.collectObjectsOfType(out.scrolls);
+  for (ScrollRect* s : out.scrolls)
+    if (s->enabled()) out.viewports.push_back(&s->viewportTransform());
+  world.collectObjectsOfType(out.canvases);
+  std::erase_if(out.canvases, [](const Canvas* c) { return !c->enabled() || !c->isRoot(); });
+  std::stable_sort(out.canvases.begin(), out.canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->drawKey() < b->drawKey(); });
-  for (Canvas* c : canvases) Walker{out, c, viewports}.visit(c->transform(), -1);
+  for (Canvas* c : out.canvases) Walker{out, c, out.viewports}.visit(c->transform(), -1);
 }
 
 bool insideClips(const UiFrame& frame, int clip, Vec2 world) {

@@ -10,6 +10,7 @@ class World;
 class Transform;
 class Graphic;
 class Canvas;
+class ScrollRect;
 }  // namespace engine
 
 namespace engine::detail {
@@ -29,6 +30,10 @@ struct UiItem {
 struct UiFrame {
   std::vector<UiClip> clips;
   std::vector<UiItem> items;  // bottom first
+  // Working lists of collectUi, kept with the frame so a kept frame allocates nothing.
+  std::vector<const Transform*> viewports;
+  std::vector<ScrollRect*> scrolls;
+  std::vector<Canvas*> canvases;
 };
 
 // Every active, enabled graphic of the active root canvases, in draw order.

@@ -1,5 +1,6 @@
 #include "AnimFixtures.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
 namespace animtest {

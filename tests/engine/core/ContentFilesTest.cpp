@@ -6,6 +6,7 @@
 
 #include "engine/anim/NamedPaths.h"
 #include "engine/core/ContentFiles.h"
+#include "engine/core/Reflection.h"
 #include "engine/testing/Harness.h"
 
 namespace {

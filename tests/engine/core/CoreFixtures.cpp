@@ -1,5 +1,6 @@
 #include "tests/engine/core/CoreFixtures.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
 namespace coretest {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/core/Reflection.h"
 #include "engine/testing/Harness.h"
 #include "tests/engine/core/CoreFixtures.h"
 

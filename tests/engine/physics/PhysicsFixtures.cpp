@@ -1,5 +1,6 @@
 #include "tests/engine/physics/PhysicsFixtures.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -95,9 +97,14 @@ pid_t startWriter(const fs::path& folder, const std::string& prefix, const int (
   }
   int wrong = 0;
   for (int i = 0; i < kKeys; ++i) wrong += store.getInt(prefix + std::to_string(i), -1) != i;
-  for (const LogLine& line : logging::lines())
+  // A change kept for a moment while the other game commits is said in a debug line; only
+  // errors count here.
+  int errors = 0;
+  for (const LogLine& line : logging::lines()) {
     std::fprintf(stderr, "%s writer: %s\n", prefix.c_str(), line.text.c_str());
-  ::_exit(wrong == 0 && logging::lines().empty() ? 0 : 1);
+    errors += line.level == LogLevel::Error;
+  }
+  ::_exit(wrong == 0 && errors == 0 ? 0 : 1);
 }
 
 TEST(PreferenceStoreProcess, TwoGamesWritingAtOnceBothLand) {
@@ -124,6 +131,49 @@ TEST(PreferenceStoreProcess, TwoGamesWritingAtOnceBothLand) {
     missing += store.getString("second.name" + std::to_string(i)) != "second.";
   }
   EXPECT_EQ(missing, 0);
+}
+
+// Kills a writing game at random moments, again and again: every write it had seen stored
+// is there afterwards and the file stays sound. TOVENDALE_KILL_TRIALS sets the number of
+// kills (scripts/kill-loop runs 1,000).
+TEST(PreferenceStoreProcess, KilledAtRandomMomentsNoStoredWriteIsLost) {
+  const char* trialsText = std::getenv("TOVENDALE_KILL_TRIALS");
+  const int trials = trialsText ? std::atoi(trialsText) : 20;
+  test::TempFolder folder;
+  std::mt19937 rng(20261224);
+  std::uniform_int_distribution<int> microseconds(0, 20000);
+  int next = 0;  // the next value the writers write; values below it were acknowledged
+  for (int trial = 0; trial < trials; ++trial) {
+    int acks[2];
+    ASSERT_EQ(::pipe(acks), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(acks[0]);
+      PreferenceStore store(folder.path());
+      for (int value = next;; ++value) {
+        store.setInt("k" + std::to_string(value % 500), value);
+        store.setInt("last", value);
+        if (store.waitingChanges() == 0 && ::write(acks[1], &value, sizeof value) != sizeof value) ::_exit(1);
+      }
+    }
+    ::close(acks[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(microseconds(rng)));
+    ::kill(child, SIGKILL);
+    waitForExit(child);
+    int acked = -1;
+    for (int value; ::read(acks[0], &value, sizeof value) == sizeof value;) acked = value;
+    ::close(acks[0]);
+
+    PreferenceStore store(folder.path());
+    if (acked >= 0) {
+      EXPECT_GE(store.getInt("last", -1), acked) << "trial " << trial;
+      for (int value = std::max(next, acked - 499); value <= acked; ++value)
+        EXPECT_GE(store.getInt("k" + std::to_string(value % 500), -1), value) << "trial " << trial;
+    }
+    next = std::max(next, store.getInt("last", -1) + 1);
+  }
+  EXPECT_EQ(integrityOf(folder / "prefs.sqlite"), "ok");
 }
 
 }  // namespace

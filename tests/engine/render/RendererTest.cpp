@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 

@@ -1,0 +1,235 @@
+// Per-scene figures for every play scene of the build list: CPU per frame of a scripted
+// interaction (logic only, and with the headless render), load time, allocations per steady
+// frame, the switch from the town map, peak memory of a drawn run, and, under a virtual
+// display, a real window's CPU and memory. Plus the 10x scale figure of the busiest scene.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/AllocCounter.h"
+#include "bench/Figures.h"
+#include "bench/ScenePlay.h"
+#include "engine/core/ContentFiles.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RenderSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::bench::figure;
+using engine::bench::Stopwatch;
+
+constexpr int kFrames = 600;
+constexpr float kFrameSeconds = 1.0f / 60;
+
+fs::path benchData() {
+  static fs::path dir = [] {
+    fs::path d = fs::temp_directory_path() / ("tovendale-bench-data-" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    engine::setDataFolder(d);
+    return d;
+  }();
+  return dir;
+}
+
+engine::WorldConfig config() {
+  engine::WorldConfig c;
+  c.headless = true;
+  c.backgroundLoads = false;
+  c.seed = 1;
+  return c;
+}
+
+// CPU per frame over the scripted interaction; allocations counted over the second half.
+void sceneFrames(benchmark::State& state, const std::string& scene, bool drawn) {
+  benchData();
+  auto renderer = drawn ? engine::Renderer::createHeadless(1920, 1080) : nullptr;
+  engine::World world(config());
+  if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
+  world.loadSceneNow(scene);
+  for (int i = 0; i < 3; ++i) world.frame(kFrameSeconds);
+  engine::bench::ScenePlay play(world);
+  for (int i = 0; i < kFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);  // caches warm, as in play
+  Stopwatch clock;
+  uint64_t allocs = 0;
+  for (auto _ : state) {
+    clock.start();
+    for (int i = 0; i < kFrames / 2; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
+    engine::bench::startCountingAllocations();
+    for (int i = 0; i < kFrames / 2; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
+    allocs += engine::bench::stopCountingAllocations();
+    clock.stop();
+  }
+  double perFrameMs = clock.seconds() * 1e3 / (double(kFrames) * state.iterations());
+  figure(std::string(drawn ? "scene-frame-drawn-" : "scene-frame-") + scene, perFrameMs, "ms");
+  if (drawn) return;
+  figure("allocs-per-frame-" + scene, double(allocs) / (kFrames / 2.0 * state.iterations()), "allocs");
+  // The steady state: nobody touches the screen; only the scene's own timers run.
+  for (int i = 0; i < 60; ++i) world.frame(kFrameSeconds);
+  engine::bench::startCountingAllocations();
+  for (int i = 0; i < kFrames; ++i) world.frame(kFrameSeconds);
+  figure("allocs-per-idle-frame-" + scene, double(engine::bench::stopCountingAllocations()) / kFrames, "allocs");
+}
+
+void sceneLoad(benchmark::State& state, const std::string& scene) {
+  benchData();
+  engine::World world(config());
+  world.loadSceneNow(scene);  // the first load fills the sprite and sound caches
+  Stopwatch clock;
+  for (auto _ : state) {
+    clock.start();
+    world.loadSceneNow(scene);
+    clock.stop();
+    world.frame(kFrameSeconds);
+  }
+  figure("scene-load-" + scene, clock.seconds() * 1e3 / state.iterations(), "ms");
+}
+
+// From the tap on the town map (a background load starts) to the play scene's first drawn
+// frame: the loading screen's own load, without its waits.
+void sceneSwitch(benchmark::State& state, const std::string& scene) {
+  benchData();
+  auto renderer = engine::Renderer::createHeadless(1920, 1080);
+  engine::WorldConfig c = config();
+  c.backgroundLoads = true;
+  engine::World world(c);
+  world.system<engine::RenderSystem>()->attach(renderer.get());
+  Stopwatch clock;
+  for (auto _ : state) {
+    world.loadSceneNow("2.Selection");
+    world.frame(kFrameSeconds);
+    clock.start();
+    auto load = world.loadSceneAsync(scene);
+    while (world.sceneName() != scene) world.frame(kFrameSeconds);
+    clock.stop();
+  }
+  figure("scene-switch-" + scene, clock.seconds() * 1e3 / state.iterations(), "ms");
+}
+
+struct ChildRun {
+  double cpuSeconds = 0, wallSeconds = 0, peakMb = 0;
+  bool ok = false;
+};
+
+// Runs the game binary with `args` and measures it with wait4.
+ChildRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  auto start = std::chrono::steady_clock::now();
+  pid_t child = ::fork();
+  if (child == 0) {
+    for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+    std::vector<char*> argv{const_cast<char*>(TOVENDALE_BIN)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::freopen("/dev/null", "w", stdout);
+    ::execv(TOVENDALE_BIN, argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  ChildRun r;
+  r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  r.cpuSeconds =
+      usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+  r.peakMb = usage.ru_maxrss / 1024.0;
+  r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return r;
+}
+
+// A headless run of the scene that draws every frame (a screenshot at the end asks for it).
+void scenePeakMemory(benchmark::State& state, const std::string& scene) {
+  fs::path script = benchData() / "draw.txt";
+  std::ofstream(script) << "at 2.9 screenshot " << (benchData() / "shot.png").string() << "\nat 3 quit\n";
+  ChildRun run;
+  for (auto _ : state)
+    run = runGame({"--headless", "--scene", scene, "--data", benchData().string(), "--script", script.string()}, {});
+  if (run.ok) figure("peak-rss-" + scene, run.peakMb, "MB");
+}
+
+// A 10 s run in a real window; needs a display (scripts/bench starts a virtual one).
+void sceneWindow(benchmark::State& state, const std::string& scene) {
+  ChildRun run;
+  for (auto _ : state) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("no display");
+    run = runGame({"--scene", scene, "--seconds", "10", "--data", benchData().string()},
+                  {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+  }
+  if (!run.ok) return;
+  figure("window-cpu-" + scene, run.cpuSeconds / run.wallSeconds, "cores");
+  figure("window-rss-" + scene, run.peakMb, "MB");
+}
+
+// The busiest scene, then the same with every canvas child copied nine more times.
+void sceneScale(benchmark::State& state, const std::string& scene) {
+  benchData();
+  auto frameMs = [&](int copies) {
+    engine::World world(config());
+    world.loadSceneNow(scene);
+    std::vector<engine::GameObject*> originals;
+    for (engine::GameObject* root : world.roots())
+      if (root->name == "Canvas")
+        for (engine::Transform* child : root->transform().children()) originals.push_back(&child->gameObject());
+    for (int c = 1; c < copies; ++c)
+      for (engine::GameObject* o : originals) world.instantiate(*o, o->transform().parent());
+    for (int i = 0; i < 3; ++i) world.frame(kFrameSeconds);
+    engine::bench::ScenePlay play(world);
+    Stopwatch clock;
+    clock.start();
+    for (int i = 0; i < kFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
+    clock.stop();
+    return clock.seconds() * 1e3 / kFrames;
+  };
+  double one = 0, ten = 0;
+  for (auto _ : state) one = frameMs(1), ten = frameMs(10);
+  figure("scene-frame-scale-1x", one, "ms");
+  figure("scene-frame-scale-10x", ten / one, "ratio");
+}
+
+std::vector<std::string> scenesOfContent() {
+  std::string error;
+  auto list = engine::readContentJson(engine::defaultContentDir() / "scenes" / "index.json", "index", error);
+  std::vector<std::string> out;
+  if (!list) return out;
+  for (size_t i = 3; i < list->size(); ++i)
+    if ((*list)[i].is_string() && (*list)[i] != "4.Loading") out.push_back((*list)[i].get<std::string>());
+  return out;
+}
+
+const bool kRegistered = [] {
+  for (const std::string& scene : scenesOfContent()) {
+    benchmark::RegisterBenchmark(("SceneFrame/" + scene).c_str(), sceneFrames, scene, false)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark(("SceneFrameDrawn/" + scene).c_str(), sceneFrames, scene, true)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark(("SceneLoad/" + scene).c_str(), sceneLoad, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark(("SceneSwitch/" + scene).c_str(), sceneSwitch, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark(("ScenePeakMemory/" + scene).c_str(), scenePeakMemory, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark(("SceneWindow/" + scene).c_str(), sceneWindow, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  benchmark::RegisterBenchmark("SceneScale", sceneScale, std::string("3.WashRoom"))
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,30 @@
+// A short restless-child run of the real game over every scene it reaches; CI runs it on the
+// sanitizer build too. scripts/monkey runs a long one.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+TEST(MonkeyRun, RandomPlayOverTheScenesLogsNoErrorAndLosesNothing) {
+  auto data = std::filesystem::temp_directory_path() / ("tovendale-monkey-" + std::to_string(::getpid()));
+  for (int seed : {1, 2}) {
+    std::string cmd = std::string("'") + TOVENDALE_BIN + "' --headless --monkey 6000 --seed " + std::to_string(seed) +
+                      " --data '" + data.string() + "' 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf;
+    while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    int status = ::pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("0 errors, 0 lost things"), std::string::npos) << out;
+  }
+  std::filesystem::remove_all(data);
+}
+
+}  // namespace
