@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "characters/BoatController.h"
 #include "characters/DragAndDropPelmo.h"
@@ -29,6 +32,7 @@ constexpr Vec3 kBeachChairSeat{0, 200, 0};
 constexpr Vec3 kSwingSeat{-40, -110, 0};
 constexpr float kScreenHalfWidthWorldUnits = 960 / engine::kUiUnitsPerWorldUnit;
 constexpr float kSideGapWorldUnits = 4 / engine::kUiUnitsPerWorldUnit;
+constexpr float kRowGapUiUnits = 10;
 
 // The canvas's own scale already turns uiUnits into worldUnits.
 float halfWidthWorld(const Transform& t) { return t.size().x * std::abs(t.lossyScale().x) / 2; }
@@ -188,14 +192,37 @@ void WendlowCharacters::enterPanel(GameObject& panelArea) {
   settleInRow(row);
 }
 
-// Let go anywhere over the panel, a character lines up with the others on the panel's row
-// and stays inside the row's ends, where scrolling can always bring it into view.
+// Let go anywhere over the panel, a character lines up with the others on the panel's row,
+// in the free place nearest the finger, inside the row's ends where scrolling can always
+// bring it into view.
 void WendlowCharacters::settleInRow(const Transform& row) {
   Vec3 at = transform().localPosition();
   float halfRow = row.size().x / 2;
   float halfSelf = transform().size().x * std::abs(transform().localScale().x) / 2;
-  float x = halfRow > halfSelf ? std::clamp(at.x, -halfRow + halfSelf, halfRow - halfSelf) : 0;
-  transform().setLocalPosition({x, 0, at.z});
+  if (halfRow <= halfSelf) return transform().setLocalPosition({0, 0, at.z});
+  auto inRow = [&](float x) { return std::clamp(x, -halfRow + halfSelf, halfRow - halfSelf); };
+  std::vector<std::pair<float, float>> taken;  // the neighbours' extents along the row
+  for (const Transform* other : row.children()) {
+    if (other == &transform() || !other->gameObject().activeSelf()) continue;
+    float half = other->size().x * std::abs(other->localScale().x) / 2, x = other->localPosition().x;
+    taken.emplace_back(x - half, x + half);
+  }
+  auto isFree = [&](float x) {
+    return std::none_of(taken.begin(), taken.end(),
+                        [&](auto span) { return x + halfSelf > span.first && x - halfSelf < span.second; });
+  };
+  float best = inRow(at.x);
+  if (!isFree(best)) {
+    std::vector<float> candidates;
+    for (auto [left, right] : taken) {
+      candidates.push_back(inRow(left - halfSelf - kRowGapUiUnits));
+      candidates.push_back(inRow(right + halfSelf + kRowGapUiUnits));
+    }
+    float nearest = std::numeric_limits<float>::max();
+    for (float x : candidates)
+      if (isFree(x) && std::abs(x - at.x) < nearest) nearest = std::abs(x - at.x), best = x;
+  }
+  transform().setLocalPosition({best, 0, at.z});
 }
 
 void WendlowCharacters::sleepIn(GameObject& bed) {

@@ -186,7 +186,9 @@ TEST(WindowRun, FramesArePacedAndTheSilentDeviceIsNamed) {
   c.write("scenes/0.Start.json", R"({"objects": [{"name": "Cam", "tag": "MainCamera", "Camera": {}},
                                                  {"name": "Beeper", "AudioSource": {"clip": "beep"}}]})");
   fs::path dump = c.dir / "dump.json";
-  GameRun r = runGame(c.dir, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+  // The window's GL driver (loaded by SDL, not ours) keeps allocations until exit; the
+  // leak check of the sanitizer build covers our code in the headless runs.
+  GameRun r = runGame(c.dir, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
                       "--seconds 1 --trace --data '" + (c.dir / "data").string() + "' --dump '" + dump.string() + "'");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("audio: no sound device; sounds are silent"), std::string::npos) << r.out;

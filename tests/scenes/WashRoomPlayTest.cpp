@@ -111,6 +111,12 @@ TEST_F(WashRoomPlay, EveryCharacterCarriedBackIntoThePanelLandsOnItsRowInViewAnd
     EXPECT_NEAR(middleY, (panel.top + panel.bottom) / 2, 10) << name << " hangs off the panel's strip";
     EXPECT_TRUE(middleX > panel.left && middleX < panel.right) << name << " is out of view";
   }
+  // All four were let go at the same place: they stand side by side on the row.
+  const char* names[] = {"Boy", "Girl", "Dad", "Mom"};
+  for (int a = 0; a < 4; ++a)
+    for (int b = a + 1; b < 4; ++b)
+      EXPECT_FALSE(overlap(pixelBox(h.object(names[a])), pixelBox(h.object(names[b]))))
+          << names[a] << " and " << names[b] << " are heaped in the panel";
 }
 
 TEST_F(WashRoomPlay, ACharacterLetGoAtTheFarEndOfThePanelStaysWithinReachOfScrolling) {
