@@ -170,6 +170,7 @@ void sceneWindow(benchmark::State& state, const std::string& scene) {
 }
 
 // The busiest scene, then the same with every canvas child copied nine more times.
+constexpr float kRoomSpacing = 20;  // worldUnits between the copies of the room
 void sceneScale(benchmark::State& state, const std::string& scene) {
   benchData();
   auto frameMs = [&](int copies) {
@@ -179,8 +180,14 @@ void sceneScale(benchmark::State& state, const std::string& scene) {
     for (engine::GameObject* root : world.roots())
       if (root->name == "Canvas")
         for (engine::Transform* child : root->transform().children()) originals.push_back(&child->gameObject());
+    // Each copy is a room of its own beside the first (as ten rooms of a bigger town would
+    // be), not stacked on it: stacked bodies would all touch each other.
     for (int c = 1; c < copies; ++c)
-      for (engine::GameObject* o : originals) world.instantiate(*o, o->transform().parent());
+      for (engine::GameObject* o : originals) {
+        engine::GameObject* copy = world.instantiate(*o, o->transform().parent());
+        engine::Vec3 p = o->transform().position();
+        copy->transform().setPosition({p.x + c * kRoomSpacing, p.y, p.z});
+      }
     for (int i = 0; i < 3; ++i) world.frame(kFrameSeconds);
     engine::bench::ScenePlay play(world);
     Stopwatch clock;

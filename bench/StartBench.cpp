@@ -1,6 +1,14 @@
 // Start-up figure: from nothing to the splash's first drawn frame, headless, with fresh
 // fonts, sprite caches and world each time.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "bench/Figures.h"
 #include "engine/core/World.h"
@@ -45,5 +53,41 @@ void WashRoomLoadAndFrame(benchmark::State& state) {
   engine::bench::figure("washroom-frame", frame.seconds() * 1e3 / (60.0 * state.iterations()), "ms");
 }
 BENCHMARK(WashRoomLoadAndFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Wall time of a whole process run, seconds.
+double runSeconds(const std::string& command) {
+  auto start = std::chrono::steady_clock::now();
+  int status = std::system(command.c_str());
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return status == 0 ? seconds : -1;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? -1 : v[v.size() / 2];
+}
+
+// The game's process from start to the splash's first presented frame (in SDL's offscreen
+// window), against a bare SDL program that opens the same window and presents one frame.
+void StartVersusBareSdl(benchmark::State& state) {
+  auto data = std::filesystem::temp_directory_path() / ("tovendale-bench-start-" + std::to_string(::getpid()));
+  const std::string env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
+  const std::string game =
+      env + "'" + TOVENDALE_BIN + "' --seconds 0.001 --data '" + data.string() + "' >/dev/null 2>&1";
+  const std::string bare = env + "'" + BARE_SDL_BIN + "' >/dev/null 2>&1";
+  std::vector<double> ours, theirs;
+  for (auto _ : state)
+    for (int i = 0; i < 7; ++i) ours.push_back(runSeconds(game)), theirs.push_back(runSeconds(bare));
+  std::filesystem::remove_all(data);
+  double a = median(ours), b = median(theirs);
+  if (a <= 0 || b <= 0) return state.SkipWithError("a run failed");
+  engine::bench::figure("start-process-to-first-frame", a * 1e3, "ms");
+  engine::bench::figure("start-vs-bare-sdl", a / b, "ratio");
+}
+BENCHMARK(StartVersusBareSdl)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -190,6 +190,17 @@ class World {
   std::vector<Component*> components_;  // in creation order
   // The same components by their exact type, each list in creation order (type lookups).
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+  std::vector<const std::vector<Component*>*> typeLists_;  // byType_'s lists in the order made
+  // For each C++ type looked up, the lists of byType_ that hold components of it: decided
+  // once per list (a dynamic_cast of its first component), not on every lookup.
+  struct TypeMatch {
+    std::vector<const std::vector<Component*>*> lists;
+    std::vector<size_t> undecided;  // typeLists_ indices whose lists were empty when looked at
+    size_t seen = 0;                // typeLists_ entries considered so far
+  };
+  mutable std::unordered_map<std::type_index, TypeMatch> matches_;
+  template <class T>
+  const std::vector<const std::vector<Component*>*>& listsOf() const;
   uint64_t componentSequence_ = 0;
   std::vector<Component*> toStart_;
   std::vector<Object*> toDestroy_;
@@ -216,24 +227,34 @@ std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
 }
 
 template <class T>
+const std::vector<const std::vector<Component*>*>& World::listsOf() const {
+  TypeMatch& m = matches_[std::type_index(typeid(T))];
+  for (; m.seen < typeLists_.size(); ++m.seen) m.undecided.push_back(m.seen);
+  std::erase_if(m.undecided, [&](size_t i) {
+    const std::vector<Component*>& list = *typeLists_[i];
+    if (list.empty()) return false;
+    if (dynamic_cast<T*>(list.front())) m.lists.push_back(&list);
+    return true;
+  });
+  return m.lists;
+}
+
+template <class T>
 void World::collectObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
   out.clear();
-  size_t types = 0;
-  for (const auto& [type, list] : byType_) {
-    if (list.empty() || !dynamic_cast<T*>(list.front())) continue;
-    ++types;
-    for (Component* c : list)
+  const auto& lists = listsOf<T>();
+  for (const std::vector<Component*>* list : lists)
+    for (Component* c : *list)
       if (lookupSees(*c, includeInactive)) out.push_back(static_cast<T*>(c));
-  }
-  if (types > 1) std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->sequence_ < b->sequence_; });
+  if (lists.size() > 1)
+    std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->sequence_ < b->sequence_; });
 }
 
 template <class T>
 T* World::findObjectOfType(bool includeInactive) const {
   T* first = nullptr;
-  for (const auto& [type, list] : byType_) {
-    if (list.empty() || !dynamic_cast<T*>(list.front())) continue;
-    for (Component* c : list) {
+  for (const std::vector<Component*>* list : listsOf<T>()) {
+    for (Component* c : *list) {
       if (!lookupSees(*c, includeInactive)) continue;
       if (!first || c->sequence_ < first->sequence_) first = static_cast<T*>(c);
       break;

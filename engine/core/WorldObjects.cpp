@@ -56,7 +56,9 @@ void World::componentEnabledChanged(Component& c) {
 void World::index(Component& c) {
   c.sequence_ = ++componentSequence_;
   components_.push_back(&c);
-  byType_[std::type_index(typeid(c))].push_back(&c);
+  auto [it, made] = byType_.try_emplace(std::type_index(typeid(c)));
+  if (made) typeLists_.push_back(&it->second);
+  it->second.push_back(&c);
 }
 
 void World::componentAdded(Component& c) {

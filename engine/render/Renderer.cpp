@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -53,6 +55,28 @@ void setTint(SDL_Texture* texture, Rgba8 tint) {
   SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
+// TOVENDALE_RENDERER=software draws windows with our own blitter whatever the driver offers.
+bool wantsSoftware() {
+  const char* choice = std::getenv("TOVENDALE_RENDERER");
+  return choice && std::string_view(choice) == "software";
+}
+
+// Whether an accelerated renderer is a GL that runs on the processor (llvmpipe, softpipe,
+// swrast): on such a machine an SDL software path is several times cheaper.
+bool rasterizesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string_view gl(reinterpret_cast<const char*>(name));
+  return gl.find("llvmpipe") != gl.npos || gl.find("softpipe") != gl.npos || gl.find("Software") != gl.npos ||
+         gl.find("swrast") != gl.npos;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -60,6 +84,7 @@ struct Renderer::State {
   SDL_Surface* target = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool ownsVideo = false;
+  bool windowSurface = false;  // drawing with our own blitter onto the window's surface
   Rasterizer rasterizer;
   std::unique_ptr<TextureCache> textures;
   Letterbox box;
@@ -76,12 +101,31 @@ struct Renderer::State {
   ~State() {
     textures.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
+    if (target && !windowSurface) SDL_FreeSurface(target);
     if (window) SDL_DestroyWindow(window);
-    if (target) SDL_FreeSurface(target);
     if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   bool software() const { return target != nullptr; }
+
+  // Draws onto the window's own surface with a software renderer of ours; called again when
+  // the window's size gave it a new surface. False when the window has no surface.
+  bool useWindowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return false;
+    if (windowSurface && surface == target) return true;
+    const bool remake = textures != nullptr;  // the textures belong to the old renderer
+    textures.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    windowSurface = true;
+    target = surface;
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer && remake) {
+      textures = std::make_unique<TextureCache>(renderer, rasterizer);
+      textures->setExactSizes(true);
+    }
+    return renderer != nullptr;
+  }
 
   // Blits a run-length encoded sprite straight onto the software target, in queue order.
   void blit(SDL_Surface* surface, const SDL_Rect* part, SDL_Rect dst, Rgba8 tint) {
@@ -187,8 +231,14 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
     return nullptr;
   }
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  state->renderer = SDL_CreateRenderer(state->window, -1, flags);
-  if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!wantsSoftware()) state->renderer = SDL_CreateRenderer(state->window, -1, flags);
+  if (state->renderer && rasterizesInSoftware(state->renderer)) {
+    // A GL that rasterises on the processor (a virtual display, no driver) costs cores for
+    // what our own blitter does in a fraction of one.
+    SDL_DestroyRenderer(state->renderer);
+    state->renderer = nullptr;
+  }
+  if (!state->renderer) state->useWindowSurface();
   if (!state->renderer) {
     logError("render", std::string("cannot make a renderer: ") + SDL_GetError());
     return nullptr;
@@ -210,6 +260,7 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height, FontFi
 
 void Renderer::beginFrame(Rgba8 canvasColor) {
   State& s = *state_;
+  if (s.windowSurface) s.useWindowSurface();
   s.output = outputSize();
   s.box = Letterbox::fit(std::max(s.output.width, 1), std::max(s.output.height, 1));
   s.drawn.clear();
@@ -232,7 +283,8 @@ void Renderer::beginFrame(Rgba8 canvasColor) {
 void Renderer::endFrame() {
   State& s = *state_;
   assert(s.clips.size() == 1 && "pushClip without popClip");
-  if (s.window) SDL_RenderPresent(s.renderer);
+  if (s.windowSurface) SDL_UpdateWindowSurface(s.window);
+  else if (s.window) SDL_RenderPresent(s.renderer);
   if (++s.frames % kTrimEveryFrames == 0) s.textures->releaseUnused(kKeepUnusedFrames);
 }
 

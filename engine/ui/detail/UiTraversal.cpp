@@ -1,7 +1,9 @@
 #include "engine/ui/detail/UiTraversal.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -10,6 +12,15 @@
 namespace engine::detail {
 
 namespace {
+
+// The component as a graphic, or nullptr: decided once per component type, as this runs for
+// every component of the UI on every walk.
+Graphic* asGraphic(Component& c) {
+  static std::unordered_map<const TypeDesc*, bool> isGraphic;
+  auto [it, made] = isGraphic.try_emplace(&c.type(), false);
+  if (made) it->second = dynamic_cast<Graphic*>(&c) != nullptr;
+  return it->second ? static_cast<Graphic*>(&c) : nullptr;
+}
 
 struct Walker {
   UiFrame& out;
@@ -23,7 +34,7 @@ struct Walker {
       clip = int(out.clips.size()) - 1;
     }
     for (auto& c : t.gameObject().components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
+      auto* g = asGraphic(*c);
       if (g && g->enabled() && !g->destroyRequested()) out.items.push_back({g, canvas, clip});
     }
     for (Transform* child : t.children()) visit(*child, clip);
