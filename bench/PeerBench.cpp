@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using engine::bench::figure;
 using engine::bench::Stopwatch;
 
-constexpr int kFrames = 600;
+constexpr int kPeerFrames = 600;
 
 std::string busiest(engine::World& world) {
   std::string best;
@@ -57,7 +57,7 @@ engine::Json countsOf(engine::World& world) {
 double godotFrameMs(const fs::path& counts) {
   std::string project = std::string(TOVENDALE_SOURCE_DIR) + "/bench/peers/godot";
   std::string cmd = "godot3-server --no-window --fixed-fps 60 --path '" + project + "' -- '" + counts.string() + "' " +
-                    std::to_string(kFrames) + " 2>/dev/null";
+                    std::to_string(kPeerFrames) + " 2>/dev/null";
   FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return -1;
   std::string out;
@@ -89,9 +89,9 @@ void PeerGodotSameScene(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) play.beforeFrame(), world.frame(1.0f / 60);
     Stopwatch clock;
     clock.start();
-    for (int i = 0; i < kFrames; ++i) play.beforeFrame(), world.frame(1.0f / 60);
+    for (int i = 0; i < kPeerFrames; ++i) play.beforeFrame(), world.frame(1.0f / 60);
     clock.stop();
-    ours = clock.seconds() * 1e3 / kFrames;
+    ours = clock.seconds() * 1e3 / kPeerFrames;
     theirs = godotFrameMs(data / "counts.json");
   }
   fs::remove_all(data);

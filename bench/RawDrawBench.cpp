@@ -24,7 +24,7 @@ namespace {
 using engine::bench::figure;
 using engine::bench::Stopwatch;
 
-constexpr int kFrames = 200;
+constexpr int kRawDrawFrames = 200;
 
 // The play scene with the most objects.
 std::string busiestScene() {
@@ -85,10 +85,10 @@ void RenderVersusRawSdl(benchmark::State& state) {
   Stopwatch ours, plain;
   for (auto _ : state) {
     ours.start();
-    for (int i = 0; i < kFrames; ++i) system->render();
+    for (int i = 0; i < kRawDrawFrames; ++i) system->render();
     ours.stop();
     plain.start();
-    for (int i = 0; i < kFrames; ++i) {
+    for (int i = 0; i < kRawDrawFrames; ++i) {
       SDL_SetRenderDrawColor(raw, 135, 206, 240, 255);
       SDL_RenderClear(raw);
       for (const RawCopy& c : copies) {
@@ -104,7 +104,7 @@ void RenderVersusRawSdl(benchmark::State& state) {
   for (auto& [key, texture] : textures) SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(raw);
   SDL_FreeSurface(target);
-  figure("render-busiest-frame", ours.seconds() * 1e3 / (kFrames * state.iterations()), "ms");
+  figure("render-busiest-frame", ours.seconds() * 1e3 / (kRawDrawFrames * state.iterations()), "ms");
   figure("render-vs-raw-sdl", ours.seconds() / plain.seconds(), "ratio");
   figure("render-vs-raw-sdl-sprites", double(copies.size()), "sprites");
   std::filesystem::remove_all(data);
