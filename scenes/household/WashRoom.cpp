@@ -21,6 +21,7 @@ namespace {
 constexpr float kStreamFrameSeconds = 0.2f;
 constexpr float kFadeStepSeconds = 0.2f;
 constexpr float kFadeStep = 0.1f;
+constexpr float kPaperPushWorldUnitsPerSecond = 1.5f;
 
 enum ObjectSound {
   kFlush = 9,
@@ -239,6 +240,10 @@ void WashRoom::ToiletRollerClicked() {
     engine::GameObject* piece = engine::instantiate(*ToiletPaperPrefabs, &*ToiletPaperPosition);
     piece->transform().setLocalPosition({0, 0, 0});
     ++Count;
+    // Each piece flies a little farther out than the one before, so that they land side by
+    // side on the floor instead of piling up into a tower over the roll.
+    if (auto* body = piece->getComponent<engine::Rigidbody2D>())
+      body->setVelocity({-kPaperPushWorldUnitsPerSecond * float(Count), 0});
   });
 }
 

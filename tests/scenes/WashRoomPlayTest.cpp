@@ -257,6 +257,10 @@ TEST(TapTargets, AreAtLeast110CanvasPixelsEverywhere) {
     if (name.empty()) continue;
     h.loadScene(name);
     h.step(2);
+    if (name == "3.WashRoom") {  // the paper pieces too
+      for (int tap = 0; tap < 5; ++tap) h.tapObject("Canvas/Room/Cabin/Roll");
+      h.step();
+    }
     auto check = [&](const GameObject& go, Vec2 size, const char* what) {
       Vec3 s = go.transform().lossyScale();
       float w = size.x * std::abs(s.x) * kUnits, ht = size.y * std::abs(s.y) * kUnits;
@@ -328,4 +332,20 @@ TEST_F(WashRoomPlay, TheStartAgainButtonPutsEverythingBack) {
   EXPECT_EQ(h.object("Boy").transform().parent(), &panelRow().transform());
   EXPECT_TRUE(h.component<engine::Image>("Canvas/Room/Cabin/DoorL").shown);
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(WashRoomPlay, PaperPiecesLandSideBySideNotInATower) {
+  for (int tap = 0; tap < 5; ++tap) {
+    h.tapObject("Canvas/Room/Cabin/Roll");
+    h.step();
+  }
+  h.advance(3);
+  std::vector<Box> pieces;
+  for (engine::Transform* t : h.object("Canvas/Room/Cabin/PaperSpot").transform().children())
+    pieces.push_back(pixelBox(t->gameObject()));
+  ASSERT_EQ(pieces.size(), 5u);
+  float highest = 1080;
+  for (const Box& b : pieces) highest = std::min(highest, b.top);
+  Box floorLine = pixelBox(h.object("Canvas/Room/FloorLine"));
+  EXPECT_GT(highest, floorLine.top - 2 * 110) << "the pieces pile up into a tower";
 }
