@@ -31,6 +31,8 @@ const char* usageText() {
          "                    if any error was logged or any thing ended outside the room\n"
          "  --trace           print scene changes, sounds, log lines and errors with game time\n"
          "  --dump FILE       write the live object tree as JSON at exit\n"
+         "  --set KEY=VALUE   override a setting of content/settings.json (repeatable)\n"
+         "  --deliver-reminders  show the reminders that fell due, then exit\n"
          "  --help            show this text\n"
          "  --version         show the version\n";
 }
@@ -50,6 +52,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (a == "--headless") o.headless = true;
     else if (a == "--trace") o.trace = true;
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--deliver-reminders") o.deliverReminders = true;
     else if (a == "--version") o.version = true;
     else if (a == "--data") {
       if (!value(o.dataDir)) return r;
@@ -59,6 +62,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.dumpFile)) return r;
     } else if (a == "--script") {
       if (!value(o.scriptFile)) return r;
+    } else if (a == "--set") {
+      if (!value(v)) return r;
+      if (v.find('=') == std::string::npos || v.front() == '=')
+        return r.error = "--set needs KEY=VALUE, not '" + v + "'", r;
+      o.settings.push_back(v);
     } else if (a == "--seconds") {
       if (!value(v)) return r;
       double s = 0;

@@ -22,6 +22,8 @@ struct Options {
   bool trace = false;
   std::string dumpFile;
   std::string scriptFile;
+  std::vector<std::string> settings;  // --set key=value, in order
+  bool deliverReminders = false;
   long long monkeyEvents = 0;  // > 0: a restless random player sends this many events
   bool help = false;
   bool version = false;

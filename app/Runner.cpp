@@ -15,12 +15,18 @@
 #include "app/MonkeyPlayer.h"
 #include "app/ScriptPlayer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ContentFiles.h"
 #include "engine/core/Dump.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/RemoteSettings.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
@@ -212,6 +218,19 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
   }
 }
 
+// content/settings.json, the environment, then the command line.
+void applySettings(const Options& o) {
+  engine::loadSettings(engine::currentContentDir());
+  for (const std::string& kv : o.settings) engine::settings().apply(kv);
+  engine::setLoopbackOnly(engine::settings().flag("sandboxed"));
+}
+
+int deliverReminders() {
+  int shown = engine::notifications().deliverDue(engine::unixMilliseconds(engine::wallNow()));
+  std::printf("tovendale: %d reminder%s delivered\n", shown, shown == 1 ? "" : "s");
+  return 0;
+}
+
 }  // namespace
 
 const char* versionText() { return "0.1.0"; }
@@ -231,6 +250,8 @@ int run(const Options& o) {
   }
   if (!o.dataDir.empty()) engine::setDataFolder(o.dataDir);
   if (o.trace) installTracePrinter();
+  applySettings(o);
+  if (o.deliverReminders) return deliverReminders();
 
   std::unique_ptr<engine::Renderer> renderer;
   if (!o.headless) {
@@ -262,6 +283,7 @@ int run(const Options& o) {
   engine::log("content: " + world.contentDir().string());
   if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
   if (o.trace) engine::tracePlayedSounds(world);
+  engine::remoteSettings().refresh();
   try {
     world.loadSceneNow(startScene(o, world));
   } catch (const std::exception& e) {

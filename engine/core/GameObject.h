@@ -22,6 +22,9 @@ class GameObject : public Object {
 
   std::string name;
   std::string tag;
+  // Where the scene file put it ("Canvas/Panel/Boy"); empty for objects made while playing.
+  // Scene snapshots find an object again by it after it was carried elsewhere.
+  std::string origin;
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

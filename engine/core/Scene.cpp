@@ -331,6 +331,7 @@ GameObject* SceneBuilder::buildObject(const Json& entry, Transform* parent, Cont
   ctx.objectPath = go->path();
   readText(entry, "name", go->name, ctx);
   ctx.objectPath = go->path();
+  if (!pool_) go->origin = ctx.objectPath;
   readText(entry, "tag", go->tag, ctx);
   if (entry.contains("active")) {
     if (entry["active"].is_boolean()) go->activeSelf_ = entry["active"].get<bool>();
@@ -402,7 +403,9 @@ void SceneBuilder::readComponent(GameObject& go, const std::string& type, const 
   ctx.component = type;
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     const std::string& key = it.key();
-    if (isComment(key)) continue;
+    // A registered field whose name starts with "_" (a private field the scene sets) is a
+    // field, not a comment.
+    if (isComment(key) && !desc->field(key)) continue;
     if (key == "enabled") {
       if (it.value().is_boolean()) c->enabled_ = it.value().get<bool>();
       else ctx.error(key, "expected true or false");

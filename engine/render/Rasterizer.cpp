@@ -132,12 +132,23 @@ struct Rasterizer::State {
         return glyph ? fitted(*glyph, w, h) : shape(d, w, h);
       }
       case SpriteKind::Image: {
+        if (d.picture) return d.picture->empty() ? Pixmap(w, h) : detail::resample(premultiplied(*d.picture), w, h);
         const Pixmap* picture = image(d.imagePath);
         return picture ? detail::resample(*picture, w, h) : shape(d, w, h);
       }
       case SpriteKind::Stack: return stack(d, w, h);
     }
     return Pixmap(w, h);
+  }
+
+  static Pixmap premultiplied(const Picture& picture) {
+    Pixmap p(picture.width, picture.height);
+    for (size_t i = 0; i < p.rgba.size(); i += 4) {
+      const uint8_t* s = picture.rgba.data() + i;
+      for (int c = 0; c < 3; ++c) p.rgba[i + c] = uint8_t((s[c] * s[3] + 127) / 255);
+      p.rgba[i + 3] = s[3];
+    }
+    return p;
   }
 
   Pixmap shape(const SpriteDesc& d, int w, int h) {

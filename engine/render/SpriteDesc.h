@@ -5,6 +5,7 @@
 // SpriteLibrary and never move, so a `const SpriteDesc*` stays valid while the library lives.
 #pragma once
 
+#include "engine/render/Picture.h"
 #include "engine/render/Rgba8.h"
 
 #include <memory>
@@ -51,11 +52,14 @@ struct SpriteDesc {
   std::string name;
   std::string file;  // descriptor file it came from, for messages
   SpriteKind kind = SpriteKind::Shape;
-  float width = 0, height = 0;     // native size, uiUnits
-  std::string emoji;               // UTF-8 glyph sequence (Emoji)
-  ShapeStyle shape;                // Shape, and the fallback look of Emoji/Image
-  SpriteLabel label;               // drawn on shapes; the fallback text of Emoji/Image
-  std::string imagePath;           // absolute path (Image)
+  float width = 0, height = 0;  // native size, uiUnits
+  std::string emoji;            // UTF-8 glyph sequence (Emoji)
+  ShapeStyle shape;             // Shape, and the fallback look of Emoji/Image
+  SpriteLabel label;            // drawn on shapes; the fallback text of Emoji/Image
+  std::string imagePath;        // absolute path (Image)
+  // Pixels made at run time (Image); replaced as a whole, with `revision` counting the changes.
+  std::shared_ptr<const Picture> picture;
+  uint64_t revision = 0;
   std::vector<StackLayer> layers;  // bottom first (Stack)
 };
 

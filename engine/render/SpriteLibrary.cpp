@@ -195,6 +195,28 @@ size_t SpriteLibrary::addText(std::string_view fileName, std::string_view jsonTe
   return Batch(*state_, contentDir).add({{std::string(fileName), std::move(*parsed)}});
 }
 
+const SpriteDesc* SpriteLibrary::setPicture(std::string_view name, Picture picture) {
+  auto it = state_->byName.find(name);
+  if (it != state_->byName.end() && it->second->revision == 0) {
+    logError("render", "cannot replace content sprite '" + std::string(name) + "' by a run-time picture");
+    return nullptr;
+  }
+  if (it == state_->byName.end()) {
+    auto d = std::make_unique<SpriteDesc>();
+    d->name = std::string(name);
+    d->file = "(run time)";
+    d->kind = SpriteKind::Image;
+    it = state_->byName.emplace(d->name, d.get()).first;
+    state_->sprites.push_back(std::move(d));
+  }
+  SpriteDesc& d = *it->second;
+  d.width = float(std::max(picture.width, 1));
+  d.height = float(std::max(picture.height, 1));
+  d.picture = std::make_shared<const Picture>(std::move(picture));
+  ++d.revision;
+  return &d;
+}
+
 const SpriteDesc* SpriteLibrary::find(std::string_view name) const {
   auto it = state_->byName.find(name);
   return it == state_->byName.end() ? nullptr : it->second;

@@ -45,6 +45,11 @@ class SpriteLibrary {
   // Adds the sprites of one descriptor text; `fileName` names it in messages.
   size_t addText(std::string_view fileName, std::string_view jsonText, const std::filesystem::path& contentDir = {});
 
+  // Adds or replaces a run-time picture sprite (native size: its pixel size in uiUnits).
+  // Its name must not be a content sprite's; content names are lower_snake_case, so a run-time
+  // name carries a ':' ("picture:promo_icon"). Returns nullptr (logged) for a content name.
+  const SpriteDesc* setPicture(std::string_view name, Picture picture);
+
   // The sprite called `name`, or nullptr.
   const SpriteDesc* find(std::string_view name) const;
   bool has(std::string_view name) const { return find(name) != nullptr; }

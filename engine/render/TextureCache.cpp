@@ -99,6 +99,7 @@ struct TextureCache::SpriteSlot {
   SDL_Texture* texture = nullptr;
   SDL_Surface* surface = nullptr;  // exact-size mode: RLE copy for direct blits
   bool made = false;
+  uint64_t revision = 0;  // of the sprite's run-time picture when it was made
   uint64_t lastFrame = 0;
 
   void release() const {
@@ -142,8 +143,11 @@ TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, flo
   SpriteKey key{&sprite, size(pixelWidth), size(pixelHeight)};
   SpriteSlot& slot = state_->sprites[key];
   slot.lastFrame = state_->frame;
-  if (slot.made) return slot;
-  slot.made = true;
+  if (slot.made && slot.revision == sprite.revision) return slot;
+  // A run-time picture changed its pixels: its old texture goes at once, so a playing video
+  // holds one texture per drawn size instead of one per frame.
+  slot.release();
+  slot = SpriteSlot{.made = true, .revision = sprite.revision, .lastFrame = state_->frame};
   SurfacePtr surface = state_->rasterizer.rasterize(sprite, key.width, key.height);
   if (!surface) return slot;
   slot.texture = upload(state_->renderer, surface.get());

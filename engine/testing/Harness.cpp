@@ -9,9 +9,23 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Reflection.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Outside.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/RemoteSettings.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Letterbox.h"
+#include "engine/testing/FakeAnalytics.h"
+#include "engine/testing/FakeHttp.h"
+#include "engine/testing/FakeNetwork.h"
+#include "engine/testing/FakeNotifications.h"
+#include "engine/testing/FakeOutside.h"
+#include "engine/testing/FakeRemoteSettings.h"
 #include "engine/ui/Camera.h"
 
 namespace engine::testing {
@@ -27,6 +41,14 @@ std::filesystem::path makeDataDir() {
   return dir;
 }
 
+template <class Fake, class Install>
+Fake* installFake(Install install) {
+  auto fake = std::make_unique<Fake>();
+  Fake* raw = fake.get();
+  install(std::move(fake));
+  return raw;
+}
+
 }  // namespace
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)), dataDir_(makeDataDir()) {
@@ -36,6 +58,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), dataDir
   logging::clear();
   setDataFolder(dataDir_);
   openPreferences(dataDir_);
+  installPlatformDoubles();
   WorldConfig config;
   config.contentDir = options_.contentDir;
   config.seed = options_.seed;
@@ -45,8 +68,30 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), dataDir
   input().setScreenSize(options_.screenWidth, options_.screenHeight);
 }
 
+void Harness::installPlatformDoubles() {
+  http_ = installFake<FakeHttp>(installHttp);
+  analytics_ = installFake<FakeAnalytics>(installAnalytics);
+  remote_ = installFake<FakeRemoteSettings>(installRemoteSettings);
+  notifications_ = installFake<FakeNotifications>(installNotifications);
+  network_ = installFake<FakeNetwork>(installNetwork);
+  outside_ = installFake<FakeOutside>(installOutside);
+  // The game's own settings, with the parental gate passed by default: tests of the gate
+  // switch it back on.
+  auto content =
+      options_.contentDir.empty() ? std::filesystem::path(TOVENDALE_SOURCE_DIR) / "content" : options_.contentDir;
+  if (std::filesystem::exists(content / "settings.json")) loadSettings(content);
+  else installSettings(Settings{});
+  settings().set("parentalGate", "false");
+  settings().set("sandboxed", "true");
+}
+
 Harness::~Harness() {
   world_.reset();
+  for (auto* install :
+       {+[] { installHttp(nullptr); }, +[] { installAnalytics(nullptr); }, +[] { installRemoteSettings(nullptr); },
+        +[] { installNotifications(nullptr); }, +[] { installNetwork(nullptr); }, +[] { installOutside(nullptr); }})
+    install();
+  setWallClock(nullptr);
   closePreferences();
   setDataFolder({});
   std::error_code ignored;

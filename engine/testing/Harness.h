@@ -23,6 +23,13 @@ class PreferenceStore;
 
 namespace engine::testing {
 
+class FakeHttp;
+class FakeAnalytics;
+class FakeRemoteSettings;
+class FakeNotifications;
+class FakeNetwork;
+class FakeOutside;
+
 struct HarnessOptions {
   uint64_t seed = 1;
   float frameSeconds = 1.0f / 60;    // fixed frame time
@@ -85,6 +92,14 @@ class Harness {
   Vec2 screenOf(Vec2 canvasPixel) const;
   Vec2 screenOfWorld(Vec2 worldPoint) const;
 
+  // --- Platform doubles (installed for the harness's life; the real ones afterwards) ---
+  FakeHttp& http() const { return *http_; }
+  FakeAnalytics& analytics() const { return *analytics_; }
+  FakeRemoteSettings& remoteSettings() const { return *remote_; }
+  FakeNotifications& notifications() const { return *notifications_; }
+  FakeNetwork& network() const { return *network_; }
+  FakeOutside& outside() const { return *outside_; }
+
   // --- Reading back -----------------------------------------------------------------
   const std::filesystem::path& dataDir() const { return dataDir_; }
   PreferenceStore& prefs() const;
@@ -96,10 +111,18 @@ class Harness {
   void clearLog() { logging::clear(); }
 
  private:
+  void installPlatformDoubles();
+
   HarnessOptions options_;
   std::filesystem::path dataDir_;
   std::unique_ptr<World> world_;
   Vec2 lastScreen_;
+  FakeHttp* http_ = nullptr;
+  FakeAnalytics* analytics_ = nullptr;
+  FakeRemoteSettings* remote_ = nullptr;
+  FakeNotifications* notifications_ = nullptr;
+  FakeNetwork* network_ = nullptr;
+  FakeOutside* outside_ = nullptr;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/ui/RenderSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "engine/core/World.h"
@@ -150,7 +151,17 @@ void RenderSystem::drawFrame() {
   drawWorldParts(world(), ctx);
   drawUi(world(), ctx, lifted_.get());
   if (beforePresent_) beforePresent_(*renderer_);
+  if (!captures_.empty()) {
+    CapturedImage image = renderer_->capture();
+    for (auto& done : std::exchange(captures_, {})) done(image);
+  }
   renderer_->endFrame();
+}
+
+bool RenderSystem::captureNextFrame(std::function<void(CapturedImage)> done) {
+  if (!renderer_) return false;
+  captures_.push_back(std::move(done));
+  return true;
 }
 
 TOVENDALE_SYSTEM(RenderSystem);

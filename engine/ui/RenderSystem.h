@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/System.h"
@@ -39,12 +40,16 @@ class RenderSystem : public System {
   // object's transform is untouched.
   void setLifted(GameObject* object) { lifted_ = object; }
   GameObject* lifted() const { return lifted_.get(); }
+  // Hands the pixels of the next drawn frame to `done` (once), as the game's screenshots
+  // need; false when no renderer is attached, so nothing will be drawn.
+  bool captureNextFrame(std::function<void(CapturedImage)> done);
 
  private:
   Renderer* renderer_ = nullptr;
   std::unique_ptr<SpriteLibrary> sprites_;
   std::function<void(Renderer&)> beforePresent_;
   Ref<GameObject> lifted_;
+  std::vector<std::function<void(CapturedImage)>> captures_;
 };
 
 }  // namespace engine

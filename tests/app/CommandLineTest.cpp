@@ -138,6 +138,7 @@ TEST(ScriptedPlay, ATapOnTheMenusPlayButtonOpensTheTownMapAndScreenshotsAreWritt
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "walk.txt") << "at 0.5 screenshot " << (dir / "menu.png").string() << "\n"
+                                  << "at 0.7 tap 1210 740\n"  // the grown-up accepts the consent panel
                                   << "at 1 tap 960 600\n"
                                   << "at 2 quit\n";
   std::string cmd = std::string("'") + TOVENDALE_BIN + "' --headless --trace --scene 1 --data '" +
@@ -166,6 +167,28 @@ TEST(ScriptedPlay, ABadScriptLineIsNamedAndExitsWithTwo) {
   EXPECT_NE(r.out.find("bad.txt:2:"), std::string::npos) << r.out;
 }
 
+TEST(CommandLine, SettingsAndReminderDeliveryComeFromTheCommandLine) {
+  auto ok = app::parseCommandLine({"--set", "packageId=org.x", "--set", "shareText=", "--deliver-reminders"});
+  ASSERT_EQ(ok.error, "");
+  EXPECT_EQ(ok.options.settings, (std::vector<std::string>{"packageId=org.x", "shareText="}));
+  EXPECT_TRUE(ok.options.deliverReminders);
+  EXPECT_NE(app::parseCommandLine({"--set", "novalue"}).error, "");
+  EXPECT_NE(app::parseCommandLine({"--set", "=x"}).error, "");
+
+  Content c;
+  fs::path data = c.dir / "data";
+  fs::create_directories(data);
+  std::ofstream(data / "reminders.json") << R"({"channels": {"day1": "After a day"}, "reminders": [
+      {"title": "Come back", "text": "x", "channel": "day1", "fireUnixMs": 1000},
+      {"title": "Later", "text": "x", "channel": "day3", "fireUnixMs": 99999999999999}]})";
+  std::string args = "--deliver-reminders --set sandboxed=true --data '" + data.string() + "'";
+  GameRun first = runGame(c.dir, "", args);
+  EXPECT_EQ(first.status, 0) << first.out;
+  EXPECT_NE(first.out.find("1 reminder delivered"), std::string::npos) << first.out;
+  GameRun second = runGame(c.dir, "", args);
+  EXPECT_NE(second.out.find("0 reminders delivered"), std::string::npos) << second.out;
+}
+
 // Without a display SDL falls back to a driver that shows nothing; unless the user named it,
 // the game says so instead of running unseen.
 TEST(WindowRun, ADriverThatShowsNothingIsRefusedUnlessNamed) {
@@ -186,8 +209,8 @@ TEST(WindowRun, FramesArePacedAndTheSilentDeviceIsNamed) {
   c.write("scenes/0.Start.json", R"({"objects": [{"name": "Cam", "tag": "MainCamera", "Camera": {}},
                                                  {"name": "Beeper", "AudioSource": {"clip": "beep"}}]})");
   fs::path dump = c.dir / "dump.json";
-  // The window's GL driver (loaded by SDL, not ours) keeps allocations until exit; the
-  // leak check of the sanitizer build covers our code in the headless runs.
+  // The offscreen driver's GL stack loses memory of its own in libraries it unloads, which the
+  // leak checker cannot attribute; this run is about pacing, so leaks are not checked here.
   GameRun r = runGame(c.dir, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
                       "--seconds 1 --trace --data '" + (c.dir / "data").string() + "' --dump '" + dump.string() + "'");
   ASSERT_EQ(r.status, 0) << r.out;

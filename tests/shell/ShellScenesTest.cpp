@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +35,7 @@ TEST(ShellScenes, PlayOpensTheTownMapWhoseWashroomGoesThroughTheLoadingScreen) {
   MainMenu::playSound = 0;
   BgSoundController::instance = nullptr;
   Harness h;
+  h.prefs().setInt("privacy", 1);  // the consent panel was closed on an earlier start
   h.loadScene("1.MainMenu");
   EXPECT_EQ(shelltest::timesPlayed("welcome"), 1);
   EXPECT_EQ(shelltest::timesPlayed("bg_music"), 1);

@@ -97,6 +97,11 @@ pid_t startWriter(const fs::path& folder, const std::string& prefix, const int (
   }
   int wrong = 0;
   for (int i = 0; i < kKeys; ++i) wrong += store.getInt(prefix + std::to_string(i), -1) != i;
+  // _exit skips the store's own last attempt at quitting, so the writer waits for it here: a
+  // change kept while the other game held the file must reach it before this game ends.
+  for (int tries = 0; !store.retryWaiting() && tries < 400; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  wrong += int(store.waitingChanges());
   // A change kept for a moment while the other game commits is said in a debug line; only
   // errors count here.
   int errors = 0;

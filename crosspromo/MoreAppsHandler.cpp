@@ -1,0 +1,91 @@
+#include "crosspromo/MoreAppsHandler.h"
+
+#include "crosspromo/MoreAppsScrollController.h"
+#include "crosspromo/PromoItemList.h"
+#include "crosspromo/PromoServices.h"
+#include "crosspromo/RoutineWithData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/platform/Files.h"
+
+using Norvane::MoreAppsPage::ItemLoader;
+using Norvane::MoreAppsPage::MoreAppsScrollController;
+
+bool MoreAppsHandler::_updatesChecked = false;
+
+namespace {
+constexpr float kItemLoaderSeconds = 0.1f;
+}
+
+void MoreAppsHandler::start() {
+  // The page's address is a setting (empty unless one is configured, so the download fails).
+  configFileUrl = PromoServices::current().hub().moreAppsLink;
+  loadStaticItems();
+  seedFromBundle(family());
+  if (engine::Files::inDataFolder().exists(family().descriptorFile)) {
+    loadConfig();
+    startRoutine(updateUI(false));
+  } else {
+    checkForUpdates();
+  }
+  logOnLine(family().text.dataPath + descriptorPath());
+}
+
+void MoreAppsHandler::loadStaticItems() {
+  auto* loader = gameObject().getComponent<ItemLoader>();
+  if (!loader) return;
+  auto* list = gameObject().getComponent<MoreAppsScrollController>();
+  std::string own = PromoServices::current().hub().packageId;
+  for (const ItemElement& app : loader->AndroidApps) {
+    if (app.AppId == own || !list) continue;
+    list->AddItem({.sprite = app.AppIcon, .appName = app.AppName, .btnAction = getBtnAction(app.AppId)});
+  }
+  invoke(&MoreAppsHandler::destroyItemLoader, kItemLoaderSeconds);
+}
+
+void MoreAppsHandler::destroyItemLoader() {
+  if (auto* loader = gameObject().getComponent<ItemLoader>()) engine::destroy(loader);
+}
+
+void MoreAppsHandler::checkForUpdates() {
+  _updatesChecked = true;
+  startRoutine(DownloadJsonDescriptor(configFileUrl));
+}
+
+engine::Routine<> MoreAppsHandler::updateUI(bool forceReplace) {
+  if (!_currentDesc) {
+    engine::logError("crosspromo", family().text.noDescriptor);
+    co_return;
+  }
+  auto* list = gameObject().getComponent<MoreAppsScrollController>();
+  std::string own = PromoServices::current().hub().packageId;
+  bool cleared = false;
+  for (int i = 0; _currentDesc && i < int(_currentDesc->Items.size()); ++i) {
+    if (forceReplace || !mediaExists(i)) {
+      RoutineWithData<bool> download(downloadImage(i));
+      co_await download.routine;
+      if (!download.result.value_or(false)) {
+        engine::logError("crosspromo", family().text.mediaFailed);
+        continue;
+      }
+    }
+    if (SplashLoadCrossPromotion || !list || !_currentDesc || i >= int(_currentDesc->Items.size())) continue;
+    // The static entries stay until the first downloaded one can take their place.
+    if (!cleared) list->ClearList();
+    cleared = true;
+    const AppItem& item = _currentDesc->Items[i];
+    if (item.Id && *item.Id == own) continue;
+    std::string id = item.Id.value_or("");
+    list->AddItem(
+        {.sprite = mediaSprite(family(), i), .appName = item.AppTitle.value_or(""), .btnAction = getBtnAction(id)});
+  }
+  if (!SplashLoadCrossPromotion && !forceReplace && !_updatesChecked) checkForUpdates();
+}
+
+void MoreAppsHandler::reflect(engine::TypeInfo<MoreAppsHandler>& t) {
+  reflectPromo(t);
+  t.field("_moreAppsBtn", &MoreAppsHandler::_moreAppsBtn);
+}
+
+TOVENDALE_COMPONENT(MoreAppsHandler);

@@ -1,0 +1,70 @@
+// PromoComponent — what every promotion component shares: the role flag, the current
+// descriptor, the cache read, the descriptor download and update with its version rules,
+// and the media download. Each family's component fills in how it reloads its media.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "crosspromo/PromoDescriptor.h"
+#include "crosspromo/PromoFamily.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/ReflectionFwd.h"
+
+class PromoComponent : public engine::Behaviour {
+ public:
+  bool SplashLoadCrossPromotion = false;  // loader copy (true) or display copy (false)
+  bool logOn = false;                     // the optional log lines
+
+  const std::optional<CrossPromoDescriptor>& currentDescriptor() const { return _currentDesc; }
+
+ protected:
+  explicit PromoComponent(const PromoFamily& family) : family_(family) {}
+
+  template <class T>
+  static void reflectPromo(engine::TypeInfo<T>& t);
+
+  const PromoFamily& family() const { return family_; }
+  std::optional<CrossPromoDescriptor> parseResponse(std::string_view json) const;
+  // Makes the cached descriptor file's parse the current descriptor (none when it does not parse).
+  void loadConfig();
+  // Opens the store page of `id`.
+  static std::function<void()> getBtnAction(const std::string& id);
+  // Downloads the media of Items[index] into its cache file: true when written, false on an
+  // error, nothing when the family found no network and did not try.
+  engine::Routine<std::optional<bool>> downloadImage(int index);
+  engine::Routine<> DownloadJsonDescriptor(std::string url);
+  // The descriptor update with the downloaded text (updateNativeAds / updateMoreAppsPage).
+  engine::Routine<> updateDescriptor(std::string json);
+
+  // The family's media routine (LoadImages / updateUI).
+  virtual engine::Routine<> reloadMedia(bool forceReplace) = 0;
+  // After a download error was logged.
+  virtual void descriptorDownloadFailed() {}
+  // After an unreadable download was logged.
+  virtual engine::Routine<> descriptorUnreadable();
+  // After "version not new" was logged.
+  virtual engine::Routine<> versionNotNew();
+  // Whether an existing descriptor file takes part in the version comparison.
+  virtual bool comparesWithCache() const { return true; }
+
+  void logOnLine(const std::string& line) const;
+  std::string descriptorPath() const;
+  std::string mediaPath(int index) const;
+  bool mediaExists(int index) const;
+
+  std::optional<CrossPromoDescriptor> _currentDesc;
+
+ private:
+  void deleteStaleMedia(const CrossPromoDescriptor& fresh);
+
+  const PromoFamily& family_;
+};
+
+template <class T>
+void PromoComponent::reflectPromo(engine::TypeInfo<T>& t) {
+  t.field("SplashLoadCrossPromotion", static_cast<bool T::*>(&PromoComponent::SplashLoadCrossPromotion))
+      .field("logOn", static_cast<bool T::*>(&PromoComponent::logOn));
+}

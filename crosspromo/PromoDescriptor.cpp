@@ -1,0 +1,72 @@
+#include "crosspromo/PromoDescriptor.h"
+
+#include <charconv>
+
+#include "crosspromo/PromoFamily.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::optional<std::string> textOf(const json& node, const char* key) {
+  auto it = node.find(key);
+  if (it == node.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+// A whole decimal number, written plainly or quoted; anything else (3.5, "three") is 0.
+int versionOf(const json& root) {
+  auto it = root.find(KEY_VERSION);
+  if (it == root.end()) return 0;
+  if (it->is_number_integer()) {
+    long long v = it->get<long long>();
+    return v >= INT32_MIN && v <= INT32_MAX ? int(v) : 0;
+  }
+  if (!it->is_string()) return 0;
+  const std::string& s = it->get_ref<const std::string&>();
+  int v = 0;
+  auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return error == std::errc() && end == s.data() + s.size() && !s.empty() ? v : 0;
+}
+
+}  // namespace
+
+AppItem parseItem(const json& node) {
+  return AppItem{textOf(node, "AppTitle"), textOf(node, "IconUrl"), textOf(node, "Id")};
+}
+
+namespace {
+
+// The descriptor, or nothing when the text is no JSON object or its list no list of objects.
+std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const PromoFamily& family,
+                                                    std::string_view ownPackageId) {
+  json root = json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) return std::nullopt;
+  if (family.logsParsing) engine::log("result.version " + std::string(text) + root.dump());
+  CrossPromoDescriptor result;
+  result.Version = versionOf(root);
+  if (family.logsParsing) engine::log("result.version " + std::to_string(result.Version));
+  auto list = root.find(std::string(KEY_APPLIST) + KEY_ANDROID);
+  if (list == root.end()) return result;
+  if (!list->is_array()) return std::nullopt;
+  if (family.logsParsing) engine::log("result.Array " + list->dump());
+  for (const json& node : *list) {
+    if (!node.is_object()) return std::nullopt;
+    AppItem item = parseItem(node);
+    ++result.AppsCount;
+    if (!family.keepsOwnApp && item.Id && *item.Id == ownPackageId) continue;
+    result.Items.push_back(std::move(item));
+  }
+  return result;
+}
+
+}  // namespace
+
+std::optional<CrossPromoDescriptor> parseResponse(std::string_view text, const PromoFamily& family,
+                                                  std::string_view ownPackageId) {
+  std::optional<CrossPromoDescriptor> result = parseDescriptor(text, family, ownPackageId);
+  if (!result) engine::logError("crosspromo", family.text.parseError);
+  return result;
+}

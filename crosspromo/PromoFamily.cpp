@@ -1,0 +1,101 @@
+#include "crosspromo/PromoFamily.h"
+
+#include "crosspromo/PromoDescriptor.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/ImageCodec.h"
+#include "engine/ui/RenderSystem.h"
+
+std::string mediaFileName(const PromoFamily& family, int index) {
+  return family.mediaPrefix + std::to_string(index) + family.mediaSuffix;
+}
+
+template <const PromoFamily& F>
+std::string PromoUtils<F>::GetSettingsFilePath(const std::filesystem::path& basePath) {
+  return (basePath / F.descriptorFile).string();
+}
+
+template <const PromoFamily& F>
+std::string PromoUtils<F>::GetSettingsFilePath() {
+  return GetSettingsFilePath(engine::dataFolder());
+}
+
+template <const PromoFamily& F>
+bool PromoUtils<F>::ConfigFileExists(const std::filesystem::path& basePath) {
+  return engine::Files::anywhere().exists(GetSettingsFilePath(basePath));
+}
+
+template <const PromoFamily& F>
+bool PromoUtils<F>::ConfigFileExists() {
+  return ConfigFileExists(engine::dataFolder());
+}
+
+template <const PromoFamily& F>
+std::string PromoUtils<F>::GetImagePath(int index, const std::filesystem::path& basePath) {
+  return (basePath / mediaFileName(F, index)).string();
+}
+
+template <const PromoFamily& F>
+std::string PromoUtils<F>::GetImagePath(int index) {
+  return GetImagePath(index, engine::dataFolder());
+}
+
+template <const PromoFamily& F>
+std::optional<engine::Picture> PromoUtils<F>::LoadPNG(const std::string& path) {
+  engine::Files files = engine::Files::anywhere();
+  if (!files.exists(path)) return std::nullopt;
+  auto bytes = files.readBytes(path);
+  std::optional<engine::PixelImage> decoded = bytes ? engine::decodeImage(*bytes) : std::nullopt;
+  if (!decoded || decoded->channels != 4) return std::nullopt;
+  engine::Picture picture;
+  picture.width = decoded->width;
+  picture.height = decoded->height;
+  picture.rgba = std::move(decoded->pixels);
+  return picture;
+}
+
+template <const PromoFamily& F>
+engine::Sprite PromoUtils<F>::SpriteFromTex2d(engine::Picture texture, const std::string& name) {
+  auto* rs = engine::world().system<engine::RenderSystem>();
+  if (!rs || !rs->sprites().setPicture(name, std::move(texture))) return {};
+  return engine::Sprite{name};
+}
+
+template <const PromoFamily& F>
+engine::Sprite PromoUtils<F>::GetSprite(int index) {
+  return mediaSprite(F, index);
+}
+
+engine::Sprite mediaSprite(const PromoFamily& family, int index) {
+  std::optional<engine::Picture> picture =
+      PromoUtils<kSelfCrossPromoFamily>::LoadPNG((engine::dataFolder() / mediaFileName(family, index)).string());
+  if (!picture) return {};
+  // One name per cache file: a picture read again replaces the old pixels instead of piling up.
+  return PromoUtils<kSelfCrossPromoFamily>::SpriteFromTex2d(std::move(*picture),
+                                                            std::string("promo:") + mediaFileName(family, index));
+}
+
+template struct PromoUtils<kGifFamily>;
+template struct PromoUtils<kSelfCrossPromoFamily>;
+template struct PromoUtils<kNativeAdsFamily>;
+template struct PromoUtils<kMoreAppsFamily>;
+
+bool seedFromBundle(const PromoFamily& family) {
+  engine::Files data = engine::Files::inDataFolder();
+  if (data.exists(family.descriptorFile) || !engine::World::exists()) return false;
+  engine::Files bundle = engine::Files::inFolder(engine::world().contentDir() / "promo");
+  std::optional<std::string> text =
+      bundle.exists(family.descriptorFile) ? bundle.readText(family.descriptorFile) : std::nullopt;
+  if (!text) return false;
+  // The media first: a descriptor in place means "cache ready" to every reader.
+  for (int i = 0;; ++i) {
+    std::string name = mediaFileName(family, i);
+    if (!bundle.exists(name)) break;
+    auto bytes = bundle.readBytes(name);
+    if (!bytes || !data.writeBytes(name, *bytes)) return false;
+  }
+  return data.writeText(family.descriptorFile, *text);
+}

@@ -1,0 +1,148 @@
+#include "engine/platform/Analytics.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/detail/ServiceSlot.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kLongestRetrySeconds = 300;
+
+std::string randomId() {
+  static std::mt19937_64 gen{std::random_device{}()};
+  char text[33];
+  std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(gen()),
+                static_cast<unsigned long long>(gen()));
+  return text;
+}
+
+std::string utcText(WallTime t) {
+  std::time_t s = std::chrono::system_clock::to_time_t(t);
+  std::tm c{};
+  gmtime_r(&s, &c);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &c);
+  return text;
+}
+
+bool appendLine(const fs::path& file, const std::string& line) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  // One write per line: lines of concurrent writers never interleave.
+  bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()) && ::fdatasync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
+class FileAnalytics final : public Analytics {
+ public:
+  FileAnalytics(fs::path folder, std::string postAddress, double firstRetrySeconds)
+      : folder_(std::move(folder)),
+        queue_(Files::inFolder(folder_ / "analytics-queue")),
+        address_(std::move(postAddress)),
+        firstRetrySeconds_(firstRetrySeconds),
+        retrySeconds_(firstRetrySeconds) {
+    std::error_code ec;
+    fs::create_directories(address_.empty() ? folder_ : folder_ / "analytics-queue", ec);
+  }
+
+  void send(std::string_view name, const EventParams& params) override {
+    Json event = {{"id", randomId()}, {"event", name}, {"time", utcText(wallNow())}};
+    Json p = Json::object();
+    for (const auto& [k, v] : params) p[k] = v;
+    event["params"] = std::move(p);
+    std::string line = event.dump() + "\n";
+    if (!appendLine(folder_ / "analytics.jsonl", line))
+      logError("analytics", "cannot append to " + (folder_ / "analytics.jsonl").string() + ": " + std::strerror(errno));
+    if (address_.empty()) return;
+    // The name sorts in sending order: the time in microseconds, then the id.
+    auto us = std::chrono::duration_cast<std::chrono::microseconds>(wallNow().time_since_epoch()).count();
+    char name_[64];
+    std::snprintf(name_, sizeof name_, "%020lld-", static_cast<long long>(us));
+    queue_.writeText(std::string(name_) + event["id"].get<std::string>() + ".json", event.dump());
+  }
+
+  void poll() override {
+    if (address_.empty()) return;
+    if (inFlight_.valid()) {
+      if (!inFlight_.done()) return;
+      finishPost();
+    }
+    if (Clock::now() < nextTry_) return;
+    auto entries = queue_.listFolder();
+    if (!entries || entries->empty()) return;
+    const std::string& oldest = entries->front().name;
+    auto body = queue_.readText(oldest);
+    if (!body) {
+      queue_.remove(oldest);
+      return;
+    }
+    inFlightFile_ = oldest;
+    inFlight_ = Post{http().post(address_, *body, "application/json"), true};
+  }
+
+ private:
+  struct Post {
+    HttpRequest request;
+    bool started = false;
+    bool valid() const { return started; }
+    bool done() const { return request.done(); }
+  };
+
+  void finishPost() {
+    HttpRequest r = inFlight_.request;
+    inFlight_ = {};
+    if (r.ok()) {
+      queue_.remove(inFlightFile_);
+      retrySeconds_ = firstRetrySeconds_;
+      return;
+    }
+    logError("analytics", "posting an event to " + address_ + " failed (" + r.error() + "); retrying in " +
+                              std::to_string(static_cast<int>(retrySeconds_)) + " s");
+    nextTry_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(retrySeconds_));
+    retrySeconds_ = std::min(retrySeconds_ * 2, kLongestRetrySeconds);
+  }
+
+  fs::path folder_;
+  Files queue_;
+  std::string address_;
+  Post inFlight_;
+  std::string inFlightFile_;
+  Clock::time_point nextTry_{};
+  double firstRetrySeconds_;
+  double retrySeconds_;
+};
+
+detail::ServiceSlot<Analytics>& analyticsSlot() {
+  static detail::ServiceSlot<Analytics> s(
+      [] { return makeFileAnalytics(dataFolder(), settings().text("analyticsAddress")); });
+  return s;
+}
+
+}  // namespace
+
+std::unique_ptr<Analytics> makeFileAnalytics(fs::path folder, std::string postAddress, double firstRetrySeconds) {
+  return std::make_unique<FileAnalytics>(std::move(folder), std::move(postAddress), firstRetrySeconds);
+}
+
+Analytics& analytics() { return analyticsSlot().get(); }
+void installAnalytics(std::unique_ptr<Analytics> a) { analyticsSlot().install(std::move(a)); }
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "services/AssignAdIds_Kiv.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Outside.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/RemoteSettings.h"
+#include "engine/platform/Settings.h"
+#include "services/GeneralScript.h"
+
+engine::Ref<AssignAdIds_Kiv> AssignAdIds_Kiv::instance;
+
+namespace {
+
+constexpr int64_t kTicksTo1970 = 621355968000000000;  // 100 ns ticks from year 1 to 1970
+constexpr int64_t kMaxTicks = 3155378975999999999;    // the last tick of year 9999
+constexpr uint64_t kLocalKind = 1ull << 63, kUtcKind = 1ull << 62, kTickMask = (1ull << 62) - 1;
+constexpr int64_t kMsPerDay = 86400000;
+constexpr int kReminderDays[] = {1, 3, 5, 7, 11, 15, 19, 23, 28, 31};
+
+int64_t ticksOf(engine::WallTime t) {
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+  return ns / 100 + kTicksTo1970;
+}
+
+engine::WallTime timeOfTicks(int64_t ticks) {
+  return engine::WallTime(
+      std::chrono::duration_cast<engine::WallTime::duration>(std::chrono::nanoseconds((ticks - kTicksTo1970) * 100)));
+}
+
+// "2.12:00:00" (days.hours:minutes:seconds), or "12:00:00" under a day.
+std::string durationText(double seconds) {
+  bool negative = seconds < 0;
+  auto total = static_cast<long long>(std::fabs(seconds));
+  long long days = total / 86400, h = total / 3600 % 24, m = total / 60 % 60, s = total % 60;
+  char text[64];
+  if (days > 0) std::snprintf(text, sizeof text, "%s%lld.%02lld:%02lld:%02lld", negative ? "-" : "", days, h, m, s);
+  else std::snprintf(text, sizeof text, "%s%02lld:%02lld:%02lld", negative ? "-" : "", h, m, s);
+  return text;
+}
+
+}  // namespace
+
+int64_t encodeLocalTicks(engine::WallTime t) {
+  int64_t ticks = ticksOf(t);
+  if (ticks < 0) ticks += int64_t{1} << 62;
+  return static_cast<int64_t>(static_cast<uint64_t>(ticks) | kLocalKind);
+}
+
+engine::WallTime decodeLocalTicks(const std::string& text) {
+  int64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+    throw std::invalid_argument("StartDate '" + text + "' is not a stored date");
+  auto bits = static_cast<uint64_t>(value);
+  auto ticks = static_cast<int64_t>(bits & kTickMask);
+  if (bits & kLocalKind) {
+    if (ticks > kMaxTicks) ticks -= int64_t{1} << 62;
+    return timeOfTicks(ticks);
+  }
+  if (bits & kUtcKind) return timeOfTicks(ticks);
+  // A time of no kind is a local wall-clock reading.
+  engine::WallTime wall = timeOfTicks(ticks);
+  return wall - std::chrono::seconds(engine::localOffsetSeconds(wall));
+}
+
+void AssignAdIds_Kiv::awake() {
+  takeSettings();
+  try {
+    instance = this;
+    engine::world().dontDestroyOnLoad(gameObject());
+    SendRetentionAnalytics();
+    rates_us = engine::storePageAddress(engine::ownPackageId());
+    SetupNotificationForAMonth();
+    startRoutine(CallForUpdateAdIds());
+  } catch (const std::exception& e) {
+    GeneralScript::SendExceptionEmail(e.what(), "function not set");
+  }
+}
+
+void AssignAdIds_Kiv::takeSettings() {
+  auto take = [](std::string& field, const char* key) {
+    std::string v = engine::settings().text(key);
+    if (!v.empty()) field = v;
+  };
+  take(moreGames, "moreGamesAddress");
+  take(privacypolicy, "privacyPolicyAddress");
+  take(gifAdsDropboxLink, "gifPromotionAddress");
+  take(loadingScreenLink, "selfPromotionAddress");
+  take(nativeAdsLink, "promoTilesAddress");
+  take(moreAppsLink, "moreAppsAddress");
+  take(textToShare, "shareText");
+  take(pushNotificationTitle, "notificationTitle");
+  take(pushNotificationDescription, "notificationText");
+  take(accountName, "accountName");
+}
+
+void AssignAdIds_Kiv::SendAnalytics(const std::string& eventName, const std::string& callingFrom,
+                                    const std::string& anyValue) {
+  engine::analytics().send(eventName, {{callingFrom, anyValue}});
+}
+
+void AssignAdIds_Kiv::SendAnalytics(const std::string& eventName) { engine::analytics().send(eventName); }
+
+void AssignAdIds_Kiv::SendRetentionAnalytics() {
+  auto& prefs = engine::prefs();
+  if (!prefs.hasKey("StartDate")) prefs.setString("StartDate", std::to_string(encodeLocalTicks(engine::wallNow())));
+  oldDate = decodeLocalTicks(prefs.getString("StartDate"));
+  engine::log("oldDate: " + engine::localDateText(oldDate));
+  currentDate = engine::wallNow();
+  engine::log("Date : " + engine::localDateText(currentDate));
+  double seconds = std::chrono::duration<double>(currentDate - oldDate).count();
+  double days = seconds / 86400;
+  engine::log("Difference: " + durationText(seconds) + " : Days : " + std::to_string(static_cast<long long>(days)));
+  char value[32];
+  std::snprintf(value, sizeof value, "%.15g", days);
+  SendAnalytics("Self Retention", "AssignAdIds", value);
+}
+
+void AssignAdIds_Kiv::SetupNotificationForAMonth() {
+  if (engine::prefs().getInt("AlreadyStarted", 0) != 0) return;
+  auto& n = engine::notifications();
+  engine::Reminder r{.title = pushNotificationTitle,
+                     .text = pushNotificationDescription,
+                     .smallIcon = "icon_0",
+                     .largeIcon = "icon_1",
+                     .repeats = false,
+                     .cancelOnTap = false};
+  int64_t now = engine::unixMilliseconds(engine::wallNow());
+  for (int day : kReminderDays) {
+    r.channel = "day" + std::to_string(day);
+    n.registerChannel(r.channel, "Reminder after " + std::to_string(day) + (day == 1 ? " day" : " days"));
+    r.fireUnixMs = now + day * kMsPerDay;
+    n.schedule(r);
+  }
+  engine::prefs().setInt("AlreadyStarted", 1);
+}
+
+engine::Routine<> AssignAdIds_Kiv::CallForUpdateAdIds() {
+  co_await engine::wait(3.0f);
+  UpdateAdIds();
+}
+
+void AssignAdIds_Kiv::UpdateAdIds() {
+  auto& prefs = engine::prefs();
+  int remote = engine::remoteSettings().getInt("updateCounter", 0);
+  if (remote <= prefs.getInt("updateCounter", 0)) return;
+  prefs.setInt("updateCounter", remote);
+  prefs.setInt("Show_Kiv", engine::remoteSettings().getInt("Show_Kiv", 0));
+  Kiv_Promotion = prefs.getInt("Show_Kiv", 0) != 0;
+}
+
+void AssignAdIds_Kiv::reflect(engine::TypeInfo<AssignAdIds_Kiv>& t) {
+  t.field("TestingInEditor", &AssignAdIds_Kiv::TestingInEditor)
+      .field("Kiv_Promotion", &AssignAdIds_Kiv::Kiv_Promotion)
+      .field("videoClipAccount", &AssignAdIds_Kiv::videoClipAccount)
+      .field("accountName", &AssignAdIds_Kiv::accountName)
+      .field("accountIcon", &AssignAdIds_Kiv::accountIcon)
+      .field("moreGames", &AssignAdIds_Kiv::moreGames)
+      .field("privacypolicy", &AssignAdIds_Kiv::privacypolicy)
+      .field("rates_us", &AssignAdIds_Kiv::rates_us)
+      .field("nativeAdsLink", &AssignAdIds_Kiv::nativeAdsLink)
+      .field("loadingScreenLink", &AssignAdIds_Kiv::loadingScreenLink)
+      .field("gifAdsDropboxLink", &AssignAdIds_Kiv::gifAdsDropboxLink)
+      .field("moreAppsLink", &AssignAdIds_Kiv::moreAppsLink)
+      .field("textToShare", &AssignAdIds_Kiv::textToShare)
+      .field("pushNotificationTitle", &AssignAdIds_Kiv::pushNotificationTitle)
+      .field("pushNotificationDescription", &AssignAdIds_Kiv::pushNotificationDescription)
+      .method("UpdateAdIds", &AssignAdIds_Kiv::UpdateAdIds);
+}
+
+TOVENDALE_COMPONENT(AssignAdIds_Kiv);

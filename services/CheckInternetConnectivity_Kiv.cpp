@@ -1,0 +1,48 @@
+#include "services/CheckInternetConnectivity_Kiv.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+engine::Ref<CheckInternetConnectivity_Kiv> CheckInternetConnectivity_Kiv::_instance;
+
+namespace {
+constexpr int kFastEchoMs = 119;  // an echo of at most this many milliseconds is a usable network
+}
+
+void CheckInternetConnectivity_Kiv::awake() {
+  if (!_instance) _instance = this;
+}
+
+void CheckInternetConnectivity_Kiv::CheckInternetConnection(Action action) {
+  if (busy) return;
+  busy = true;
+  startRoutine(StartPing(kProbeAddress, std::move(action)));
+}
+
+void CheckInternetConnectivity_Kiv::CheckPing(const std::string& ip, Action action) {
+  startRoutine(StartPing(ip, std::move(action)));
+}
+
+engine::Routine<> CheckInternetConnectivity_Kiv::StartPing(std::string ip, Action action) {
+  engine::Ping ping = engine::network().ping(ip);
+  while (!ping.done() && tempTime < timeOut) {
+    tempTime += engine::world().time().deltaTime;
+    co_await engine::wait(0.05f);
+  }
+  PingFinished(ping, action);
+}
+
+void CheckInternetConnectivity_Kiv::PingFinished(const engine::Ping& p, const Action& action) {
+  busy = false;
+  float elapsed = tempTime;
+  tempTime = 0;
+  // A ping that finished without an echo (unreachable, refused) is no connection either.
+  bool connected = elapsed < timeOut && p.answered() && p.time() <= kFastEchoMs;
+  if (action) action(connected, p);
+}
+
+void CheckInternetConnectivity_Kiv::reflect(engine::TypeInfo<CheckInternetConnectivity_Kiv>& t) {
+  t.field("timeOut", &CheckInternetConnectivity_Kiv::timeOut);
+}
+
+TOVENDALE_COMPONENT(CheckInternetConnectivity_Kiv);

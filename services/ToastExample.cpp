@@ -1,0 +1,7 @@
+#include "services/ToastExample.h"
+
+#include "engine/core/Reflection.h"
+
+void ToastExample::reflect(engine::TypeInfo<ToastExample>& t) { t.method("Toast", &ToastExample::Toast); }
+
+TOVENDALE_COMPONENT(ToastExample);

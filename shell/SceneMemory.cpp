@@ -1,0 +1,74 @@
+#include "shell/SceneMemory.h"
+
+#include "engine/core/ContentFiles.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PreferenceStore.h"
+#include "shell/SceneSnapshot.h"
+
+namespace {
+
+constexpr const char* kSettingKey = "RememberWhereLeft";
+// After a let-go the thing falls and settles for a moment before it is stored.
+constexpr int kSettleFrames = 45;
+// And the scene is stored now and then while it plays, for what moves by itself.
+constexpr double kStoreEverySeconds = 5;
+constexpr int kFirstPlayScene = 3;
+
+}  // namespace
+
+bool SceneMemory::isOn() { return engine::prefs().getInt(kSettingKey, 0) == 1; }
+
+void SceneMemory::setOn(bool on) { engine::prefs().setInt(kSettingKey, on ? 1 : 0); }
+
+std::string SceneMemory::keyOf(const std::string& scene) { return "SceneMemory." + scene; }
+
+void SceneMemory::tidyUp(const std::string& scene) { engine::prefs().deleteKey(keyOf(scene)); }
+
+bool SceneMemory::remembers() const {
+  const engine::World& w = world();
+  return w.sceneIndex() >= kFirstPlayScene && w.sceneName() != "4.Loading" && isOn();
+}
+
+void SceneMemory::input() {
+  engine::World& w = world();
+  if (restoredScene_ != w.sceneName()) {
+    restoredScene_ = w.sceneName();
+    nextStoreSeconds_ = w.time().time + kStoreEverySeconds;
+    if (!remembers()) return;
+    std::string text = engine::prefs().getString(keyOf(w.sceneName()));
+    if (text.empty()) return;
+    std::string error;
+    auto snapshot = engine::parseContentJson(text, keyOf(w.sceneName()), error);
+    if (!snapshot) return engine::logError("memory", error + "; the scene starts as new");
+    restoreSnapshot(w, *snapshot);
+    return;
+  }
+  if (engine::input().primaryReleasedThisFrame()) storeInFrames_ = kSettleFrames;
+}
+
+void SceneMemory::frameEnd() {
+  if (storeInFrames_ > 0 && --storeInFrames_ == 0) store();
+  if (world().time().time >= nextStoreSeconds_) {
+    nextStoreSeconds_ = world().time().time + kStoreEverySeconds;
+    store();
+  }
+}
+
+void SceneMemory::sceneUnloading() {
+  store();
+  storeInFrames_ = -1;
+  restoredScene_.clear();  // a scene loaded again (a restart button) comes back as left too
+}
+
+void SceneMemory::store() {
+  storeInFrames_ = -1;
+  if (!remembers()) return;
+  std::string text = takeSnapshot(world()).dump();
+  const std::string key = keyOf(world().sceneName());
+  if (engine::prefs().getString(key) != text) engine::prefs().setString(key, text);
+}
+
+TOVENDALE_SYSTEM(SceneMemory);

@@ -1,0 +1,34 @@
+// SceneMemory — when a parent has turned it on, each play scene stays as the child left it:
+// across scene changes and restarts, its characters and things come back where they were,
+// with their poses, clothes and what they hold. Stored in the preference store (a committed
+// write each time), so a killed game loses at most the last change.
+#pragma once
+
+#include <string>
+
+#include "engine/core/System.h"
+
+class SceneMemory : public engine::System {
+ public:
+  // The parents' setting (preference key "RememberWhereLeft", off unless it is 1).
+  static bool isOn();
+  static void setOn(bool on);
+  // Forgets how the child left `scene`, so it is new at the next visit.
+  static void tidyUp(const std::string& scene);
+  // The preference key of a scene's snapshot.
+  static std::string keyOf(const std::string& scene);
+
+  int order() const override { return 1000; }
+  // Puts a newly loaded scene back as it was left; stores it again after each let-go.
+  void input() override;
+  void frameEnd() override;
+  void sceneUnloading() override;
+
+ private:
+  bool remembers() const;
+  void store();
+
+  std::string restoredScene_;
+  int storeInFrames_ = -1;       // frames left until the next store; -1: none due
+  double nextStoreSeconds_ = 0;  // game time of the next store while playing
+};

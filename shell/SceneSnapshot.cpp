@@ -1,0 +1,150 @@
+#include "shell/SceneSnapshot.h"
+
+#include <map>
+#include <set>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+
+using namespace engine;
+
+namespace {
+
+Json vec3(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+
+// The text under `key`, or "" when there is none or it is not a text.
+std::string textOf(const Json& entry, const char* key) {
+  auto it = entry.find(key);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool readVec3(const Json& j, Vec3& out) {
+  if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) return false;
+  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  return true;
+}
+
+// Objects with a body and everything below them, once each, in creation order.
+std::vector<GameObject*> movables(const World& world) {
+  std::set<GameObject*> chosen;
+  std::vector<GameObject*> out;
+  std::vector<Transform*> stack;
+  for (auto* body : world.findObjectsOfType<Rigidbody2D>(true)) stack.push_back(&body->transform());
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    if (!chosen.insert(&t->gameObject()).second) continue;
+    for (Transform* child : t->children()) stack.push_back(child);
+  }
+  for (GameObject* go : world.objects())
+    if (chosen.count(go) && !go->origin.empty() && !go->destroyRequested()) out.push_back(go);
+  return out;
+}
+
+Json componentsOf(const GameObject& go) {
+  Json list = Json::array();
+  for (const auto& c : go.components()) {
+    if (c->type().name == "Transform") continue;
+    Json fields = Json::object();
+    for (const FieldDesc& f : c->type().fields) fields[f.name] = f.write(*c);
+    list.push_back({{"type", c->type().name}, {"enabled", c->enabled()}, {"fields", std::move(fields)}});
+  }
+  return list;
+}
+
+// Field reading during a restore: references are object paths of the restored scene,
+// resolved at once; errors are logged and the field keeps its value.
+class RestoreContext : public LoadContext {
+ public:
+  RestoreContext(World& world, std::string object) : world_(world), object_(std::move(object)) {}
+  void error(std::string_view field, std::string_view message) override {
+    logError("memory", "'" + object_ + "' field '" + std::string(field) + "': " + std::string(message) + "; skipped");
+  }
+  void resolveObject(const std::string& path, std::string_view field, std::function<void(GameObject&)> apply) override {
+    if (GameObject* go = world_.find(path)) return apply(*go);
+    log("memory: '" + object_ + "' field '" + std::string(field) + "': no object '" + path + "' any more; skipped");
+  }
+  bool assetExists(std::string_view kind, std::string_view name) override { return assets::exists(kind, name); }
+
+ private:
+  World& world_;
+  std::string object_;
+};
+
+void restoreComponents(World& world, GameObject& go, const Json& saved) {
+  std::map<std::string, int> seen;  // the n-th component of a type matches the n-th saved one
+  std::map<std::string, std::vector<Component*>> byType;
+  for (const auto& c : go.components()) byType[c->type().name].push_back(c.get());
+  for (const Json& entry : saved) {
+    if (!entry.is_object() || textOf(entry, "type").empty()) continue;
+    std::string type = textOf(entry, "type");
+    int n = seen[type]++;
+    auto& list = byType[type];
+    if (n >= int(list.size())) continue;
+    Component* c = list[n];
+    if (Json on = entry.value("enabled", Json()); on.is_boolean()) c->setEnabled(on.get<bool>());
+    RestoreContext ctx(world, go.origin);
+    Json fields = entry.value("fields", Json::object());
+    if (!fields.is_object()) continue;
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+      if (const FieldDesc* f = c->type().field(it.key())) f->read(*c, it.value(), ctx);
+  }
+}
+
+}  // namespace
+
+Json takeSnapshot(const World& world) {
+  Json objects = Json::array();
+  for (GameObject* go : movables(world)) {
+    const Transform& t = go->transform();
+    const Transform* parent = t.parent();
+    objects.push_back({{"origin", go->origin},
+                       {"parent", parent ? parent->gameObject().origin : std::string()},
+                       {"parentPath", parent ? parent->gameObject().path() : std::string()},
+                       {"sibling", t.siblingIndex()},
+                       {"active", go->activeSelf()},
+                       {"position", vec3(t.localPosition())},
+                       {"rotation", t.localRotation()},
+                       {"scale", vec3(t.localScale())},
+                       {"components", componentsOf(*go)}});
+  }
+  return {{"version", 1}, {"scene", world.sceneName()}, {"objects", std::move(objects)}};
+}
+
+int restoreSnapshot(World& world, const Json& snapshot) {
+  if (!snapshot.is_object() || !snapshot.value("objects", Json()).is_array()) return 0;
+  const Json& objects = *snapshot.find("objects");
+  std::map<std::string, GameObject*> byOrigin;
+  for (GameObject* go : world.objects())
+    if (!go->origin.empty() && !go->destroyRequested()) byOrigin.emplace(go->origin, go);
+  std::vector<std::pair<GameObject*, const Json*>> restored;
+  for (const Json& entry : objects) {
+    if (!entry.is_object()) continue;
+    std::string origin = textOf(entry, "origin");
+    auto it = byOrigin.find(origin);
+    if (it == byOrigin.end()) {
+      log("memory: the scene has no object '" + origin + "' any more; skipped");
+      continue;
+    }
+    restored.emplace_back(it->second, &entry);
+  }
+  // The hierarchy first, so references written as paths find their objects afterwards.
+  for (auto [go, entry] : restored) {
+    Transform& t = go->transform();
+    std::string parent = textOf(*entry, "parent"), parentPath = textOf(*entry, "parentPath");
+    GameObject* to = parent.empty() ? world.find(parentPath) : (byOrigin.count(parent) ? byOrigin[parent] : nullptr);
+    if (to && &to->transform() != t.parent()) t.setParent(&to->transform(), false);
+    Vec3 v;
+    if (readVec3(entry->value("position", Json()), v)) t.setLocalPosition(v);
+    if (readVec3(entry->value("scale", Json()), v)) t.setLocalScale(v);
+    if (Json r = entry->value("rotation", Json()); r.is_number()) t.setLocalRotation(r.get<float>());
+    if (Json i = entry->value("sibling", Json()); i.is_number_integer()) t.setSiblingIndex(i.get<int>());
+    if (Json a = entry->value("active", Json()); a.is_boolean()) go->setActive(a.get<bool>());
+  }
+  for (auto [go, entry] : restored) restoreComponents(world, *go, entry->value("components", Json::array()));
+  return int(restored.size());
+}

@@ -1,0 +1,160 @@
+// The promo tiles against a real HTTP server on this machine, through the engine's libcurl
+// client: what a real server can do wrong never breaks the cache or the game.
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "engine/platform/Http.h"
+#include "tests/crosspromo/PromoFixture.h"
+
+namespace promo_test {
+namespace {
+
+constexpr const char* kServedTilesFile = "Norvane_NativeAds.json";
+
+class Loopback : public PromoTest {
+ protected:
+  Loopback() {
+    engine::installHttp(engine::makeCurlHttp());
+    server_.set_keep_alive_max_count(1);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::settings().set("promoTilesAddress", url("/tiles.json"));
+    showAds(true);
+  }
+  ~Loopback() override {
+    server_.stop();
+    thread_.join();
+    engine::installHttp(nullptr);
+  }
+
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  void addTile() {
+    h.addObjects(R"({"objects": [{"name": "Canvas", "Canvas": {}, "children": [
+      {"name": "Tiles", "NativeAdsHandler": {"PromoImage": "Canvas/Tiles/Tile", "PlayBtn": "Canvas/Tiles/Tile", "logOn": true},
+       "children": [{"name": "Tile", "size": [384, 216], "Image": {}, "Button": {}}]}]}]})");
+    h.step();
+  }
+  // Runs frames until `done` holds or a few real seconds passed.
+  bool until(const std::function<bool()>& done) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      h.step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  void serveDescriptor(int version, int count) {
+    std::vector<App> list;
+    for (int i = 0; i < count; ++i)
+      list.push_back(
+          {"App " + std::to_string(i), url("/p" + std::to_string(i) + ".png"), "org.example.app" + std::to_string(i)});
+    descriptorText = descriptor(version, list);
+    server_.Get("/tiles.json", [this](const httplib::Request&, httplib::Response& r) {
+      r.set_content(descriptorText, "application/json");
+    });
+  }
+  void cacheVersionOne() {
+    cache(kServedTilesFile, descriptor(1, {{"Old", url("/old.png"), "org.example.old"}}));
+    cache("NativeAds_0.png", pngBytes(10));
+  }
+
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::string descriptorText;
+};
+
+TEST_F(Loopback, ANewVersionReplacesTheCacheAndItsPictures) {
+  cacheVersionOne();
+  serveDescriptor(2, 2);
+  std::atomic<int> pictures{0};
+  server_.Get(R"(/p(\d)\.png)", [&](const httplib::Request&, httplib::Response& r) {
+    ++pictures;
+    r.set_content(pngBytes(220), "image/png");
+  });
+  addTile();
+  ASSERT_TRUE(until([&] { return cached("NativeAds_1.png"); }));
+  EXPECT_EQ(cachedText(kServedTilesFile), descriptorText);
+  EXPECT_EQ(cachedText("NativeAds_0.png"), pngBytes(220)) << "downloaded again, not the old picture";
+  EXPECT_EQ(pictures.load(), 2);
+}
+
+TEST_F(Loopback, BadAnswersAreLoggedAndTheCacheStaysWhole) {
+  struct Case {
+    const char* name;
+    std::function<void(const httplib::Request&, httplib::Response&)> answer;
+    const char* logged;
+  } cases[] = {
+      {"404", [](auto&, auto& r) { r.status = 404; }, "NativeAds: WWW error: "},
+      {"500", [](auto&, auto& r) { r.status = 500; }, "NativeAds: WWW error: "},
+      {"not JSON", [](auto&, auto& r) { r.set_content("<html>hello</html>", "text/html"); },
+       "NativeAds: Error parsing downloaded descriptor file"},
+      {"truncated",
+       [](auto&, auto& r) {
+         r.set_content_provider(1000, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+           sink.write("{\"Version\": 9, \"AppsList-", 25);
+           return false;  // the connection drops before the promised length
+         });
+       },
+       "NativeAds: WWW error: "},
+  };
+  // One route whose answer changes per case (a server keeps the first handler of a path).
+  std::mutex lock;
+  std::function<void(const httplib::Request&, httplib::Response&)> answer;
+  server_.Get("/tiles.json", [&](const httplib::Request& q, httplib::Response& r) {
+    std::lock_guard guard(lock);
+    answer(q, r);
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::lock_guard guard(lock);
+      answer = c.answer;
+    }
+    h.clearLog();
+    NativeAdsHandler::_updatesChecked = false;
+    cacheVersionOne();
+    std::string before = cachedText(kServedTilesFile);
+    addTile();
+    ASSERT_TRUE(until([&] { return loggedError(c.logged); }));
+    EXPECT_EQ(cachedText(kServedTilesFile), before);
+    EXPECT_EQ(cachedText("NativeAds_0.png"), pngBytes(10));
+  }
+}
+
+TEST_F(Loopback, ASlowAnswerArrivesWhileTheGameGoesOn) {
+  serveDescriptor(1, 1);
+  server_.Get("/tiles.json", [this](const httplib::Request&, httplib::Response& r) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    r.set_content(descriptorText, "application/json");
+  });
+  server_.Get("/p0.png", [](const httplib::Request&, httplib::Response& r) { r.set_content(pngBytes(), "image/png"); });
+  addTile();
+  int frames = 0;
+  ASSERT_TRUE(until([&] {
+    ++frames;
+    return cached("NativeAds_0.png");
+  }));
+  EXPECT_GT(frames, 5) << "frames went on while the answer was on its way";
+  EXPECT_EQ(cachedText(kServedTilesFile), descriptorText);
+}
+
+TEST_F(Loopback, APictureThatIsNoPictureIsNeverCached) {
+  serveDescriptor(1, 1);
+  server_.Get("/p0.png", [](const httplib::Request&, httplib::Response& r) {
+    r.set_content("definitely not a png", "image/png");
+  });
+  addTile();
+  ASSERT_TRUE(until([&] { return loggedError("NativeAds: Failded to load image"); }));
+  EXPECT_TRUE(loggedError("NativeAds: WWW error: "));
+  EXPECT_FALSE(cached("NativeAds_0.png"));
+  EXPECT_TRUE(cached(kServedTilesFile));
+}
+
+}  // namespace
+}  // namespace promo_test

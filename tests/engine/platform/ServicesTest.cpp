@@ -1,0 +1,284 @@
+// The real platform services against real peers: loopback HTTP servers, files, sockets.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/ImageCodec.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Outside.h"
+#include "engine/platform/RemoteSettings.h"
+#include "engine/platform/Settings.h"
+#include "tests/engine/platform/LoopbackServer.h"
+#include "tests/engine/platform/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using test::LoopbackServer;
+using test::TempFolder;
+
+// Polls the platform until `done` holds or `limitSeconds` of real time passed.
+template <class F>
+bool pollUntil(F done, double limitSeconds = 10) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    pollPlatform();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return done();
+}
+
+std::vector<Json> jsonLines(const std::filesystem::path& file) {
+  std::vector<Json> out;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) out.push_back(Json::parse(line));
+  return out;
+}
+
+class PlatformServices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    installHttp(nullptr);
+    installSettings(Settings{});
+    logging::clear();
+  }
+  void TearDown() override { installSettings(Settings{}); }
+  TempFolder folder;
+};
+
+TEST_F(PlatformServices, SettingsReadTheFileThenTheEnvironmentThenTheCommandLine) {
+  std::ofstream(folder / "settings.json") << R"(// comment
+    {"packageId": "org.a", "parentalGate": true, "storeAddress": "https://s.example/"})";
+  ::setenv("TOVENDALE_SET", "packageId=org.b;broken;parentalGate=off", 1);
+  loadSettings(folder.path());
+  ::unsetenv("TOVENDALE_SET");
+  EXPECT_EQ(settings().text("packageId"), "org.b");
+  EXPECT_FALSE(settings().flag("parentalGate", true));
+  EXPECT_TRUE(logging::containsError("ignored 'broken'"));
+  std::string error;
+  EXPECT_FALSE(settings().apply("=x", &error));
+  EXPECT_TRUE(settings().apply("packageId=org.c d&e"));
+  EXPECT_EQ(storePageAddress(ownPackageId()), "https://s.example/store/apps/details?id=org.c%20d%26e");
+  EXPECT_EQ(settings().text("absent", "dflt"), "dflt");
+  EXPECT_TRUE(settings().flag("absent", true));
+}
+
+TEST_F(PlatformServices, RemoteSettingsAreFetchedCachedAndDefaultWhenTheServerFails) {
+  LoopbackServer server;
+  std::string answer = R"({"updateCounter": 5, "Show_Kiv": 1, "showAds": true, "half": 2.5})";
+  int status = 200;
+  server.server().Get("/settings", [&](const httplib::Request&, httplib::Response& r) {
+    r.status = status;
+    r.set_content(answer, "application/json");
+  });
+  server.server().Get("/slow", [](const httplib::Request&, httplib::Response& r) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    r.set_content("{}", "application/json");
+  });
+  server.server().Get("/dropped", [](const httplib::Request&, httplib::Response& r) {
+    r.set_content_provider(100, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+      sink.write("{\"upd", 5);
+      return false;
+    });
+  });
+
+  auto remote = makeRemoteSettings(folder.path(), server.url("/settings"));
+  EXPECT_EQ(remote->getInt("updateCounter", 0), 0) << "nothing fetched yet";
+  remote->refresh();
+  ASSERT_TRUE(pollUntil([&] {
+    remote->poll();
+    return !remote->fetching();
+  }));
+  remote->poll();
+  EXPECT_EQ(remote->getInt("updateCounter", 0), 5);
+  EXPECT_EQ(remote->getInt("Show_Kiv", 0), 1);
+  EXPECT_TRUE(remote->getBool("showAds", false));
+  EXPECT_EQ(remote->getInt("half", 7), 7) << "not a whole number";
+  EXPECT_FALSE(remote->getBool("updateCounter", false)) << "another kind: the default";
+
+  // A failing server leaves the last good answer in place, also after a restart.
+  status = 500;
+  auto restarted = makeRemoteSettings(folder.path(), server.url("/settings"));
+  restarted->refresh();
+  ASSERT_TRUE(pollUntil([&] { return !restarted->fetching(); }));
+  restarted->poll();
+  EXPECT_EQ(restarted->getInt("updateCounter", 0), 5);
+  EXPECT_TRUE(logging::containsError("HTTP 500"));
+
+  for (const char* path : {"/slow", "/dropped"}) {
+    TempFolder fresh;
+    auto r = makeRemoteSettings(fresh.path(), server.url(path), {.timeoutSeconds = 0.3});
+    r->refresh();
+    ASSERT_TRUE(pollUntil([&] { return !r->fetching(); })) << path;
+    r->poll();
+    EXPECT_EQ(r->getInt("updateCounter", 0), 0) << path;
+    EXPECT_FALSE(r->getBool("showAds", false)) << path;
+  }
+  auto unreachable = makeRemoteSettings(folder.path() / "none", "");
+  unreachable->refresh();
+  EXPECT_FALSE(unreachable->fetching()) << "no address: nothing to fetch";
+}
+
+TEST_F(PlatformServices, AnalyticsPostsEveryEventOnceInOrderAndRetriesAcrossRestarts) {
+  LoopbackServer server;
+  std::vector<Json> received;
+  std::mutex m;
+  int failuresLeft = 1;
+  server.server().Post("/events", [&](const httplib::Request& q, httplib::Response& r) {
+    std::lock_guard lock(m);
+    if (failuresLeft > 0) {
+      --failuresLeft;
+      r.status = 500;
+      return;
+    }
+    received.push_back(Json::parse(q.body));
+  });
+  {
+    // The server is not there yet: the events wait in the queue when the game stops.
+    auto a = makeFileAnalytics(folder.path(), "http://127.0.0.1:1/events", 0.01);
+    a->send("Self Retention", {{"AssignAdIds", "0.5"}});
+    a->send("Tapped");
+    for (int i = 0; i < 20; ++i) {
+      a->poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  auto b = makeFileAnalytics(folder.path(), server.url("/events"), 0.01);
+  b->send("Third", {{"k", "v"}});
+  ASSERT_TRUE(pollUntil([&] {
+    b->poll();
+    std::lock_guard lock(m);
+    return received.size() == 3;
+  }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int i = 0; i < 20; ++i) {
+    pollPlatform();
+    b->poll();
+  }
+  std::lock_guard lock(m);
+  ASSERT_EQ(received.size(), 3u) << "a 500 is retried, nothing is sent twice";
+  EXPECT_EQ(received[0]["event"], "Self Retention");
+  EXPECT_EQ(received[0]["params"]["AssignAdIds"], "0.5");
+  EXPECT_EQ(received[1]["event"], "Tapped");
+  EXPECT_EQ(received[2]["params"]["k"], "v");
+  EXPECT_EQ(Files::inFolder(folder.path()).listFolder("analytics-queue")->size(), 0u);
+  auto lines = jsonLines(folder / "analytics.jsonl");
+  ASSERT_EQ(lines.size(), 3u);
+  for (const Json& e : lines) {
+    std::set<std::string> keys;
+    for (auto it = e.begin(); it != e.end(); ++it) keys.insert(it.key());
+    EXPECT_EQ(keys, (std::set<std::string>{"event", "id", "params", "time"})) << "no device or personal identifier";
+  }
+}
+
+TEST_F(PlatformServices, TheAnalyticsFileAfterACrashHoldsEveryEventOnce) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    auto a = makeFileAnalytics(folder.path(), "");
+    for (int i = 0; i < 40; ++i) a->send("Event", {{"n", std::to_string(i)}});
+    std::abort();
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  auto lines = jsonLines(folder / "analytics.jsonl");
+  ASSERT_EQ(lines.size(), 40u);
+  std::set<std::string> ids;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i]["params"]["n"], std::to_string(i));
+    ids.insert(lines[i]["id"]);
+  }
+  EXPECT_EQ(ids.size(), 40u);
+}
+
+TEST_F(PlatformServices, RemindersArePersistedAndDeliveredOnceWhenDue) {
+  settings().set("sandboxed", "true");  // logged instead of shown on this machine's desktop
+  {
+    auto n = makeDesktopNotifications(folder.path());
+    n->registerChannel("day1", "After a day");
+    n->schedule({.title = "T",
+                 .text = "X",
+                 .smallIcon = "icon_0",
+                 .largeIcon = "icon_1",
+                 .channel = "day1",
+                 .fireUnixMs = 1000});
+    n->schedule({.title = "T", .text = "X", .channel = "day3", .fireUnixMs = 3000});
+  }
+  auto n = makeDesktopNotifications(folder.path());
+  ASSERT_EQ(n->scheduled().size(), 2u);
+  EXPECT_EQ(n->scheduled()[0].largeIcon, "icon_1");
+  EXPECT_EQ(n->deliverDue(500), 0);
+  EXPECT_EQ(n->deliverDue(2000), 1);
+  EXPECT_EQ(n->deliverDue(2500), 0) << "delivered once";
+  EXPECT_TRUE(logging::contains("day1: T"));
+  auto again = makeDesktopNotifications(folder.path());
+  EXPECT_EQ(again->deliverDue(5000), 1) << "only day3 is still due after a restart";
+  std::ofstream(folder / "reminders.json") << "{broken";
+  EXPECT_TRUE(makeDesktopNotifications(folder.path())->scheduled().empty());
+}
+
+TEST_F(PlatformServices, PingsThisMachineAndSaysHowAndReachabilityCanBeForced) {
+  auto net = makeSystemNetwork();
+  Ping p = net->ping("127.0.0.1");
+  ASSERT_TRUE(pollUntil([&] {
+    net->poll();
+    return p.done();
+  }));
+  EXPECT_TRUE(p.answered());
+  EXPECT_GE(p.time(), 0);
+  EXPECT_NE(p.method(), PingMethod::None);
+  EXPECT_TRUE(logging::contains(std::string("ping: ") + pingMethodName(p.method())));
+  Ping bad = net->ping("not.an.address");
+  EXPECT_TRUE(bad.done());
+  EXPECT_FALSE(bad.answered());
+  settings().set("reachability", "off");
+  EXPECT_FALSE(net->reachable());
+  settings().set("reachability", "on");
+  EXPECT_TRUE(net->reachable());
+  settings().set("sandboxed", "true");
+  Ping away = net->ping("192.0.2.1");
+  EXPECT_TRUE(away.done() && !away.answered()) << "a sandboxed run pings only this machine";
+}
+
+TEST_F(PlatformServices, PicturesSurviveAPngRoundTripAndGarbageIsRefused) {
+  PixelImage rgb{.width = 3,
+                 .height = 2,
+                 .channels = 3,
+                 .pixels = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9, 1, 2, 3, 200, 100, 50}};
+  std::vector<uint8_t> png = encodePng(rgb);
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+  auto back = decodeImage(png);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 3);
+  EXPECT_EQ(back->height, 2);
+  for (int i = 0; i < 6; ++i)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(back->pixels[i * 4 + c], rgb.pixels[i * 3 + c]) << i;
+  EXPECT_EQ(back->pixels[3], 255) << "opaque";
+  std::vector<uint8_t> garbage{1, 2, 3, 4};
+  EXPECT_FALSE(decodeImage(garbage));
+  EXPECT_TRUE(encodePng({.width = 2, .height = 2, .channels = 3, .pixels = {1, 2}}).empty());
+}
+
+TEST_F(PlatformServices, OnlyWebAddressesAreOpenedAndEncodingIsStrict) {
+  auto out = makeDesktopOutside();
+  EXPECT_FALSE(out->openAddress("file:///etc/passwd"));
+  EXPECT_FALSE(out->openAddress("https://example.org/$(reboot)\n"));
+  settings().set("sandboxed", "true");
+  EXPECT_TRUE(out->openAddress("https://example.org/page"));
+  EXPECT_TRUE(logging::contains("open (sandboxed, not opened): https://example.org/page"));
+  EXPECT_EQ(percentEncode("a.b-c_d~e f/é&="), "a.b-c_d~e%20f%2F%C3%A9%26%3D");
+}
+
+}  // namespace
+}  // namespace engine
