@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 using engine::bench::figure;
 using engine::bench::Stopwatch;
 
-constexpr int kFrames = 600;
+constexpr int kSceneFrames = 600;
 constexpr float kFrameSeconds = 1.0f / 60;
 
 fs::path benchData() {
@@ -59,26 +59,26 @@ void sceneFrames(benchmark::State& state, const std::string& scene, bool drawn) 
   world.loadSceneNow(scene);
   for (int i = 0; i < 3; ++i) world.frame(kFrameSeconds);
   engine::bench::ScenePlay play(world);
-  for (int i = 0; i < kFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);  // caches warm, as in play
+  for (int i = 0; i < kSceneFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);  // caches warm, as in play
   Stopwatch clock;
   uint64_t allocs = 0;
   for (auto _ : state) {
     clock.start();
-    for (int i = 0; i < kFrames / 2; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
+    for (int i = 0; i < kSceneFrames / 2; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
     engine::bench::startCountingAllocations();
-    for (int i = 0; i < kFrames / 2; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
+    for (int i = 0; i < kSceneFrames / 2; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
     allocs += engine::bench::stopCountingAllocations();
     clock.stop();
   }
-  double perFrameMs = clock.seconds() * 1e3 / (double(kFrames) * state.iterations());
+  double perFrameMs = clock.seconds() * 1e3 / (double(kSceneFrames) * state.iterations());
   figure(std::string(drawn ? "scene-frame-drawn-" : "scene-frame-") + scene, perFrameMs, "ms");
   if (drawn) return;
-  figure("allocs-per-frame-" + scene, double(allocs) / (kFrames / 2.0 * state.iterations()), "allocs");
+  figure("allocs-per-frame-" + scene, double(allocs) / (kSceneFrames / 2.0 * state.iterations()), "allocs");
   // The steady state: nobody touches the screen; only the scene's own timers run.
   for (int i = 0; i < 60; ++i) world.frame(kFrameSeconds);
   engine::bench::startCountingAllocations();
-  for (int i = 0; i < kFrames; ++i) world.frame(kFrameSeconds);
-  figure("allocs-per-idle-frame-" + scene, double(engine::bench::stopCountingAllocations()) / kFrames, "allocs");
+  for (int i = 0; i < kSceneFrames; ++i) world.frame(kFrameSeconds);
+  figure("allocs-per-idle-frame-" + scene, double(engine::bench::stopCountingAllocations()) / kSceneFrames, "allocs");
 }
 
 void sceneLoad(benchmark::State& state, const std::string& scene) {
@@ -192,9 +192,9 @@ void sceneScale(benchmark::State& state, const std::string& scene) {
     engine::bench::ScenePlay play(world);
     Stopwatch clock;
     clock.start();
-    for (int i = 0; i < kFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
+    for (int i = 0; i < kSceneFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
     clock.stop();
-    return clock.seconds() * 1e3 / kFrames;
+    return clock.seconds() * 1e3 / kSceneFrames;
   };
   double one = 0, ten = 0;
   for (auto _ : state) one = frameMs(1), ten = frameMs(10);

@@ -265,8 +265,14 @@ void WendlowCharacters::sitOn(GameObject& chair) {
   colliderOf(chair).setEnabled(false);
   TmpDrag->IsSitOnChair = true;
   isSitting = true;
+  // The seat is read in the chair's own frame, so a character that reaches a chair from
+  // under a shower or off a boat sits on it instead of being put at the chair's numbers
+  // in its own parent's frame (off the screen).
   Vec3 seat = chair.transform().localPosition();
-  transform().setLocalPosition({seat.x, seat.y + kSeatLiftUiUnits, 0});
+  engine::Vec2 above{seat.x, seat.y + kSeatLiftUiUnits};
+  const Transform* frame = chair.transform().parent();
+  engine::Vec2 at = frame ? frame->transformPoint(above) : above;
+  transform().setPosition({at.x, at.y, 0});
   showPose();
   if (chair.name == "Beach_Chair2" || chair.name == "Beach_Chair1") sitOnBeachChair(chair);
   if (chair.name == "CamelCollider")

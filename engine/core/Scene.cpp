@@ -403,17 +403,16 @@ void SceneBuilder::readComponent(GameObject& go, const std::string& type, const 
   ctx.component = type;
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     const std::string& key = it.key();
-    // A registered field whose name starts with "_" (a private field the scene sets) is a
-    // field, not a comment.
-    if (isComment(key) && !desc->field(key)) continue;
     if (key == "enabled") {
       if (it.value().is_boolean()) c->enabled_ = it.value().get<bool>();
       else ctx.error(key, "expected true or false");
       continue;
     }
+    // Some components name fields with a leading underscore ("_animations"): a registered
+    // field wins over the comment convention.
     const FieldDesc* f = desc->field(key);
     if (!f) {
-      ctx.error(key, "component '" + type + "' has no field '" + key + "'");
+      if (!isComment(key)) ctx.error(key, "component '" + type + "' has no field '" + key + "'");
       continue;
     }
     try {

@@ -62,7 +62,8 @@ void BoxCollider2D::markChanged() {
 void BoxCollider2D::reflect(TypeInfo<BoxCollider2D>& t) {
   t.field("size", &BoxCollider2D::size_)
       .field("offset", &BoxCollider2D::offset_)
-      .field("isTrigger", &BoxCollider2D::isTrigger_);
+      .field("isTrigger", &BoxCollider2D::isTrigger_)
+      .field("bounciness", &BoxCollider2D::bounciness);
 }
 
 TOVENDALE_COMPONENT(BoxCollider2D);

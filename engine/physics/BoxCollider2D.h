@@ -34,6 +34,10 @@ class BoxCollider2D : public Component {
   // A trigger only reports overlaps; a solid box collides.
   bool isTrigger() const { return isTrigger_; }
   void setTrigger(bool on);
+
+  // 0..1: the share of its speed a body keeps when it bounces off this box (the higher of
+  // the two boxes counts); read when the box joins the physics world.
+  float bounciness = 0;
   // The body this area moves with, or nullptr while it is a static area of its own.
   PhysicsBody* attachedBody() const { return attached_; }
   // True while the area takes part in contacts and queries.

@@ -317,6 +317,7 @@ void PhysicsSystem::createFixture(BoxCollider2D& c, PhysicsBody* owner, const Bo
   def.isSensor = c.isTrigger_;
   def.density = 1;
   def.friction = kFriction;
+  def.restitution = std::clamp(c.bounciness, 0.0f, 1.0f);
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c.fixture_ = body->CreateFixture(&def);
   c.fixtureTrigger_ = c.isTrigger_;

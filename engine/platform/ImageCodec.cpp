@@ -3,14 +3,61 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+
+// Larger pictures are refused before they are decoded (4096 × 4096 is 64 MB of pixels).
+constexpr uint32_t kMaxPictureSide = 4096;
+
+uint32_t bigEndian(std::span<const uint8_t> b, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | b[at + i];
+  return v;
+}
+
+// The width and height a JPEG's frame header announces, or 0, 0 when none is found.
+std::pair<uint32_t, uint32_t> jpegSize(std::span<const uint8_t> b) {
+  size_t at = 2;
+  while (at + 9 < b.size()) {
+    if (b[at] != 0xFF) return {0, 0};
+    uint8_t marker = b[at + 1];
+    uint32_t length = bigEndian(b, at + 2, 2);
+    bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) return {bigEndian(b, at + 7, 2), bigEndian(b, at + 5, 2)};
+    at += 2 + length;
+  }
+  return {0, 0};
+}
+
+// "" when the bytes start like a PNG or JPEG of an acceptable size (its loader type in
+// `type`), else what is wrong.
+std::string checkHeader(std::span<const uint8_t> b, const char*& type) {
+  static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  uint32_t width = 0, height = 0;
+  if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin())) {
+    type = "PNG";
+    width = bigEndian(b, 16, 4);
+    height = bigEndian(b, 20, 4);
+  } else if (b.size() >= 4 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
+    type = "JPG";
+    std::tie(width, height) = jpegSize(b);
+  } else {
+    return "neither a PNG nor a JPEG";
+  }
+  if (width == 0 || height == 0) return "no picture size in its header";
+  if (width > kMaxPictureSide || height > kMaxPictureSide)
+    return "a picture of " + std::to_string(width) + " x " + std::to_string(height) + " is too large";
+  return "";
+}
 
 // An SDL stream that appends what is written to a byte vector.
 struct VectorSink {
@@ -40,8 +87,16 @@ struct VectorSink {
 }  // namespace
 
 std::optional<PixelImage> decodeImage(std::span<const uint8_t> bytes) {
+  // Only what the header says is a PNG or JPEG of a sane size reaches the decoder: pictures
+  // come from the network, and a few bytes can announce a picture of gigabytes.
+  const char* type = nullptr;
+  std::string problem = checkHeader(bytes, type);
+  if (!problem.empty()) {
+    logError("image", "cannot decode a picture: " + problem);
+    return std::nullopt;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
   if (!loaded) {
     logError("image", std::string("cannot decode a picture: ") + IMG_GetError());
     return std::nullopt;

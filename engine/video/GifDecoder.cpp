@@ -34,6 +34,12 @@ void clearArea(Picture& canvas, int left, int top, int width, int height, const 
       std::copy(rgba, rgba + 4, canvas.rgba.begin() + (size_t(y) * canvas.width + x) * 4);
 }
 
+// giflib's text for an error code; it has none for codes it does not know.
+std::string gifError(int code) {
+  const char* text = GifErrorString(code);
+  return text ? text : "GIF error " + std::to_string(code);
+}
+
 // Draws one frame's indexed pixels onto the canvas, leaving transparent ones alone.
 void drawFrame(Picture& canvas, const SavedImage& image, const ColorMapObject& colors, int transparent) {
   const GifImageDesc& d = image.ImageDesc;
@@ -58,7 +64,7 @@ std::vector<GifFrame> decodeGif(const std::filesystem::path& path, std::string& 
   int code = 0;
   std::unique_ptr<GifFileType, GifCloser> gif(DGifOpenFileName(path.c_str(), &code));
   if (!gif) {
-    error = GifErrorString(code);
+    error = gifError(code);
     return {};
   }
   if (gif->SWidth <= 0 || gif->SHeight <= 0 || gif->SWidth > kMaxGifSide || gif->SHeight > kMaxGifSide) {
@@ -66,7 +72,7 @@ std::vector<GifFrame> decodeGif(const std::filesystem::path& path, std::string& 
     return {};
   }
   if (DGifSlurp(gif.get()) != GIF_OK) {
-    error = GifErrorString(gif->Error);
+    error = gifError(gif->Error);
     return {};
   }
   size_t frameBytes = size_t(gif->SWidth) * gif->SHeight * 4;

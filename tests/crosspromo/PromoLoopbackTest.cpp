@@ -102,6 +102,24 @@ TEST_F(Loopback, BadAnswersAreLoggedAndTheCacheStaysWhole) {
          });
        },
        "NativeAds: WWW error: "},
+      {"reset before a byte",
+       [](auto&, auto& r) {
+         r.set_content_provider(1000, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+       },
+       "NativeAds: WWW error: "},
+      {"garbage bytes",
+       [](auto&, auto& r) { r.set_content(std::string("\x00\xff\x13{[\"\x80", 8), "application/json"); },
+       "NativeAds: Error parsing downloaded descriptor file"},
+      {"a body larger than any answer may be",
+       [](auto&, auto& r) {
+         r.set_chunked_content_provider("application/json", [](size_t offset, httplib::DataSink& sink) {
+           static const std::string block(1 << 20, ' ');
+           if (offset > (80u << 20)) return false;
+           sink.write(block.data(), block.size());
+           return true;
+         });
+       },
+       "NativeAds: WWW error: "},
   };
   // One route whose answer changes per case (a server keeps the first handler of a path).
   std::mutex lock;

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "shell/BgSoundController.h"
+#include "shell/LoadNewScene.h"
 #include "shell/LoadingHandeler_Kiv.h"
 #include "shell/MainMenu.h"
 #include "shell/SceneIndexButton.h"
@@ -73,8 +74,10 @@ TEST(ShellScenes, ThePicturesOfPlacesNotBuiltYetWiggleAndBoing) {
   const std::vector<std::string>& list = h.world().buildList();
   ASSERT_GE(list.size(), 17u) << "the town's planned places 5 to 16 have their indices";
   std::vector<std::string> paths;
-  for (auto* button : h.world().findObjectsOfType<engine::Button>())
-    if (button->gameObject().getComponent<SceneIndexButton>()) paths.push_back(button->gameObject().path());
+  for (auto* button : h.world().findObjectsOfType<engine::Button>()) {
+    const engine::GameObject& go = button->gameObject();
+    if (go.getComponent<SceneIndexButton>() || go.getComponent<LoadNewScene>()) paths.push_back(go.path());
+  }
   EXPECT_EQ(paths.size(), 13u) << "the washroom and the twelve places after the loading screen";
   for (const std::string& path : paths) {
     int before = shelltest::timesPlayed("not_yet_boing");

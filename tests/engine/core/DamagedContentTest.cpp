@@ -130,3 +130,20 @@ TEST(DamagedContent, SpriteAndAnimationFilesWithWrongTypesAreLoggedWithTheirFile
 }
 
 }  // namespace
+
+namespace {
+
+// Found by the scene fuzzer.
+TEST(DamagedContent, FuzzedObjectEntriesAreRefusedWithoutACrash) {
+  const char* scenes[] = {
+      R"({"objects": [{"name": [1, 2], "children": []}]})",
+  };
+  for (const char* scene : scenes) {
+    SCOPED_TRACE(scene);
+    Harness h;
+    EXPECT_THROW(h.addObjects(scene), std::runtime_error);
+    h.step();
+  }
+}
+
+}  // namespace

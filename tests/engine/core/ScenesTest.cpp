@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Reflection.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/Harness.h"
 #include "tests/engine/core/CoreFixtures.h"
 
@@ -91,4 +92,11 @@ TEST(Scenes, ABadSceneFileNamesTheFileObjectAndField) {
     EXPECT_NE(m.find("P/Q"), std::string::npos) << m;
     EXPECT_NE(m.find("count"), std::string::npos) << m;
   }
+}
+
+TEST(Scenes, AnUnderscoreKeyAmongAComponentsFieldsIsAComment) {
+  Harness h;
+  h.addObjects(R"({"objects": [{"name": "Box", "BoxCollider2D": {"_why": "notes for people", "size": [2, 3]}}]})");
+  EXPECT_TRUE(h.errors().empty());
+  EXPECT_EQ(h.component<engine::BoxCollider2D>("Box").size().y, 3);
 }

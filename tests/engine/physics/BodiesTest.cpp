@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -65,3 +67,24 @@ TEST(Bodies, MovingAnObjectByCodeCarriesItsBodyAndAreas) {
 }
 
 }  // namespace
+
+TEST(Bodies, ABouncyBoxThrowsBackWhatFallsOnItAndAPlainOneDoesNot) {
+  Harness h;
+  h.addObjects(R"({"objects": [
+    {"name": "Bouncy", "pos": [0, -3], "BoxCollider2D": {"size": [2, 1], "bounciness": 0.8}},
+    {"name": "Plain", "pos": [4, -3], "BoxCollider2D": {"size": [2, 1]}},
+    {"name": "BallA", "pos": [0, 0], "Rigidbody2D": {}, "BoxCollider2D": {"size": [0.5, 0.5]}},
+    {"name": "BallB", "pos": [4, 0], "Rigidbody2D": {}, "BoxCollider2D": {"size": [0.5, 0.5]}}
+  ]})");
+  float highestA = -10, highestB = -10;
+  bool landed = false;
+  for (int i = 0; i < 120; ++i) {
+    physicsSteps(h, 1);
+    float a = h.object("BallA").transform().position().y, b = h.object("BallB").transform().position().y;
+    landed = landed || h.component<engine::Rigidbody2D>("BallA").velocity().y > 0;
+    if (landed) highestA = std::max(highestA, a), highestB = std::max(highestB, b);
+  }
+  EXPECT_TRUE(landed) << "the ball on the bouncy box never went up";
+  EXPECT_GT(highestA, -1.5f) << "it rose well above the box";
+  EXPECT_LT(highestB, -2.1f) << "the plain box keeps what lands on it";
+}

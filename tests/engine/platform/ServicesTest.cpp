@@ -267,6 +267,14 @@ TEST_F(PlatformServices, PicturesSurviveAPngRoundTripAndGarbageIsRefused) {
   EXPECT_EQ(back->pixels[3], 255) << "opaque";
   std::vector<uint8_t> garbage{1, 2, 3, 4};
   EXPECT_FALSE(decodeImage(garbage));
+  // A few downloaded bytes must not make the decoder allocate gigabytes (found by fuzzing):
+  // a PNG header announcing 100000 × 100000 and a GIF are refused before decoding.
+  std::vector<uint8_t> huge = png;
+  for (int at : {16, 20}) huge[at] = 0, huge[at + 1] = 0x01, huge[at + 2] = 0x86, huge[at + 3] = 0xA0;
+  EXPECT_FALSE(decodeImage(huge));
+  EXPECT_TRUE(logging::containsError("a picture of 100000 x 100000 is too large"));
+  std::vector<uint8_t> gif{'G', 'I', 'F', '8', '9', 'a', 0x00, 0xff, 0x00, 0xff, 0, 0};
+  EXPECT_FALSE(decodeImage(gif));
   EXPECT_TRUE(encodePng({.width = 2, .height = 2, .channels = 3, .pixels = {1, 2}}).empty());
 }
 

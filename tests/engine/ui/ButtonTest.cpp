@@ -28,7 +28,9 @@ constexpr const char* kButtons = R"(
       "Button": {"onClick": [{"target": "Probe", "method": "ClickProbe.Add", "arg": 1}]},
       "children": [{"name": "Label", "size": [200, 100], "Text": {"text": "A"}}]},
      {"name": "B", "pos": [300, 0], "size": [200, 100], "Image": {"sprite": "button"},
-      "Button": {"onClick": [{"target": "Probe", "method": "ClickProbe.Add", "arg": 10}]}}
+      "Button": {"onClick": [{"target": "Probe", "method": "ClickProbe.Add", "arg": 10}]}},
+     {"name": "Hidden", "pos": [0, -300], "scale": [0, 0, 0], "size": [200, 100], "Image": {"sprite": "red"},
+      "Button": {"onClick": [{"target": "Probe", "method": "ClickProbe.Add", "arg": 100}]}}
    ]})";
 
 const Vec2 kOnA = canvasPixel(-300, 0), kOnB = canvasPixel(300, 0), kOutside = canvasPixel(0, 300);
@@ -46,6 +48,7 @@ TEST(Button, ClicksOnlyOnReleaseOverTheButtonItWasPressedOn) {
       {"press outside, release on A", kOutside, kOnA, 0},
       {"press on A, release outside", kOnA, kOutside, 0},
       {"press and release on B", kOnB, kOnB, 10},
+      {"a picture scaled to nothing over A takes no press", kOnA, kOnA, 1},
       {"the label on A leaves the press to A", canvasPixel(-300, 40), canvasPixel(-260, -40), 1},
   };
   for (const ClickCase& c : cases) {

@@ -189,5 +189,19 @@ TEST(Gif, TheDecoderPlaysOnItsImageAndRefusesWhatIsNotAGif) {
   EXPECT_TRUE(logging::containsError("cannot decode " + notGif.string()));
 }
 
+// Found by the media fuzzer: a GIF whose error code giflib has no text for crashed the decoder.
+TEST(Gif, AGifWhoseErrorHasNoNameIsRefusedWithACode) {
+  Harness h;
+  const unsigned char bytes[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x00, 0x80, 0x00, 0x00, 0xff,
+                                 0xff, 0xff, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x0b, 0x00, 0x04, 0x01,
+                                 0x00, 0x00, 0x00, 0x32, 0x35, 0x36, 0x63, 0x6f, 0x6c, 0x6f, 0x72,
+                                 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b};
+  auto file = h.dataDir() / "odd.gif";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  std::string error;
+  EXPECT_TRUE(decodeGif(file, error).empty());
+  EXPECT_FALSE(error.empty());
+}
+
 }  // namespace
 }  // namespace engine

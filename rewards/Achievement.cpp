@@ -1,0 +1,40 @@
+#include "rewards/Achievement.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class T>
+void readMember(T& member, const engine::Json& j, const char* key, engine::LoadContext& ctx, const char* f) {
+  if (!j.contains(key)) return;
+  engine::FieldTraits<T>::read(member, j[key], ctx, f);
+}
+
+}  // namespace
+
+void engine::FieldTraits<Achievement>::read(Achievement& v, const Json& j, LoadContext& ctx, const char* f) {
+  static const char* const kKeys[] = {"Key",          "Name",         "Description",   "IconIncomplete",
+                                      "IconComplete", "RewardPoints", "TargetProgress"};
+  if (!j.is_object()) return ctx.error(f, "expected an achievement {\"Key\": ..., \"Name\": ...}");
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
+      ctx.error(f, "an achievement has no field '" + it.key() + "'");
+  readMember(v.Key, j, "Key", ctx, f);
+  readMember(v.Name, j, "Name", ctx, f);
+  readMember(v.Description, j, "Description", ctx, f);
+  readMember(v.IconIncomplete, j, "IconIncomplete", ctx, f);
+  readMember(v.IconComplete, j, "IconComplete", ctx, f);
+  readMember(v.RewardPoints, j, "RewardPoints", ctx, f);
+  readMember(v.TargetProgress, j, "TargetProgress", ctx, f);
+  if (v.Key.empty()) ctx.error(f, "an achievement needs a \"Key\"");
+}
+
+engine::Json engine::FieldTraits<Achievement>::write(const Achievement& v) {
+  return Json{{"Key", v.Key},
+              {"Name", v.Name},
+              {"Description", v.Description},
+              {"IconIncomplete", FieldTraits<Sprite>::write(v.IconIncomplete)},
+              {"IconComplete", FieldTraits<Sprite>::write(v.IconComplete)},
+              {"RewardPoints", v.RewardPoints},
+              {"TargetProgress", v.TargetProgress}};
+}

@@ -1,0 +1,27 @@
+// Achievement — one achievement of the panel, as the scene data describes it: the key its
+// progress is stored under, what the child reads, its icons, its target and its reward.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Reflection.h"
+#include "engine/ui/Sprite.h"
+
+struct Achievement {
+  std::string Key;          // preference key of the progress; what scene events pass to Add
+  std::string Name;         // display name; the claimed flag is "is" + Name
+  std::string Description;  // shown on the row
+  engine::Sprite IconIncomplete;
+  engine::Sprite IconComplete;
+  int RewardPoints = 0;        // shown on the row; claiming credits nothing else
+  float TargetProgress = 100;  // reached once the stored progress is at least this
+};
+
+// Written in content as an object with the fields above, by name; absent fields keep their
+// defaults, unknown ones are reported.
+template <>
+struct engine::FieldTraits<Achievement> : engine::PlainFieldTraits<Achievement> {
+  static const char* name() { return "achievement"; }
+  static void read(Achievement& v, const Json& j, LoadContext& ctx, const char* f);
+  static Json write(const Achievement& v);
+};

@@ -1,0 +1,66 @@
+#include "rewards/AchievementItem.h"
+
+#include "engine/anim/Tween.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "rewards/Mubo_GameData.h"
+#include "rewards/Mubo_GlobalConstant.h"
+
+namespace {
+
+void playClick() {
+  engine::GameObject* click = engine::find("click_s");
+  engine::AudioSource* source = click ? click->getComponent<engine::AudioSource>() : nullptr;
+  if (!source) return engine::logError("achievements", "no \"click_s\" object with an audio source for the claim");
+  source->play();
+}
+
+}  // namespace
+
+void AchievementItem::start() { SetProgressBar(); }
+
+void AchievementItem::update() {
+  if (chk && claimBtn) claimBtn->setActive(false);
+}
+
+void AchievementItem::SetProgressBar() {
+  currentp = Mubo_GameData::Instance->GetAchievementProgressData(key);
+  // A target of 0 or less is reached from the start; dividing by it would leave the bar undefined.
+  progressSlider->setFillAmount(targetP > 0 ? currentp / targetP : 1.0f);
+}
+
+void AchievementItem::ClaimBtn() {
+  playClick();
+  claimBtn->setActive(false);
+  claimedImage->setActive(true);
+  background->setActive(false);
+  fill->setActive(false);
+  engine::Tween::moveTo(*achevmenticon,
+                        {{"x", 341}, {"y", -30}, {"islocal", true}, {"easeType", "linear"}, {"time", 0.2f}});
+  engine::Tween::scaleTo(*achevmenticon, {{"x", 1.4f}, {"y", 1.4f}, {"time", 0.4f}});
+  chk = true;
+  --Mubo_GlobalConstant::notificationCount;
+  Mubo_GameData::Instance->SetAchievemenClaim("is" + name->text, true);
+}
+
+void AchievementItem::reflect(engine::TypeInfo<AchievementItem>& t) {
+  t.field("image", &AchievementItem::image)
+      .field("name", &AchievementItem::name)
+      .field("Description", &AchievementItem::Description)
+      .field("rewardText", &AchievementItem::rewardText)
+      .field("target", &AchievementItem::target)
+      .field("curentProgress", &AchievementItem::curentProgress)
+      .field("claimedImage", &AchievementItem::claimedImage)
+      .field("progressSlider", &AchievementItem::progressSlider)
+      .field("rewardImage", &AchievementItem::rewardImage)
+      .field("claimBtn", &AchievementItem::claimBtn)
+      .field("achevmenticon", &AchievementItem::achevmenticon)
+      .field("fill", &AchievementItem::fill)
+      .field("background", &AchievementItem::background)
+      .method("SetProgressBar", &AchievementItem::SetProgressBar)
+      .method("ClaimBtn", &AchievementItem::ClaimBtn);
+}
+
+TOVENDALE_COMPONENT(AchievementItem);

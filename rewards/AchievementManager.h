@@ -1,0 +1,42 @@
+// AchievementManager — the achievements panel: each time it is shown it fills one pre-made
+// row per achievement. Its first showing in a run also fills the registry of keys and
+// targets that AchievementUpdater::Add needs, and counts the reached, unclaimed ones into
+// the badge, so the overlay shows the panel once early in every run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ReflectionFwd.h"
+#include "rewards/Achievement.h"
+
+class AchievementItem;
+
+class AchievementManager : public engine::Behaviour {
+ public:
+  // The registry, entry i describing the i-th achievement; filled for the whole run.
+  static inline std::vector<std::string> achivementKeys;
+  static inline std::vector<float> achivementTargetPrograss;
+  static engine::Ref<AchievementManager> instance;
+
+  std::vector<Achievement> Achievements;                               // in display order
+  std::vector<engine::Ref<engine::GameObject>> achievementsRows;       // one per achievement, same order
+  engine::Ref<engine::GameObject> achivementContainer;                 // when set, rows go under it
+  std::vector<engine::Ref<engine::GameObject>> AchivementObjGenrated;  // rows of the last build
+  bool getAllTargetProcess = false;                                    // this instance has filled the registry
+  engine::Ref<AchievementItem> itemInfo;                               // the row being filled
+
+  // Builds the rows (and, the first time, the registry and the badge count).
+  void InitaiteAchivement();
+  // Hides the rows of the last build and forgets them.
+  void DestroyAll();
+  // Hides the panel (its close button).
+  void Close();
+
+  void onEnable() override;
+  static void reflect(engine::TypeInfo<AchievementManager>& t);
+
+ private:
+  void fillRow(size_t index, const Achievement& a);
+};

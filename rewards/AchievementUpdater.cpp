@@ -1,0 +1,111 @@
+#include "rewards/AchievementUpdater.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/AchivementUnlockNotification.h"
+#include "rewards/Mubo_GameData.h"
+#include "rewards/Mubo_GlobalConstant.h"
+
+engine::Ref<AchievementUpdater> AchievementUpdater::Instance;
+
+namespace {
+
+constexpr float kBannerGapSeconds = 0.1f;
+
+// The target of a registered key (first match), or none.
+std::optional<float> targetOf(const std::string& name) {
+  const auto& keys = AchievementManager::achivementKeys;
+  const auto& targets = AchievementManager::achivementTargetPrograss;
+  auto it = std::find(keys.begin(), keys.end(), name);
+  if (it == keys.end() || size_t(it - keys.begin()) >= targets.size()) return std::nullopt;
+  return targets[size_t(it - keys.begin())];
+}
+
+}  // namespace
+
+std::string achievementNumberText(float value) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (ec != std::errc()) return std::to_string(value);
+  return std::string(buffer, end);
+}
+
+void AchievementUpdater::awake() {
+  if (!Instance) Instance = this;
+  count = 0;
+  playing = false;
+  dictionaryToQue.clear();
+  engine::world().dontDestroyOnLoad(gameObject());
+}
+
+void AchievementUpdater::Add(const std::string& name, float progress) {
+  Mubo_GameData& store = *Mubo_GameData::Instance;
+  data = store.GetAchievementProgressData(name);
+  store.SetAchievementProgressData(name, data + progress);
+  std::optional<float> target = targetOf(name);
+  if (!target) return logUnregistered(name);
+  if (data + progress >= *target) {
+    if (store.GetAchievemenIsUnlock(name)) return;
+    store.SetAchievemenIsUnlock(name, true);
+    achivementUnlockNotification->gameObject().setActive(true);
+    ++Mubo_GlobalConstant::notificationCount;
+    achivementUnlockNotification->descriptionText->text = name + " is Unlocked";
+    return;
+  }
+  ++count;
+  dictionaryToQue[count] = {name, progress, data};
+  StartShowNotification();
+}
+
+void AchievementUpdater::StartShowNotification() {
+  if (dictionaryToQue.empty() || playing) return;
+  playing = true;
+  startRoutine(callingNotification(), "callingNotification");
+}
+
+engine::Routine<> AchievementUpdater::callingNotification() {
+  co_await engine::wait(kBannerGapSeconds);
+  // Only another showing can have taken the tickets meanwhile; its banner's end goes on.
+  if (dictionaryToQue.empty()) co_return;
+  auto& [ticket, entry] = *dictionaryToQue.begin();
+  auto [name, progress, preValue] = entry;
+  CallToUpdateNotification(name, progress, preValue, ticket);
+}
+
+void AchievementUpdater::CallToUpdateNotification(const std::string& name, float progress, float preValue, int key) {
+  dictionaryToQue.erase(key);
+  AchivementUnlockNotification& banner = *achivementUpdateNotification;
+  banner.gameObject().setActive(true);
+  banner.descriptionText->text = name;
+  banner.alreadyPoints->text = achievementNumberText(preValue);
+  banner.addingPoints->text = "+" + achievementNumberText(progress);
+}
+
+void AchievementUpdater::addProgress(std::string_view name, float progress) {
+  if (Instance) return Instance->Add(std::string(name), progress);
+  static std::set<std::string, std::less<>> reported;
+  if (reported.insert(std::string(name)).second)
+    engine::log("achievements: no updater in this run; '" + std::string(name) + "' is not counted");
+}
+
+void AchievementUpdater::logUnregistered(const std::string& name) {
+  static std::set<std::string> reported;
+  if (reported.insert(name).second)
+    engine::log("achievements: '" + name + "' is not in the registry (yet); its progress is stored, nothing is shown");
+}
+
+void AchievementUpdater::reflect(engine::TypeInfo<AchievementUpdater>& t) {
+  t.field("achivementUnlockNotification", &AchievementUpdater::achivementUnlockNotification)
+      .field("achivementUpdateNotification", &AchievementUpdater::achivementUpdateNotification)
+      .method("StartShowNotification", &AchievementUpdater::StartShowNotification);
+}
+
+TOVENDALE_COMPONENT(AchievementUpdater);

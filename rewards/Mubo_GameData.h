@@ -1,0 +1,32 @@
+// Mubo_GameData — the achievement store: each achievement's progress, its reached flag and
+// its claimed flag in the preference store, so they outlive the run. It decides nothing;
+// the achievement updater and the panel read and write through it.
+//
+// Stored values: progress as a float under the achievement's key ("fish"); reached as an
+// integer flag under the key + "unlock" ("fishunlock"); claimed under "is" + the name
+// ("isFisher"). A flag reads true only when it holds exactly 1.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ReflectionFwd.h"
+
+class Mubo_GameData : public engine::Behaviour {
+ public:
+  // The live store; the first one created keeps it, later copies stay idle.
+  static engine::Ref<Mubo_GameData> Instance;
+
+  // The progress stored under `name`, 0 when absent.
+  float GetAchievementProgressData(const std::string& name) const;
+  void SetAchievementProgressData(const std::string& name, float prograss);
+  // The flag stored under the full key `name` ("is" + an achievement's name).
+  bool GetAchievemenClaim(const std::string& name) const;
+  void SetAchievemenClaim(const std::string& name, bool value);
+  // The reached flag of the achievement key `name` (stored under name + "unlock").
+  bool GetAchievemenIsUnlock(const std::string& name) const;
+  void SetAchievemenIsUnlock(const std::string& name, bool value);
+
+  void awake() override;
+  static void reflect(engine::TypeInfo<Mubo_GameData>& t);
+};
