@@ -38,6 +38,8 @@ constexpr std::array<std::string_view, 5> kSnowmanParts = {"UpperBody", "Hand1",
 // bottom, so that it is let go above the scene's floor rather than inside it.
 constexpr float kRoomMargin = 0.3f;
 constexpr float kFloorMargin = 1.0f;
+// How far below the room a thing falls before it is brought back, worldUnits.
+constexpr float kFallenBelowRoom = 2.0f;
 
 // The carried thing stays in the room the child sees, wherever the pointer goes: the mouse
 // is still reported outside the window while the button is held, and the side bars of a
@@ -109,8 +111,29 @@ void DragAndDropPelmo::update() {
 
 void DragAndDropPelmo::fixedUpdate() {
   catchReleasedCarry();
+  bringBackFallenThings();
   if (HasInput() || !draggedObject) return;
   if (auto* collider = draggedObject->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
+}
+
+// A thing let go where the scene has no floor under it (over water, past a floor's end)
+// would fall for ever: once it is well below the room, it is put back just inside the room's
+// bottom edge and stays there at rest until the child picks it up again.
+void DragAndDropPelmo::bringBackFallenThings() {
+  if (!ItemParent) return;
+  const engine::Camera* camera = engine::Camera::main();
+  const float bottom = (camera ? camera->transform().position().y : 0) - 1080 / 2 / engine::kUiUnitsPerWorldUnit;
+  for (Transform* child : ItemParent->transform().children()) {
+    GameObject& thing = child->gameObject();
+    if (&thing == draggedObject.get() || !thing.activeInHierarchy()) continue;
+    Vec3 p = child->position();
+    if (p.y > bottom - kFallenBelowRoom) continue;
+    auto* body = thing.getComponent<engine::Rigidbody2D>();
+    if (!body) continue;
+    child->setPosition(insideRoom({p.x, bottom + kFloorMargin}));
+    body->setVelocity({0, 0});
+    body->setGravityScale(0);  // where there is no floor it would only fall again
+  }
 }
 
 // A component may end a carry that is not its own (a character falling into the shower

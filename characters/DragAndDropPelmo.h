@@ -67,6 +67,7 @@ class DragAndDropPelmo : public engine::Behaviour {
   void settleCharacter(engine::GameObject& object, WendlowCharacters& character);
   void setScrolling(bool on);
   void catchReleasedCarry();
+  void bringBackFallenThings();
 
   // The object last carried, until it is dropped or settled after a take-over.
   engine::Ref<engine::GameObject> lastCarried_;

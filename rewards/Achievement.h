@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/JsonFwd.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Sprite.h"
 
 struct Achievement {
@@ -20,8 +21,9 @@ struct Achievement {
 // Written in content as an object with the fields above, by name; absent fields keep their
 // defaults, unknown ones are reported.
 template <>
-struct engine::FieldTraits<Achievement> : engine::PlainFieldTraits<Achievement> {
+struct engine::FieldTraits<Achievement> {
   static const char* name() { return "achievement"; }
   static void read(Achievement& v, const Json& j, LoadContext& ctx, const char* f);
   static Json write(const Achievement& v);
+  static void remap(Achievement&, const RemapTable&) {}
 };

@@ -1,5 +1,6 @@
 #include "rewards/AchievementManager.h"
 
+#include "characters/DragAndDropPelmo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "rewards/AchievementItem.h"
@@ -12,6 +13,18 @@ engine::Ref<AchievementManager> AchievementManager::instance;
 void AchievementManager::onEnable() {
   if (!instance) instance = this;
   InitaiteAchivement();
+}
+
+void AchievementManager::update() {
+  if (auto controller = DragAndDropPelmo::Instance(); controller && controller->enabled()) {
+    controller->setEnabled(false);
+    restingController_ = controller;
+  }
+}
+
+void AchievementManager::onDisable() {
+  if (restingController_) restingController_->setEnabled(true);
+  restingController_.reset();
 }
 
 void AchievementManager::InitaiteAchivement() {

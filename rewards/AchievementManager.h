@@ -1,7 +1,8 @@
 // AchievementManager — the achievements panel: each time it is shown it fills one pre-made
 // row per achievement. Its first showing in a run also fills the registry of keys and
 // targets that AchievementUpdater::Add needs, and counts the reached, unclaimed ones into
-// the badge, so the overlay shows the panel once early in every run.
+// the badge, so the overlay shows the panel once early in every run. While it is shown the
+// scene's drag controller rests, so scrolling the list never carries a character beneath.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "rewards/Achievement.h"
 
 class AchievementItem;
+class DragAndDropPelmo;
 
 class AchievementManager : public engine::Behaviour {
  public:
@@ -35,8 +37,12 @@ class AchievementManager : public engine::Behaviour {
   void Close();
 
   void onEnable() override;
+  void update() override;
+  void onDisable() override;
   static void reflect(engine::TypeInfo<AchievementManager>& t);
 
  private:
   void fillRow(size_t index, const Achievement& a);
+
+  engine::Ref<DragAndDropPelmo> restingController_;  // switched off by this panel
 };

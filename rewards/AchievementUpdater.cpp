@@ -47,6 +47,13 @@ void AchievementUpdater::awake() {
 }
 
 void AchievementUpdater::Add(const std::string& name, float progress) {
+  record(name, progress);
+  // A panel on screen shows the new progress at once rather than at its next showing.
+  if (AchievementManager* panel = AchievementManager::instance.get(); panel && panel->isActiveAndEnabled())
+    panel->InitaiteAchivement();
+}
+
+void AchievementUpdater::record(const std::string& name, float progress) {
   Mubo_GameData& store = *Mubo_GameData::Instance;
   data = store.GetAchievementProgressData(name);
   store.SetAchievementProgressData(name, data + progress);

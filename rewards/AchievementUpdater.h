@@ -42,6 +42,7 @@ class AchievementUpdater : public engine::Behaviour {
   static void reflect(engine::TypeInfo<AchievementUpdater>& t);
 
  private:
+  void record(const std::string& name, float progress);
   engine::Routine<> callingNotification();
   void logUnregistered(const std::string& name);
 };

@@ -16,7 +16,8 @@ constexpr float kLevelUpAmount = 7;
 void AchivementButton::awake() { notificationCircle->setActive(Mubo_GlobalConstant::notificationCount != 0); }
 
 void AchivementButton::update() {
-  notificationCircleText->text = std::to_string(Mubo_GlobalConstant::notificationCount);
+  std::string count = std::to_string(Mubo_GlobalConstant::notificationCount);
+  if (notificationCircleText->text != count) notificationCircleText->text = count;
   showBadge();
 }
 
@@ -25,7 +26,10 @@ void AchivementButton::showBadge() {
   if (notificationCircle->activeSelf() != show) notificationCircle->setActive(show);
 }
 
+// The panel is shown first: its showing builds the rows, and a tween of a hidden object
+// would only wait.
 void AchivementButton::btn() {
+  content->setActive(true);
   transform().setLocalScale({0, 0, transform().localScale().z});
   engine::Tween::moveTo(*content,
                         {{"y", 0}, {"delay", 0.2f}, {"islocal", true}, {"time", 3}, {"easetype", "easeOutBack"}});

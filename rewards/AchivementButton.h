@@ -13,7 +13,7 @@ class AchivementButton : public engine::Behaviour {
   engine::Ref<engine::Text> notificationCircleText;
   engine::Ref<engine::GameObject> content;  // moved by btn and btnscale
 
-  // Hides the button and slides `content` in to local y 0.
+  // Hides the button, shows `content` (the panel) and slides it in to local y 0.
   void btn();
   // Puts `content` back at its resting place and shows the button at half size.
   void btnscale();

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -15,10 +17,10 @@ Vec2 Graphic::rectMin() const {
 Vec2 Graphic::rectSize() const { return transform().size(); }
 
 bool Graphic::containsWorld(Vec2 world) const {
-  // Scaled to nothing (a popped-down mole), it covers no point; mapped back through a zero
-  // scale every point would land on its centre and it would take every press.
+  // A graphic scaled to nothing (how many things disappear) covers no point; mapping the
+  // point into its collapsed space would put every point at its pivot.
   Vec3 scale = transform().lossyScale();
-  if (scale.x == 0 || scale.y == 0) return false;
+  if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;
   Vec2 local = transform().inverseTransformPoint(world);
   Vec2 lo = rectMin(), size = rectSize();
   return local.x >= lo.x && local.x <= lo.x + size.x && local.y >= lo.y && local.y <= lo.y + size.y;

@@ -267,3 +267,17 @@ TEST(DragAndDrop, ACarriedThingStaysInTheRoomWhereverThePointerGoes) {
     EXPECT_LE(std::abs(p.y), 540 / engine::kUiUnitsPerWorldUnit);
   }
 }
+
+TEST(DragAndDrop, AThingThatFallsWhereThereIsNoFloorComesBackIntoTheRoom) {
+  DragFixture f(item("Ball", 0, 0));
+  auto& ball = f.h.object("Ball").transform();
+  ball.setParent(&f.h.object("Items").transform(), true);
+  ball.setPosition({3, -30, 0});  // far below the floor, as if it had fallen past its end
+  f.h.component<Rigidbody2D>("Ball").setGravityScale(1);
+  f.h.advance(0.5f);
+  engine::Vec2 p = f.at("Ball");
+  EXPECT_LE(std::abs(p.y), 540 / engine::kUiUnitsPerWorldUnit);
+  EXPECT_NEAR(p.x, 3, 0.01f) << "brought back where it fell";
+  f.h.advance(2);
+  EXPECT_LE(std::abs(f.at("Ball").y), 540 / engine::kUiUnitsPerWorldUnit) << "and it stays";
+}

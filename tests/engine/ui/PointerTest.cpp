@@ -78,6 +78,13 @@ TEST(UiPointer, EventCarriesTheCanvasPositionAndHiddenImagesAreNotHit) {
   f.harness.tap(canvasPixel(0, 0));
   EXPECT_EQ(under.downs, 2) << "the hidden image lets the press through";
   EXPECT_EQ(f.harness.component<PointerProbe>("Low/Over").downs, 0);
+
+  // Scaled to nothing on one axis, the cover is hit nowhere, not even at its own centre.
+  f.harness.object("High/Cover").transform().setLocalScale({1, 0, 1});
+  f.harness.tap(canvasPixel(300, 0));
+  f.harness.tap(canvasPixel(-150, 150));
+  EXPECT_EQ(f.harness.component<PointerProbe>("High/Cover").downs, 0);
+  EXPECT_EQ(under.downs, 4) << "a collapsed image lets the press through everywhere";
 }
 
 }  // namespace

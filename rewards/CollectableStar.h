@@ -1,0 +1,50 @@
+// CollectableStar (content name "star_gotopos") — a collectable star (each static star and the flying one). A tap sends
+// a glittering copy of it into the star bar, where the next slot lights up 0.5 s later; the sixth star opens the gift
+// box. `counter` is the bar's fill state for the whole run: -1 empty, then the index of the last lit slot.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/ReflectionFwd.h"
+
+class CollectableStar : public engine::Behaviour {
+ public:
+  using ObjectRef = engine::Ref<engine::GameObject>;
+
+  static inline int counter = -1;
+
+  engine::Ref<engine::Transform> posx;  // run-time: the "star_bar" object
+  engine::Ref<engine::Transform> pos;   // where the glitter copy starts; follows the star
+  ObjectRef gift_box;                   // run-time: the object tagged "gift_box"
+  std::vector<ObjectRef> stars;         // run-time: the slots (tag "chk_pos")
+  std::vector<ObjectRef> star;          // run-time: the static stars (tag "star")
+  ObjectRef copyTemplate;               // the glitter copy, with a particle effect
+  bool chk = false;                     // the star being collected is the flying star
+  ObjectRef tempObject;                 // the last glitter copy
+
+  // A static star's button.
+  void star_press();
+  // The flying star's button.
+  void flyingstar_press();
+  // Counts the collected star: lights the next slot; the sixth opens the gift box.
+  void stop_p();
+  // Stops the glitter of the last copy.
+  void stop();
+  // Turns the static stars' buttons back on.
+  void enable();
+  // Starts another run of the flying star's cycle.
+  void w8fornewstar();
+  // Empties the bar's count.
+  void counterzero();
+
+  void awake() override;
+  static void reflect(engine::TypeInfo<CollectableStar>& t);
+
+ private:
+  void lookUp();
+  // Makes the glitter copy at the star's place (`from`, world) and sends it to the bar.
+  void sendGlitter(engine::Vec3 from);
+  void lightSlot(int index);
+};

@@ -1,0 +1,40 @@
+#include "rewards/FlyingStar.h"
+
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
+
+namespace {
+
+constexpr float kRestSeconds = 9;
+constexpr float kPathSeconds = 7;
+constexpr float kAfterFlightSeconds = 8;
+constexpr int kPaths = 4;
+
+}  // namespace
+
+void FlyingStar::awake() { startCycle(); }
+
+void FlyingStar::startCycle() { startRoutine(cycle(), "cycle"); }
+
+engine::Routine<> FlyingStar::cycle() {
+  co_await engine::wait(kRestSeconds);
+  engine::Ref<engine::ParticleSystem> glitter = gameObject().getComponentInChildren<engine::ParticleSystem>(true);
+  if (glitter) glitter->play();
+  std::string path = "star_path" + std::to_string(engine::random().range(1, kPaths + 1));
+  engine::Tween::moveTo(gameObject(), {{"path", path}, {"time", kPathSeconds}, {"easetype", "linear"}});
+  co_await engine::wait(kAfterFlightSeconds);
+  if (glitter) glitter->stop();
+  startCycle();
+}
+
+void FlyingStar::stop() { engine::Tween::stop(gameObject()); }
+
+void FlyingStar::reflect(engine::TypeInfo<FlyingStar>& t) {
+  t.method("stop", &FlyingStar::stop).method("startCycle", &FlyingStar::startCycle);
+}
+
+TOVENDALE_COMPONENT_NAMED(FlyingStar, "flying_star");

@@ -1,0 +1,113 @@
+#include "rewards/GiftBox.h"
+
+#include "engine/anim/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
+#include "engine/platform/PreferenceStore.h"
+#include "rewards/CollectableStar.h"
+#include "rewards/GiftItemLock.h"
+#include "rewards/StarScene.h"
+
+namespace {
+
+constexpr const char* kCycleComplete = "CycleComplete";  // every item has been won once
+constexpr float kFirstStarsSeconds = 0.5f;
+constexpr float kStarsBackSeconds = 5;
+constexpr float kPopSoundSeconds = 0.4f;
+
+GiftItemLock* lockOf(engine::GameObject& item) {
+  auto* lock = item.getComponent<GiftItemLock>();
+  if (!lock) engine::logError("stars", "gift item '" + item.path() + "' has no itemchk");
+  return lock;
+}
+
+}  // namespace
+
+void GiftBox::start() {
+  invoke(&GiftBox::resetpos, kFirstStarsSeconds);
+  reset_bar();
+}
+
+void GiftBox::lookUp() {
+  stars = stargame::tagged(stargame::kStarTag);
+  chk_pos = stargame::tagged(stargame::kSlotTag);
+}
+
+void GiftBox::reset_bar() {
+  lookUp();
+  for (auto& slot : chk_pos) slot->transform().setLocalScale({0, 0, 1});
+}
+
+void GiftBox::resetpos() {
+  lookUp();
+  for (auto& star : stars) {
+    star->transform().setLocalScale({stargame::kStarScale, stargame::kStarScale, 1});
+    stargame::setButton(*star, true);
+  }
+}
+
+void GiftBox::zerostar() {
+  lookUp();
+  for (auto& star : stars) star->transform().setLocalScale({0, 0, 1});
+}
+
+void GiftBox::box_open() {
+  engine::Tween::scaleTo(*giftbox, {{"x", 2}, {"y", 2}, {"islocal", true}, {"easeType", "easeOutBack"}, {"time", 1}});
+  lid->transform().setLocalRotation(0);
+  col->setActive(true);
+  giftbox->setActive(true);
+  invoke(&GiftBox::w8_sound, kPopSoundSeconds);
+}
+
+void GiftBox::w8_sound() { stargame::playNamed("gift_pop"); }
+
+void GiftBox::gift_box() {
+  MyList.clear();
+  stargame::setButton(gameObject(), false);
+  stargame::playNamed("gift_press");
+  engine::Tween::rotateTo(*lid, {{"z", 150}, {"islocal", true}, {"easeType", "easeOutBounce"}, {"time", 0.75f}});
+  bool allWon = engine::prefs().getInt(kCycleComplete, 0) == 1;
+  for (auto& item : items) {
+    if (!item) continue;
+    GiftItemLock* lock = lockOf(*item);
+    if (allWon || (lock && !lock->ItemUnlocked())) MyList.push_back(item);
+  }
+  if (!MyList.empty()) {
+    randomno = engine::random().range(0, int(MyList.size()));
+    popItem(*MyList[size_t(randomno)]);
+  }
+  if (MyList.size() == 1) engine::prefs().setInt(kCycleComplete, 1);
+}
+
+void GiftBox::popItem(engine::GameObject& item) {
+  item.setActive(true);
+  stargame::setButton(item, true);
+  if (GiftItemLock* lock = lockOf(item)) lock->unlock();
+  engine::Tween::moveTo(item, {{"y", 100}, {"islocal", true}, {"easeType", "easeOutBack"}, {"time", 0.5f}});
+  invoke(&GiftBox::resetpos, kStarsBackSeconds);
+  reset_bar();
+  CollectableStar::counter = -1;
+}
+
+void GiftBox::reset_box() {
+  lid->transform().setLocalRotation(0);
+  giftbox->transform().setLocalScale({0, 0, 1});
+  stargame::setButton(gameObject(), true);
+}
+
+void GiftBox::reflect(engine::TypeInfo<GiftBox>& t) {
+  t.field("lid", &GiftBox::lid)
+      .field("giftbox", &GiftBox::giftbox)
+      .field("col", &GiftBox::col)
+      .field("items", &GiftBox::items)
+      .method("box_open", &GiftBox::box_open)
+      .method("gift_box", &GiftBox::gift_box)
+      .method("resetpos", &GiftBox::resetpos)
+      .method("w8_sound", &GiftBox::w8_sound)
+      .method("reset_bar", &GiftBox::reset_bar)
+      .method("reset_box", &GiftBox::reset_box)
+      .method("zerostar", &GiftBox::zerostar);
+}
+
+TOVENDALE_COMPONENT_NAMED(GiftBox, "gift_Script");
