@@ -91,6 +91,12 @@ void MonkeyPlayer::afterFrame() {
   for (auto& [path, where] : lostThings()) lost_.emplace(path, where);
 }
 
+void MonkeyPlayer::gameClosed() {
+  ++restarts_;
+  world_.cancelQuit();
+  world_.loadScene(0);
+}
+
 std::vector<std::pair<std::string, std::string>> MonkeyPlayer::lostThings() const {
   std::vector<std::pair<std::string, std::string>> lost;
   const engine::Camera* camera = engine::Camera::main();
@@ -110,8 +116,8 @@ std::vector<std::pair<std::string, std::string>> MonkeyPlayer::lostThings() cons
 int MonkeyPlayer::report() {
   for (auto& [path, where] : lostThings()) lost_.emplace(path, where);
   const auto& lost = lost_;
-  std::printf("monkey: %lld events, %zu scenes visited, %lld errors, %zu lost things\n", sent_, scenes_.size(), errors_,
-              lost.size());
+  std::printf("monkey: %lld events, %zu scenes visited, %d restarts, %lld errors, %zu lost things\n", sent_,
+              scenes_.size(), restarts_, errors_, lost.size());
   for (const std::string& s : scenes_) std::printf("  visited %s\n", s.c_str());
   for (const std::string& e : firstErrors_) std::printf("  error %s\n", e.c_str());
   for (const auto& [path, where] : lost) std::printf("  lost %s %s\n", path.c_str(), where.c_str());

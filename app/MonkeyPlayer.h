@@ -27,6 +27,8 @@ class MonkeyPlayer {
   void beforeFrame();
   // Notes the scene the frame ended on.
   void afterFrame();
+  // The player closed the game (the menu's exit): it is opened again from its first scene.
+  void gameClosed();
   bool done() const { return sent_ >= events_; }
   // Prints the summary; 0 when nothing went wrong, 1 otherwise.
   int report();
@@ -49,6 +51,7 @@ class MonkeyPlayer {
   std::set<std::string> scenes_;
   std::map<std::string, std::string> lost_;  // first sighting of each lost thing
   long long frames_ = 0;
+  int restarts_ = 0;
 };
 
 }  // namespace app

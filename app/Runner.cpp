@@ -25,9 +25,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Notifications.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RemoteSettings.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
 
@@ -166,6 +166,7 @@ void runHeadless(engine::World& world, const Options& o, ScriptPlayer* script, M
     if (script) script->afterFrame();
     if (monkey) monkey->afterFrame();
     if (monkey && monkey->done()) return;
+    if (monkey && world.quitRequested()) monkey->gameClosed();
     tracer.afterFrame(world);
     if (world.quitRequested() || (script && script->finished())) return;
     if (script && script->done() && !o.seconds) return;

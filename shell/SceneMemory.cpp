@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Settings.h"
 #include "shell/SceneSnapshot.h"
 
 namespace {
@@ -19,7 +20,10 @@ constexpr int kFirstPlayScene = 3;
 
 }  // namespace
 
-bool SceneMemory::isOn() { return engine::prefs().getInt(kSettingKey, 0) == 1; }
+// Stored by the parents' choice, or asked for when the game starts (--set rememberWhereLeft=true).
+bool SceneMemory::isOn() {
+  return engine::prefs().getInt(kSettingKey, 0) == 1 || engine::settings().flag("rememberWhereLeft", false);
+}
 
 void SceneMemory::setOn(bool on) { engine::prefs().setInt(kSettingKey, on ? 1 : 0); }
 

@@ -10,7 +10,8 @@
 
 class SceneMemory : public engine::System {
  public:
-  // The parents' setting (preference key "RememberWhereLeft", off unless it is 1).
+  // The parents' setting (preference key "RememberWhereLeft", off unless it is 1, or the
+  // setting "rememberWhereLeft").
   static bool isOn();
   static void setOn(bool on);
   // Forgets how the child left `scene`, so it is new at the next visit.

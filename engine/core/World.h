@@ -79,6 +79,8 @@ class World {
   // Asks the app to end after the current frame (the game's quit button, a script's quit).
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // Forgets a quit asked for (a restless player that closed the game opens it again).
+  void cancelQuit() { quitRequested_ = false; }
 
   // --- Scenes --------------------------------------------------------------------
   // Replaces the scene at the start of the next frame.
