@@ -16,6 +16,28 @@ void settleInRow(engine::Transform& character, const engine::Transform& row) {
   character.setLocalPosition({x, 0, at.z});
 }
 
+engine::Routine<> chew(std::function<void(const engine::Sprite&)> setMouth, engine::Sprite eating,
+                       engine::Sprite normal) {
+  constexpr int kChewSound = 14;
+  if (!eating || !normal) {
+    co_await engine::nextFrame();
+    co_return;
+  }
+  setMouth(eating);
+  co_await engine::wait(0.2f);
+  setMouth(normal);
+  playObjectSound(kChewSound);
+  co_await engine::wait(0.2f);
+  setMouth(eating);
+  co_await engine::wait(0.2f);
+  setMouth(normal);
+  co_await engine::wait(0.2f);
+  setMouth(eating);
+  co_await engine::wait(0.1f);
+  setMouth(normal);
+  co_await engine::nextFrame();
+}
+
 void playObjectSound(int number) {
   if (!SoundManager::Instance) {
     engine::logError("characters", "no SoundManager for object sound " + std::to_string(number));

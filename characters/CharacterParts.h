@@ -3,13 +3,16 @@
 // ends with a message that names what the scene file lacks.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "characters/DragAndDropPelmo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Sprite.h"
 
 class SoundManager;
 
@@ -59,6 +62,11 @@ inline void showBody(const engine::GameObject& character, bool sitting) {
 // Let go anywhere over a panel, a character lines up on the panel's row (its content area)
 // and stays inside the row's ends, where the child can always see it.
 void settleInRow(engine::Transform& character, const engine::Transform& row);
+
+// The chewing mouth, a staged routine: `eating`, `normal` (with the eating sound), `eating`,
+// `normal`, `eating`, `normal` over 0.9 s; only a frame's wait when a look is missing.
+engine::Routine<> chew(std::function<void(const engine::Sprite&)> setMouth, engine::Sprite eating,
+                       engine::Sprite normal);
 
 // Object sound `number` through the scene's sound manager; logged when the scene has none.
 void playObjectSound(int number);

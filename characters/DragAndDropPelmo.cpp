@@ -92,11 +92,7 @@ Vec2 DragAndDropPelmo::CurrentTouchPosition() {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) throw engine::MissingReference("no camera tagged MainCamera");
   const engine::Input& in = engine::input();
-  // A mouse held down may leave the window; the finger it stands for stays on the screen,
-  // so nothing is carried into the walls beyond the room and out on their far side.
-  Vec2 screen = in.primaryScreen();
-  screen = {std::clamp(screen.x, 0.0f, float(in.screenWidth())), std::clamp(screen.y, 0.0f, float(in.screenHeight()))};
-  return camera->screenToWorld(screen, in.screenWidth(), in.screenHeight());
+  return camera->screenToWorld(in.primaryScreen(), in.screenWidth(), in.screenHeight());
 }
 
 bool DragAndDropPelmo::HasInput() { return engine::input().primaryHeld(); }

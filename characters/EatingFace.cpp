@@ -86,23 +86,7 @@ void EatingFace::wear(GameObject& item, void (EatingFace::*activate)(GameObject*
 }
 
 engine::Routine<> EatingFace::EatingAnim() {
-  if (!Eating || !Normal) {
-    co_await engine::nextFrame();
-    co_return;
-  }
-  setMouth(Eating);
-  co_await engine::wait(0.2f);
-  setMouth(Normal);
-  charparts::playObjectSound(kEatSoundNumber);
-  co_await engine::wait(0.2f);
-  setMouth(Eating);
-  co_await engine::wait(0.2f);
-  setMouth(Normal);
-  co_await engine::wait(0.2f);
-  setMouth(Eating);
-  co_await engine::wait(0.1f);
-  setMouth(Normal);
-  co_await engine::nextFrame();
+  return charparts::chew([this](const engine::Sprite& look) { setMouth(look); }, Eating, Normal);
 }
 
 GameObject* EatingFace::generatePrefabs(GameObject* obj, engine::Transform* pos) {

@@ -1,13 +1,16 @@
 #include "characters/ItemSpawner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "characters/DragAndDropPelmo.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 
 using engine::GameObject;
@@ -50,6 +53,18 @@ void moveToItemParent(GameObject& copy) {
   copy.transform().setParent(&controller->ItemParent->transform(), true);
 }
 
+void keepBesideOnScreen(GameObject& copy, const Transform& from) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  const engine::Input& in = engine::input();
+  float halfWidth = camera->orthographicSize * float(in.screenWidth()) / float(in.screenHeight());
+  Vec3 at = copy.transform().position();
+  float half = copy.transform().size().x * std::abs(copy.transform().lossyScale().x) / engine::kUiUnitsPerWorldUnit / 2;
+  if (std::abs(at.x) + half <= halfWidth) return;
+  float mirrored = 2 * from.position().x - at.x;
+  copy.transform().setPosition({mirrored, at.y, at.z});
+}
+
 GameObject& halfSizeBeside(const GameObject& prefab, Transform& under) {
   GameObject& copy = copyUnder(prefab, under, {300, 0, 0});
   makeSolid(copy);
@@ -57,6 +72,7 @@ GameObject& halfSizeBeside(const GameObject& prefab, Transform& under) {
   moveToItemParent(copy);
   engine::log("Scalling");
   copy.transform().setLocalScale({0.5f, 0.5f, 0});
+  keepBesideOnScreen(copy, under);
   return copy;
 }
 
@@ -69,6 +85,7 @@ GameObject& besideHand(const GameObject& prefab, Transform& hand, Vec3 scale) {
   letFall(copy);
   if (auto* image = copy.getComponent<engine::Image>()) image->setNativeSize();
   copy.transform().setLocalScale(scale);
+  keepBesideOnScreen(copy, hand);
   return copy;
 }
 

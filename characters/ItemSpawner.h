@@ -18,6 +18,10 @@ void letFall(const engine::GameObject& copy);
 // position.
 void moveToItemParent(engine::GameObject& copy);
 
+// A copy that would stand beyond the screen's edge beside `from` goes to `from`'s other
+// side, where the child can reach it (inside the walls rather than pushed through them).
+void keepBesideOnScreen(engine::GameObject& copy, const engine::Transform& from);
+
 // A solid, falling half-size copy 300 uiUnits to the right of `under`, in the item container.
 engine::GameObject& halfSizeBeside(const engine::GameObject& prefab, engine::Transform& under);
 // An active, solid, falling copy beside a character's hand at `scale`, sized to its sprite.

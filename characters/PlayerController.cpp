@@ -245,19 +245,7 @@ void PlayerController::setMouths(const engine::Sprite& look) {
 }
 
 engine::Routine<> PlayerController::EatingAnim() {
-  setMouths(Eating);
-  co_await engine::wait(0.2f);
-  setMouths(Normal);
-  charparts::playObjectSound(kEatSound);
-  co_await engine::wait(0.2f);
-  setMouths(Eating);
-  co_await engine::wait(0.2f);
-  setMouths(Normal);
-  co_await engine::wait(0.2f);
-  setMouths(Eating);
-  co_await engine::wait(0.1f);
-  setMouths(Normal);
-  co_await engine::nextFrame();
+  return charparts::chew([this](const engine::Sprite& look) { setMouths(look); }, Eating, Normal);
 }
 
 void PlayerController::reflect(engine::TypeInfo<PlayerController>& t) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "characters/DragAndDropPelmo.h"
+#include "characters/ItemSpawner.h"
 #include "characters/PlayerSittingController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -49,7 +50,7 @@ int dressNumberOf(const std::string& name) {
 
 bool isDressTag(std::string_view tag) { return tag == "BoyDress" || tag == "GirlDress"; }
 
-const engine::Sprite& entry(const std::vector<engine::Sprite>& list, int index, const char* field) {
+const engine::Sprite& dressLook(const std::vector<engine::Sprite>& list, int index, const char* field) {
   if (index < 0 || size_t(index) >= list.size())
     throw std::runtime_error(std::string(field) + " has no entry " + std::to_string(index));
   return list[index];
@@ -115,7 +116,7 @@ void PlayerDressController::changeDressObject(GameObject* dress) {
     for (const GirlDress& row : kGirlDresses)
       if (dress->name == row.name) {
         ChangeDress(row.dressIndex);
-        SitDress->sprite = entry(sitDressCollection, row.sitIndex, "sitDressCollection");
+        SitDress->sprite = dressLook(sitDressCollection, row.sitIndex, "sitDressCollection");
         break;
       }
   }
@@ -125,11 +126,11 @@ void PlayerDressController::changeDressObject(GameObject* dress) {
 
 void PlayerDressController::ChangeDress(int _dressIndex) {
   GenerateFoldingDress();
-  standDress->sprite = entry(dressCollection, _dressIndex, "dressCollection");
+  standDress->sprite = dressLook(dressCollection, _dressIndex, "dressCollection");
   if (gameObject().tag != "Girl") {
     int sitIndex = _dressIndex > 0 ? _dressIndex - 1 : 0;
     engine::log("Sit Dress Index : " + std::to_string(sitIndex));
-    SitDress->sprite = entry(sitDressCollection, sitIndex, "sitDressCollection");
+    SitDress->sprite = dressLook(sitDressCollection, sitIndex, "sitDressCollection");
   }
   SitDress->setNativeSize();
 }
@@ -156,6 +157,7 @@ void PlayerDressController::GenerateFoldingDress() {
   // Beside the character rather than under it, where the finger would pick the character.
   engine::Vec3 at = copy->transform().position();
   copy->transform().setPosition({at.x + kFoldedBesideWorldUnits, at.y, at.z});
+  item_spawner::keepBesideOnScreen(*copy, transform());
   _tempDress = copy;
 }
 

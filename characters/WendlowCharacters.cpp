@@ -58,7 +58,8 @@ Transform& childOf(const GameObject& go, size_t index) {
 // A reaction's errors end that reaction only; what it did so far stays.
 template <class F>
 void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
-  engine::guarded("characters", [&] { return self.gameObject().path() + " " + reaction; }, body);
+  engine::guarded(
+      "characters", [&] { return self.gameObject().path() + " " + reaction; }, body);
 }
 
 }  // namespace

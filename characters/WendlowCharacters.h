@@ -108,6 +108,13 @@ class WendlowCharacters : public engine::Behaviour {
   bool holding() const;
   // Dressing steps.
   static void reflectDressing(engine::TypeInfo<WendlowCharacters>& t);
+  struct WornPart {
+    const char* femaleTag;  // the folded part's tag when a woman changes into a one-piece
+    engine::Sprite simple, holding, folding;
+    const char* note;  // a trace line, or none
+  };
+  engine::GameObject* foldWornPart(const engine::GameObject& garmentObject, const PlayerDress& garment,
+                                   const WornPart& part);
   void describeWornFrog(engine::GameObject& folded, PlayerDress& look);
   void takeOffFrog();
   engine::GameObject* foldCopy();

@@ -65,29 +65,38 @@ void WendlowCharacters::ChangeDress(GameObject* other) {
   });
 }
 
+// Steps shared by a pant and a shirt change: the template describes what comes off (the
+// one-piece, or the part now worn) and is copied beside the character.
+GameObject* WendlowCharacters::foldWornPart(const GameObject& garmentObject, const PlayerDress& garment,
+                                            const WornPart& part) {
+  GameObject& folded = *myFoldingDress;
+  PlayerDress& look = foldingTemplate();
+  if (isFemale && garment.isFrog) {
+    folded.tag = part.femaleTag;
+    tagchanged = true;
+  }
+  if (frog && frog->enabled()) {
+    folded.tag = "Frog";
+    takeOffFrog();
+    describeWornFrog(folded, look);
+  } else {
+    if (part.note) engine::log(part.note);
+    if (!tagchanged) folded.tag = garmentObject.tag;
+    look.isFrog = false;
+    look.newWearSimple = part.simple;
+    look.newWearHolding = part.holding;
+    look.newDressFolding = part.folding;
+    folderImage(folded).sprite = part.folding;
+  }
+  GameObject* copy = foldCopy();
+  tagchanged = false;
+  return copy;
+}
+
 void WendlowCharacters::ChangePant(GameObject* other) {
   engine::guarded("characters", gameObject().path() + " ChangePant", [&] {
     PlayerDress& garment = garmentOf(other);
-    GameObject& folded = *myFoldingDress;
-    PlayerDress& look = foldingTemplate();
-    if (isFemale && garment.isFrog) {
-      folded.tag = "FemalePant";
-      tagchanged = true;
-    }
-    if (frog && frog->enabled()) {
-      folded.tag = "Frog";
-      takeOffFrog();
-      describeWornFrog(folded, look);
-    } else {
-      if (!tagchanged) folded.tag = other->tag;
-      look.isFrog = false;
-      look.newWearSimple = normalPant;
-      look.newWearHolding = sittingPant;
-      look.newDressFolding = myFoldingPant;
-      folderImage(folded).sprite = myFoldingPant;
-    }
-    tempPent = foldCopy();
-    tagchanged = false;
+    tempPent = foldWornPart(*other, garment, {"FemalePant", normalPant, sittingPant, myFoldingPant, nullptr});
     if (garment.isFrog) return;
     myFoldingPant = garment.newDressFolding;
     normalPant = garment.newWearSimple;
@@ -99,27 +108,7 @@ void WendlowCharacters::ChangePant(GameObject* other) {
 void WendlowCharacters::ChangeShirt(GameObject* other) {
   engine::guarded("characters", gameObject().path() + " ChangeShirt", [&] {
     PlayerDress& garment = garmentOf(other);
-    GameObject& folded = *myFoldingDress;
-    PlayerDress& look = foldingTemplate();
-    if (isFemale && garment.isFrog) {
-      folded.tag = "FemaleShirt";
-      tagchanged = true;
-    }
-    if (frog && frog->enabled()) {
-      folded.tag = "Frog";
-      takeOffFrog();
-      describeWornFrog(folded, look);
-    } else {
-      engine::log("Change");
-      if (!tagchanged) folded.tag = other->tag;
-      look.isFrog = false;
-      look.newWearSimple = normalShirts;
-      look.newWearHolding = holdingShirts;
-      look.newDressFolding = myFoldingShirt;
-      folderImage(folded).sprite = myFoldingShirt;
-    }
-    tempShirt = foldCopy();
-    tagchanged = false;
+    tempShirt = foldWornPart(*other, garment, {"FemaleShirt", normalShirts, holdingShirts, myFoldingShirt, "Change"});
     if (garment.isFrog) return;
     myFoldingShirt = garment.newDressFolding;
     normalShirts = garment.newWearSimple;

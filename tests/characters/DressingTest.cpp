@@ -174,3 +174,11 @@ TEST(PlayerDressController, ADressOfTheOtherKindStaysWhereItWasLetGo) {
   EXPECT_FALSE(room.object("Dress7").activeSelf());
   EXPECT_EQ(room.component<PlayerDressController>("Kid").standDress->sprite.name, "dress1");
 }
+
+TEST(PlayerDressController, BesideTheScreensEdgeTheFoldedDressAppearsOnTheOtherSide) {
+  kt::Room room({kt::freeCharacter("SittingBoy", "PlayerSittingController", "Kid", {880, -100}),
+                 kt::from("FoldedDress2", "Dress2", {0, -100})});
+  room.carry("Dress2", {880, -100});
+  GameObject& dress = *room.component<PlayerDressController>("Kid")._tempDress;
+  EXPECT_NEAR(room.canvasOf(dress.name).x, 880 - 300, 1);
+}

@@ -197,3 +197,35 @@ TEST(PlayerEatingController, TheSeatsKindWearsGlassesHatAndMaskTogetherOnBothBod
   EXPECT_EQ(f.SitLips->sprite.name, "kid_mouth_chew");
   room.h.release();
 }
+
+TEST(PlayerItems, PressingAWornLookLeavesACopyInItsPlaceOnTheBody) {
+  kt::Json glasses = {{"name", "Glasses"},
+                      {"pos", kt::point({0, 20})},
+                      {"size", kt::point({120, 110})},
+                      {"Image", {{"sprite", "glasses_3"}}},
+                      {"BoxCollider2D", {{"size", kt::point({120, 110})}}},
+                      {"PlayerItems", kt::Json::object()}};
+  kt::Json face = {
+      {"name", "Face"},
+      {"pos", kt::point({300, 0})},
+      {"PlayerEatingController",
+       {{"GlassesStand", "./Body/Glasses"}, {"GlassesSit", "./Body/SitGlasses"}, {"StandLips", "./Body/Lips"}}},
+      {"children",
+       {{{"name", "Body"},
+         {"children",
+          {{{"name", "Lips"}, {"Image", kt::Json::object()}},
+           glasses,
+           {{"name", "SitGlasses"}, {"Image", {{"sprite", "glasses_3"}}}}}}}}}};
+  kt::Room room(kt::Json::array({face}));
+  room.h.press(kt::px(300, 20));
+  engine::Transform& body = room.object("Body").transform();
+  ASSERT_EQ(body.childCount(), 4u);
+  GameObject& copy = body.child(1)->gameObject();
+  EXPECT_NE(&copy, &room.object("Canvas/Items/Face/Body/SitGlasses"));
+  EXPECT_TRUE(copy.getComponent<engine::Image>() && copy.getComponent<engine::Image>()->sprite.name == "glasses_3");
+  EXPECT_FLOAT_EQ(copy.transform().localPosition().y, 20);
+  EXPECT_FALSE(room.object("Canvas/Items/Face/Body/SitGlasses").activeSelf())
+      << "the eating face's own looks are hidden";
+  EXPECT_TRUE(room.h.logged("Generate Obj Name : "));
+  room.h.release();
+}

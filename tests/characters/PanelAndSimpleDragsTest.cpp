@@ -40,7 +40,7 @@ Json picture(const std::string& name, const std::string& sprite, Vec2 at, Vec2 s
   return o;
 }
 
-bool shown(Harness& h, const std::string& path) { return h.object(path).activeSelf(); }
+bool groupShown(Harness& h, const std::string& path) { return h.object(path).activeSelf(); }
 
 }  // namespace
 
@@ -50,26 +50,26 @@ TEST(ChacterPopupController, TheIconOpensAndClosesThePanelAndTheTabsShowOneGroup
   h.step();
   auto& popup = h.component<ChacterPopupController>("CharacterPopup");
   const char* groups[] = {"Baby", "Adults", "Parents", "GrandParents"};
-  for (const char* g : groups) EXPECT_FALSE(shown(h, std::string("Canvas/CharacterPopup/Tray/") + g)) << g;
+  for (const char* g : groups) EXPECT_FALSE(groupShown(h, std::string("Canvas/CharacterPopup/Tray/") + g)) << g;
 
   // A group button shows its group even while the panel is closed.
   popup.ParentsPanelClicked();
   for (const char* g : groups)
-    EXPECT_EQ(shown(h, std::string("Canvas/CharacterPopup/Tray/") + g), std::string(g) == "Parents") << g;
+    EXPECT_EQ(groupShown(h, std::string("Canvas/CharacterPopup/Tray/") + g), std::string(g) == "Parents") << g;
 
   h.tapObject("Icon");
   h.advance(0.5f);
   EXPECT_EQ(popup.Icon->getInteger("State"), 1);
   EXPECT_TRUE(h.object("Canvas/CharacterPopup/Tray").activeSelf()) << "the tray opens";
-  EXPECT_TRUE(shown(h, "Canvas/CharacterPopup/Tray/Baby")) << "opening shows the first group";
+  EXPECT_TRUE(groupShown(h, "Canvas/CharacterPopup/Tray/Baby")) << "opening shows the first group";
   h.tapObject("AdultsTab");
   for (const char* g : groups)
-    EXPECT_EQ(shown(h, std::string("Canvas/CharacterPopup/Tray/") + g), std::string(g) == "Adults") << g;
+    EXPECT_EQ(groupShown(h, std::string("Canvas/CharacterPopup/Tray/") + g), std::string(g) == "Adults") << g;
 
   h.tapObject("Icon");
   EXPECT_EQ(popup.Icon->getInteger("State"), 2);
   for (const char* g : groups)
-    EXPECT_FALSE(shown(h, std::string("Canvas/CharacterPopup/Tray/") + g)) << g << ": closing hides every group";
+    EXPECT_FALSE(groupShown(h, std::string("Canvas/CharacterPopup/Tray/") + g)) << g << ": closing hides every group";
   h.advance(0.5f);
   EXPECT_FALSE(h.object("Canvas/CharacterPopup/Tray").activeSelf());
   h.tapObject("Icon");

@@ -22,7 +22,7 @@ PlayerSittingController& seated(kt::Room& room, const std::string& name = "Grand
   return room.component<PlayerSittingController>(name);
 }
 
-bool near(Vec3 a, Vec3 b, float tolerance = 0.5f) {
+bool closeTo(Vec3 a, Vec3 b, float tolerance = 0.5f) {
   return std::abs(a.x - b.x) < tolerance && std::abs(a.y - b.y) < tolerance && std::abs(a.z - b.z) < tolerance;
 }
 
@@ -63,8 +63,8 @@ TEST(PlayerSittingController, EachSeatHoldsItsSitterByTheSeatsName) {
     std::string parent = std::string("Canvas/Items") + (*c.parent ? "/" : "") + c.parent;
     EXPECT_EQ(t.parent(), &room.object(parent).transform()) << c.seat;
     Vec3 seatAt = room.object(c.seat).transform().position();
-    if (c.placed) EXPECT_TRUE(near(t.localPosition(), c.local)) << c.seat;
-    else EXPECT_TRUE(near(t.position(), {seatAt.x, seatAt.y + 0.5f, t.position().z}, 0.01f)) << c.seat;
+    Vec3 expected = c.placed ? c.local : Vec3{seatAt.x, seatAt.y + 0.5f, t.position().z};
+    EXPECT_TRUE(closeTo(c.placed ? t.localPosition() : t.position(), expected, c.placed ? 0.5f : 0.01f)) << c.seat;
     EXPECT_FLOAT_EQ(t.localScale().x, c.scaleOne ? 1.0f : 0.8f) << c.seat;
     if (std::string(c.seat) == "CsaLeft") {
       EXPECT_FLOAT_EQ(t.localRotation(), 0) << c.seat;
@@ -96,7 +96,7 @@ TEST(PlayerSittingController, ItSleepsInABedAndWakesAsSoonAsItIsCarriedOut) {
   ASSERT_TRUE(p.isSleeping);
   EXPECT_EQ(room.carried(), nullptr) << "neither the sleeper nor the bed follows the finger";
   EXPECT_EQ(room.object("Grandpa").transform().parent(), &room.object("Bed").transform());
-  EXPECT_TRUE(near(room.object("Grandpa").transform().localPosition(), p.myBedPosition));
+  EXPECT_TRUE(closeTo(room.object("Grandpa").transform().localPosition(), p.myBedPosition));
   room.h.release();
   for (int frame = 0; frame < 120; ++frame) {
     room.h.step();
