@@ -112,7 +112,10 @@ void PhotoAlbum::lateUpdate() {
 bool PhotoAlbum::isOpen() const { return panel && panel->activeInHierarchy(); }
 
 std::vector<std::filesystem::path> PhotoAlbum::findPictures() {
-  auto entries = engine::Files::inDataFolder().listFolder(kFolder);
+  engine::Files files = engine::Files::inDataFolder();
+  // Before the first picture there is no folder: an empty album, not a fault.
+  if (!files.exists(kFolder)) return {};
+  auto entries = files.listFolder(kFolder);
   if (!entries) return {};
   std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> found;
   for (const engine::FolderEntry& entry : *entries) {

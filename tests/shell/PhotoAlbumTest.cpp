@@ -94,6 +94,7 @@ TEST_F(Album, WithoutPicturesItSaysHowToTakeOne) {
   openAlbum();
   EXPECT_TRUE(active("AlbumCanvas/Album/Card/Empty"));
   EXPECT_TRUE(thumbnails().empty());
+  EXPECT_TRUE(h.errors().empty()) << "no folder yet is no fault";
 }
 
 TEST_F(Album, ManyPicturesScrollInBigThumbnails) {
