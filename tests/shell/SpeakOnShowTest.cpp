@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/testing/ContentChecker.h"
@@ -141,12 +143,18 @@ TEST(SpeakOnShow, AchievementBannersCheerAndNameNoClipThatIsMissing) {
   h.loadScene("3.WashRoom");
   h.addObjects(R"({"objects": [{"template": "AchievementsOverlay"}]})");
   h.step();
-  AchievementUpdater::addProgress("fish", 25);
-  h.advance(2.5f);
-  EXPECT_EQ(shelltest::timesPlayed("yay"), 1) << "the progress banner is silent";
-  AchievementUpdater::addProgress("fish", 1000);
-  h.advance(2.5f);
-  EXPECT_EQ(shelltest::timesPlayed("well_done"), 1) << "the unlock banner is silent";
+  // Each banner shows for 2 s, and its cheer is heard to the end within them.
+  for (const auto& [progress, banner, cheer] :
+       {std::tuple{25.0f, "ProgressBanner", "yay"}, {1000.0f, "UnlockBanner", "well_done"}}) {
+    SCOPED_TRACE(banner);
+    AchievementUpdater::addProgress("fish", progress);
+    auto& shown = h.object(std::string("AchievementsOverlay/") + banner);
+    while (!shown.activeSelf()) h.step();
+    double shownAt = h.world().time().time;
+    h.advance(2.5f);
+    ASSERT_EQ(shelltest::timesPlayed(cheer), 1) << "the banner is silent";
+    EXPECT_LE(firstPlayed(cheer) + duration(cheer), shownAt + 2) << "the banner hides mid-word";
+  }
   for (const auto& e : h.errors()) EXPECT_EQ(e.find("no clip"), std::string::npos) << e;
 }
 
