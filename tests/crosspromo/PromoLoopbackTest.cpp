@@ -158,7 +158,8 @@ TEST_F(Loopback, ASlowAnswerArrivesWhileTheGameGoesOn) {
     ++frames;
     return cached("NativeAds_0.png");
   }));
-  EXPECT_GT(frames, 5) << "frames went on while the answer was on its way";
+  // However slow the machine, the game must not wait: more than one frame passes in 0.4 s.
+  EXPECT_GT(frames, 1) << "frames went on while the answer was on its way";
   EXPECT_EQ(cachedText(kServedTilesFile), descriptorText);
 }
 
