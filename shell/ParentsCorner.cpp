@@ -1,6 +1,7 @@
 #include "shell/ParentsCorner.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
+#include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
 #include "shell/SceneMemory.h"
 #include "shell/SoundSettings.h"
@@ -28,10 +30,18 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->setActive(active);
 }
 
-// "3.WashRoom" → "WashRoom".
+// "3.WashRoom" → "Wash Room", "5.GardenScene" → "Garden": the words a parent reads.
 std::string shownName(const std::string& scene) {
   size_t dot = scene.find('.');
-  return dot == std::string::npos ? scene : scene.substr(dot + 1);
+  std::string name = dot == std::string::npos ? scene : scene.substr(dot + 1);
+  constexpr std::string_view kSuffix = "Scene";
+  if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) name.resize(name.size() - kSuffix.size());
+  std::string words;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (i > 0 && std::isupper(static_cast<unsigned char>(name[i]))) words += ' ';
+    words += name[i];
+  }
+  return words;
 }
 
 }  // namespace
@@ -159,6 +169,7 @@ void ParentsCorner::resetProgress() {
     store.deleteKey(key);
     ++forgotten;
   }
+  CollectableStar::counter = -1;  // the star bar of this run starts empty too
   engine::log("parents: all progress reset (" + std::to_string(forgotten) + " values forgotten)");
 }
 

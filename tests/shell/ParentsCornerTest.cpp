@@ -12,6 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/testing/FakeOutside.h"
 #include "engine/testing/Harness.h"
+#include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
 #include "shell/ParentsCorner.h"
 #include "shell/SceneMemory.h"
@@ -147,7 +148,7 @@ TEST_F(ParentsCornerTest, TidiesUpTheChosenPlaceOnly) {
   h.prefs().setString(SceneMemory::keyOf("3.WashRoom"), "{}");
   h.prefs().setString(SceneMemory::keyOf(list.back()), "{}");
   EXPECT_EQ(corner().chosenScene(), "3.WashRoom");
-  EXPECT_EQ(h.object(std::string(kCard) + "Scene/Name").getComponent<engine::Text>()->text, "WashRoom");
+  EXPECT_EQ(h.object(std::string(kCard) + "Scene/Name").getComponent<engine::Text>()->text, "Wash Room");
   press("Previous");
   EXPECT_EQ(corner().chosenScene(), list.back()) << "the choice goes round";
   press("Next");
@@ -185,11 +186,13 @@ TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
   corner().ConfirmReset();
   EXPECT_TRUE(h.prefs().hasKey("Coins")) << "only an answered question resets";
 
+  CollectableStar::counter = 3;
   press("Reset");
   h.tapObject(confirmation + "/Card/Yes");
   EXPECT_FALSE(active(confirmation));
   for (const auto& key : progress) EXPECT_FALSE(h.prefs().hasKey(key)) << key;
   for (const auto& key : kept) EXPECT_TRUE(h.prefs().hasKey(key)) << key;
+  EXPECT_EQ(CollectableStar::counter, -1) << "the star bar is empty again";
   EXPECT_TRUE(active(std::string(kCard) + "Done"));
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
