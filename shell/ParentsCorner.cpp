@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
@@ -46,7 +47,10 @@ std::string shownName(const std::string& scene) {
 
 }  // namespace
 
+engine::Ref<ParentsCorner> ParentsCorner::instance_;
+
 void ParentsCorner::awake() {
+  instance_ = this;
   const auto& list = engine::world().buildList();
   for (size_t i = kFirstPlayScene; i < list.size(); ++i)
     if (list[i] != kLoadingScene) scenes_.push_back(list[i]);
@@ -54,6 +58,14 @@ void ParentsCorner::awake() {
   setActive(confirmation, false);
   setActive(done, false);
   if (versionText) versionText->text = std::string("Version ") + TOVENDALE_VERSION;
+}
+
+void ParentsCorner::update() { gateWasOpen_ = ParentalGate::instance && ParentalGate::instance->isOpen(); }
+
+void ParentsCorner::lateUpdate() {
+  if (!isOpen() || gateWasOpen_ || !engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
+  if (confirmation && confirmation->activeSelf()) return CancelReset();
+  Close();
 }
 
 void ParentsCorner::Open() {
@@ -77,6 +89,8 @@ void ParentsCorner::Close() {
 }
 
 bool ParentsCorner::isOpen() const { return panel && panel->activeSelf(); }
+
+bool ParentsCorner::anyOpen() { return instance_ && instance_->isOpen(); }
 
 const std::string& ParentsCorner::chosenScene() const {
   static const std::string none;

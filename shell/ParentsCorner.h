@@ -23,6 +23,9 @@ class ParentsCorner : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> hideWhileOpen;
 
   void awake() override;
+  // The back key closes the reset question, else the panel; a gate open above it goes first.
+  void update() override;
+  void lateUpdate() override;
 
   void Open();  // through the gate
   void Close();
@@ -39,6 +42,8 @@ class ParentsCorner : public engine::Behaviour {
   void CancelReset();
 
   bool isOpen() const;
+  // Whether the corner of the current scene is open (the menu's back key leaves it alone).
+  static bool anyOpen();
   // The play scene the tidy-up is for.
   const std::string& chosenScene() const;
 
@@ -57,4 +62,6 @@ class ParentsCorner : public engine::Behaviour {
 
   std::vector<std::string> scenes_;  // the play scenes of the build list
   size_t chosen_ = 0;
+  static engine::Ref<ParentsCorner> instance_;
+  bool gateWasOpen_ = false;  // at this frame's update, before the gate's own back key
 };

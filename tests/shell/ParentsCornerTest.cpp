@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/testing/FakeOutside.h"
@@ -195,6 +196,33 @@ TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
   EXPECT_EQ(CollectableStar::counter, -1) << "the star bar is empty again";
   EXPECT_TRUE(active(std::string(kCard) + "Done"));
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(ParentsCornerTest, TheBackKeyClosesTheQuestionThenTheCornerAndNothingElse) {
+  openMenu();
+  openTheCorner();
+  press("Reset");
+  h.key(engine::Key::Escape);
+  EXPECT_FALSE(active("Canvas/ParentsCorner/Panel/Confirmation"));
+  EXPECT_TRUE(corner().isOpen());
+  auto nothingElse = [&] {
+    EXPECT_FALSE(active("ServicesCanvas/RateUsPanel"));
+    EXPECT_FALSE(active("ServicesCanvas/ExitPanel"));
+  };
+  nothingElse();
+  h.key(engine::Key::Escape);
+  EXPECT_FALSE(corner().isOpen());
+  nothingElse();
+
+  engine::settings().set("parentalGate", "true");
+  auto& gate = h.component<ParentalGate>("ParentalGate");
+  h.tapObject("Canvas/ParentsCorner/Open");
+  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(gate.rightAnswer()));
+  press("Policy");
+  ASSERT_TRUE(gate.isOpen()) << "the whole policy is outside the game";
+  h.key(engine::Key::Escape);
+  EXPECT_FALSE(gate.isOpen());
+  EXPECT_TRUE(corner().isOpen()) << "one press closes one thing";
 }
 
 TEST_F(ParentsCornerTest, ShowsThePrivacyTextAndTheVersion) {
