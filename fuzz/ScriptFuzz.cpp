@@ -2,43 +2,27 @@
 // menu for a few seconds of game time.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/platform/DataFolder.h"
+#include "fuzz/FuzzWorld.h"
 
 namespace {
 
 constexpr int kFrames = 180;
 
-void quietOnce() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::logging::setCapacity(64);
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "tovendale-fuzz-data";
-  std::filesystem::create_directories(data);
-  engine::setDataFolder(data);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  quietOnce();
+  prepareFuzzProcess();
   app::ParsedScript script = app::parseScript(std::string(reinterpret_cast<const char*>(bytes), size), "fuzz.txt");
   if (!script.error.empty()) return 0;
   // Files are written only where a person asked for them, never where the fuzzer says.
   std::erase_if(script.commands, [](const app::ScriptCommand& c) {
     return c.kind == app::ScriptCommand::Dump || c.kind == app::ScriptCommand::Screenshot;
   });
-  engine::WorldConfig config;
-  config.headless = true;
-  config.backgroundLoads = false;
-  engine::World world(config);
+  engine::World world(fuzzWorldConfig());
   world.loadSceneNow("1.MainMenu");
   app::ScriptPlayer player(script, world);
   for (int i = 0; i < kFrames && !player.finished(); ++i) {

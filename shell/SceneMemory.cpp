@@ -42,6 +42,8 @@ void SceneMemory::input() {
     restoredScene_ = w.sceneName();
     nextStoreSeconds_ = w.time().time + kStoreEverySeconds;
     if (!remembers()) return;
+    // The scene as new: what is stored later is only what the child changed from it.
+    baseline_ = takeSnapshot(w);
     std::string text = engine::prefs().getString(keyOf(w.sceneName()));
     if (text.empty()) return;
     std::string error;
@@ -65,12 +67,14 @@ void SceneMemory::sceneUnloading() {
   store();
   storeInFrames_ = -1;
   restoredScene_.clear();  // a scene loaded again (a restart button) comes back as left too
+  baseline_ = engine::Json();
 }
 
 void SceneMemory::store() {
   storeInFrames_ = -1;
   if (!remembers()) return;
-  std::string text = takeSnapshot(world()).dump();
+  if (baseline_.is_null()) baseline_ = takeSnapshot(world());
+  std::string text = changesSince(baseline_, takeSnapshot(world())).dump();
   const std::string key = keyOf(world().sceneName());
   if (engine::prefs().getString(key) != text) engine::prefs().setString(key, text);
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/Json.h"
 #include "engine/core/System.h"
 
 class SceneMemory : public engine::System {
@@ -30,6 +31,7 @@ class SceneMemory : public engine::System {
   void store();
 
   std::string restoredScene_;
+  engine::Json baseline_;        // the scene as it was loaded, before it was put back
   int storeInFrames_ = -1;       // frames left until the next store; -1: none due
   double nextStoreSeconds_ = 0;  // game time of the next store while playing
 };

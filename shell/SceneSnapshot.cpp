@@ -1,14 +1,12 @@
 #include "shell/SceneSnapshot.h"
 
 #include <map>
-#include <set>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/physics/Rigidbody2D.h"
 
 using namespace engine;
 
@@ -28,20 +26,14 @@ bool readVec3(const Json& j, Vec3& out) {
   return true;
 }
 
-// Objects with a body and everything below them, once each, in creation order.
-std::vector<GameObject*> movables(const World& world) {
-  std::set<GameObject*> chosen;
+// The scene's own objects (what its file placed; not those that live across scenes), in
+// creation order.
+std::vector<GameObject*> sceneObjects(const World& world) {
   std::vector<GameObject*> out;
-  std::vector<Transform*> stack;
-  for (auto* body : world.findObjectsOfType<Rigidbody2D>(true)) stack.push_back(&body->transform());
-  while (!stack.empty()) {
-    Transform* t = stack.back();
-    stack.pop_back();
-    if (!chosen.insert(&t->gameObject()).second) continue;
-    for (Transform* child : t->children()) stack.push_back(child);
+  for (GameObject* go : world.objects()) {
+    const Transform* root = go->transform().root();
+    if (!go->origin.empty() && !go->destroyRequested() && !root->gameObject().persistent()) out.push_back(go);
   }
-  for (GameObject* go : world.objects())
-    if (chosen.count(go) && !go->origin.empty() && !go->destroyRequested()) out.push_back(go);
   return out;
 }
 
@@ -99,7 +91,7 @@ void restoreComponents(World& world, GameObject& go, const Json& saved) {
 
 Json takeSnapshot(const World& world) {
   Json objects = Json::array();
-  for (GameObject* go : movables(world)) {
+  for (GameObject* go : sceneObjects(world)) {
     const Transform& t = go->transform();
     const Transform* parent = t.parent();
     objects.push_back({{"origin", go->origin},
@@ -147,4 +139,15 @@ int restoreSnapshot(World& world, const Json& snapshot) {
   }
   for (auto [go, entry] : restored) restoreComponents(world, *go, entry->value("components", Json::array()));
   return int(restored.size());
+}
+
+Json changesSince(const Json& before, const Json& now) {
+  std::map<std::string, const Json*> was;
+  for (const Json& entry : before.value("objects", Json::array())) was.emplace(textOf(entry, "origin"), &entry);
+  Json changed = Json::array();
+  for (const Json& entry : now.value("objects", Json::array())) {
+    auto it = was.find(textOf(entry, "origin"));
+    if (it == was.end() || *it->second != entry) changed.push_back(entry);
+  }
+  return {{"version", 1}, {"scene", now.value("scene", Json(""))}, {"objects", std::move(changed)}};
 }

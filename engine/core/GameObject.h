@@ -28,6 +28,8 @@ class GameObject : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Whether it survives scene changes (see World::dontDestroyOnLoad).
+  bool persistent() const { return persistent_; }
   void setActive(bool active);
 
   Transform& transform() const { return *transform_; }
