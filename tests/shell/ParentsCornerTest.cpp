@@ -16,6 +16,7 @@
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
 #include "shell/ParentsCorner.h"
+#include "shell/PhotoAlbum.h"
 #include "shell/SceneMemory.h"
 #include "shell/SoundSettings.h"
 
@@ -53,6 +54,8 @@ TEST_F(ParentsCornerTest, OpensOnlyThroughTheGateAndItsSwitchesAreStored) {
   h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(gate.rightAnswer()));
   ASSERT_TRUE(corner().isOpen());
   EXPECT_FALSE(active("ServicesCanvas/buttons")) << "nothing of the menu sits above the panel";
+  h.tap({960 + 540, 540 - 420});  // where the album's button is, under the card
+  EXPECT_FALSE(PhotoAlbum::instance && PhotoAlbum::instance->isOpen());
   EXPECT_TRUE(active(std::string(kCard) + "Gate/On"));
   EXPECT_FALSE(active(std::string(kCard) + "Memory/On"));
 
