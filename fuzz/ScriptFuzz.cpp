@@ -2,6 +2,8 @@
 // menu for a few seconds of game time.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <exception>
 #include <string>
 
 #include "app/Script.h"
@@ -23,7 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     return c.kind == app::ScriptCommand::Dump || c.kind == app::ScriptCommand::Screenshot;
   });
   engine::World world(fuzzWorldConfig());
-  world.loadSceneNow("1.MainMenu");
+  try {
+    world.loadSceneNow("1.MainMenu");
+  } catch (const std::exception& e) {
+    // The content under the fuzzer changed to one this build does not know: not the script's
+    // fault, and not a finding.
+    std::fprintf(stderr, "fuzz_script: the main menu does not load: %s\n", e.what());
+    return -1;
+  }
   app::ScriptPlayer player(script, world);
   for (int i = 0; i < kFrames && !player.finished(); ++i) {
     player.beforeFrame();

@@ -95,7 +95,7 @@ TEST(LoadingScreen, ContinuesByItselfFifteenSecondsAfterTapToContinue) {
 }
 
 // The real loading screen, played through: while it waits something moves, and the prompt is
-// a pulsing finger that says "tap!" and says it again.
+// read out, then a pulsing finger says "tap!" again and again.
 TEST(LoadingScreen, TheWaitIsAliveAndThePromptPulsesAndSpeaks) {
   Harness h({.backgroundLoads = false});
   h.loadScene("4.Loading");
@@ -107,7 +107,9 @@ TEST(LoadingScreen, TheWaitIsAliveAndThePromptPulsesAndSpeaks) {
   int saidBefore = shelltest::timesPlayed("tap");
   h.advance(4.2f);
   ASSERT_TRUE(h.object("Canvas/Screen/TapToContinue").activeSelf());
-  EXPECT_EQ(shelltest::timesPlayed("tap"), saidBefore + 1) << "the prompt is not said";
+  h.step();
+  EXPECT_EQ(shelltest::timesPlayed("say_tap_to_play"), 1) << "the prompt is not read out";
+  EXPECT_EQ(shelltest::timesPlayed("tap"), saidBefore) << "the finger talks over the prompt";
   float smallest = 10, largest = 0;
   for (int frame = 0; frame < 60; ++frame, h.step()) {
     float s = h.object("Canvas/Screen/TapToContinue/Finger").transform().localScale().x;
@@ -116,5 +118,6 @@ TEST(LoadingScreen, TheWaitIsAliveAndThePromptPulsesAndSpeaks) {
   }
   EXPECT_GT(largest - smallest, 0.15f) << "the finger does not pulse";
   h.advance(2.5f);
-  EXPECT_EQ(shelltest::timesPlayed("tap"), saidBefore + 2) << "the prompt is said once only";
+  EXPECT_EQ(shelltest::timesPlayed("tap"), saidBefore + 1) << "the finger does not say tap";
+  EXPECT_EQ(shelltest::timesPlayed("say_tap_to_play"), 1) << "the prompt is read out more than once";
 }

@@ -38,6 +38,8 @@ class SceneFolder {
   }
   ~SceneFolder() { std::filesystem::remove_all(dir_); }
   const std::filesystem::path& dir() const { return dir_; }
+  // Adds the clips of a sound descriptor (JSON text), for the harnesses made after.
+  void addSounds(const std::string& descriptor) { write("sounds/extra.json", descriptor); }
 
  private:
   void write(const std::string& file, const std::string& text) { std::ofstream(dir_ / file) << text; }
