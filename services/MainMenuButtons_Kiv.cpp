@@ -8,6 +8,7 @@
 #include "services/GeneralScript.h"
 #include "services/ParentalGate.h"
 #include "services/ServiceLinks.h"
+#include "shell/ParentsCorner.h"
 #include "shell/PhotoAlbum.h"
 
 namespace {
@@ -39,6 +40,7 @@ void MainMenuButtons_Kiv::start() {
 void MainMenuButtons_Kiv::update() {
   if (!engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
   if (ParentalGate::instance && ParentalGate::instance->isOpen()) return;
+  if (ParentsCorner::anyOpen()) return;  // the corner closes itself
   if (PhotoAlbum::instance && PhotoAlbum::instance->isOpen()) return;  // the album takes it
   if (ispanel) {
     ClosePanel();

@@ -6,13 +6,15 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 
 engine::Ref<ParentalGate> ParentalGate::instance;
 
 namespace {
 constexpr int kAnswers = 4;
-}
+constexpr const char* kParentsChoice = "ParentalGate";
+}  // namespace
 
 void ParentalGate::awake() {
   instance = this;
@@ -26,13 +28,21 @@ void ParentalGate::lateUpdate() {
 }
 
 void ParentalGate::pass(std::function<void()> action) {
-  if (!engine::settings().flag("parentalGate", true)) return action();
+  if (!isOn()) return action();
   if (!instance) {
     engine::logError("gate", "no parental gate in this scene: the action stays in the game");
     return;
   }
   instance->Open(std::move(action));
 }
+
+bool ParentalGate::isOn() {
+  int choice = engine::prefs().getInt(kParentsChoice, -1);
+  if (choice == 0 || choice == 1) return choice == 1;
+  return engine::settings().flag("parentalGate", true);
+}
+
+void ParentalGate::setOn(bool on) { engine::prefs().setInt(kParentsChoice, on ? 1 : 0); }
 
 void ParentalGate::Open(std::function<void()> action) {
   pending_ = std::move(action);

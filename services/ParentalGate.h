@@ -2,7 +2,8 @@
 // the privacy policy, sharing): a grown-up solves a multiplication by picking its answer,
 // written in words, out of four; a child who cannot yet read and multiply cannot guess it.
 // A new task is drawn every time and after every wrong answer; Cancel goes back to the
-// game. The setting "parentalGate" (default on) turns it off.
+// game. A parent turns it off or on in the parents' corner (preference "ParentalGate": 1 on,
+// 0 off); until they choose, the setting "parentalGate" (default on) decides.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,8 @@ class ParentalGate : public engine::Behaviour {
   // Runs `action` once the gate is passed (at once when the gate is off). Without a gate in
   // the scene the action is refused: nothing leaves the game unguarded.
   static void pass(std::function<void()> action);
+  static bool isOn();
+  static void setOn(bool on);
 
   void Open(std::function<void()> action);
   void Answer(int index);

@@ -56,7 +56,8 @@ bool AudioSource::isPlaying() const {
 
 float AudioSource::effectiveVolume() const {
   if (mute || !(volume > 0)) return 0;
-  return volume > 1 ? 1 : volume;
+  AudioSystem* audio = systemOf(*this);
+  return (volume > 1 ? 1 : volume) * (audio ? audio->masterVolume() : 1);
 }
 
 void AudioSource::onEnable() {

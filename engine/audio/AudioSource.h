@@ -27,7 +27,8 @@ class AudioSource : public Component {
   void stop();
   // True while the clip sounds: its duration after play(), or until stopped when looping.
   bool isPlaying() const;
-  // The volume the mixer uses now: 0 when muted, else `volume` within 0..1.
+  // The volume the mixer uses now: 0 when muted, else `volume` within 0..1 times the
+  // world's master volume.
   float effectiveVolume() const;
   // The mixer voice of the latest play; empty before the first.
   VoiceId voice() const { return voice_; }

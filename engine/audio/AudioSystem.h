@@ -47,6 +47,11 @@ class AudioSystem final : public System {
   // Writes a log line "sound: <clip> on <path>" for every play from now on.
   void setTrace(bool on) { trace_ = on; }
 
+  // The level every source's volume is scaled by (0..1; the parents' volume and mute).
+  // Playing voices follow at the next animate.
+  void setMasterVolume(float level);
+  float masterVolume() const { return master_; }
+
   void animate(float seconds) override;
   void componentDestroyed(Component& c) override;
 
@@ -59,6 +64,7 @@ class AudioSystem final : public System {
   std::deque<PlayedSound> played_;
   double clockSeconds_ = 0;
   bool trace_ = false;
+  float master_ = 1;
 };
 
 // The current world's audio system.

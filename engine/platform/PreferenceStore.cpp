@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -57,6 +58,7 @@ constexpr const char* kGet = "SELECT value FROM prefs WHERE key = ?1 AND kind = 
 constexpr const char* kHas = "SELECT 1 FROM prefs WHERE key = ?1";
 constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kEraseAll = "DELETE FROM prefs";
+constexpr const char* kKeys = "SELECT key FROM prefs";
 // Columns of an existing prefs table, and how many of them are ours (NULL when there is no table).
 constexpr const char* kShape = "SELECT count(*), sum(name IN ('key', 'kind', 'value')) FROM pragma_table_info('prefs')";
 
@@ -409,6 +411,26 @@ struct PreferenceStore::Impl {
     else if (rc != SQLITE_DONE) report("cannot read", key);
   }
 
+  std::vector<std::string> allKeys() {
+    if (!pending.empty()) store(kFrameBusyMilliseconds);
+    std::set<std::string> found;
+    if (reconnect()) {
+      Statement all;
+      int rc = all.prepare(db, kKeys);
+      while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = stepRetrying(all.get());
+        if (rc == SQLITE_ROW) found.emplace(reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0)));
+      }
+      if (rc != SQLITE_DONE) report("cannot list", "*");
+    }
+    for (const Change& change : pending) {
+      if (change.kind == Change::EraseAll) found.clear();
+      else if (change.kind == Change::Erase) found.erase(change.key);
+      else found.insert(change.key);
+    }
+    return {found.begin(), found.end()};
+  }
+
   bool holds(std::string_view key) {
     if (!pending.empty()) store(kFrameBusyMilliseconds);
     const Change* change = nullptr;
@@ -474,6 +496,8 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view de
 }
 
 bool PreferenceStore::hasKey(std::string_view key) const { return impl_->holds(key); }
+
+std::vector<std::string> PreferenceStore::keys() const { return impl_->allKeys(); }
 
 void PreferenceStore::deleteKey(std::string_view key) { impl_->submit({Change::Erase, std::string(key), {}, 0, {}}); }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -42,6 +43,8 @@ class PreferenceStore {
   std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
   // True when `key` holds a value of any kind.
   bool hasKey(std::string_view key) const;
+  // Every key that holds a value, in key order; changes still waiting for the file count.
+  std::vector<std::string> keys() const;
   // Forgets `key`; nothing happens when it is absent.
   void deleteKey(std::string_view key);
   // Forgets every key.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
@@ -58,6 +59,25 @@ TEST(PreferenceStoreLock, AWriteDuringAnotherProgramsTransactionIsKeptReadBackAn
   EXPECT_EQ(store.waitingChanges(), 0u);
   EXPECT_EQ(other.stored("Coins"), 3) << "stored in order: the last write wins";
   EXPECT_EQ(store.getInt("Coins"), 3);
+}
+
+TEST(PreferenceStoreLock, TheKeysListTheFilesAndTheWaitingChanges) {
+  test::TempFolder folder;
+  PreferenceStore store(folder.path());
+  store.setInt("Coins", 1);
+  store.setString("Name", "Mia");
+  store.setFloat("Volume", 0.5f);
+  EXPECT_EQ(store.keys(), (std::vector<std::string>{"Coins", "Name", "Volume"}));
+  Other other(store.file());
+  other.run("BEGIN EXCLUSIVE");
+  store.deleteKey("Name");
+  store.setInt("Stars", 2);
+  ASSERT_GT(store.waitingChanges(), 0u);
+  EXPECT_EQ(store.keys(), (std::vector<std::string>{"Coins", "Stars", "Volume"}));
+  store.deleteAll();
+  store.setInt("Gift", 1);
+  EXPECT_EQ(store.keys(), (std::vector<std::string>{"Gift"}));
+  other.run("COMMIT");
 }
 
 TEST(PreferenceStoreLock, AFileLockedAtOpenIsUsedOnceItIsFreeWithTheChangesMadeMeanwhile) {

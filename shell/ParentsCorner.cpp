@@ -1,0 +1,216 @@
+#include "shell/ParentsCorner.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PreferenceStore.h"
+#include "rewards/CollectableStar.h"
+#include "services/ParentalGate.h"
+#include "shell/SceneMemory.h"
+#include "shell/SoundSettings.h"
+
+namespace {
+
+constexpr int kFirstPlayScene = 3;
+constexpr std::string_view kLoadingScene = "4.Loading";
+constexpr float kVolumeStep = 0.2f;
+
+// What the install, the services and the parents keep when the child's progress goes.
+constexpr std::array<std::string_view, 13> kKeptKeys = {
+    "StartDate", "AlreadyStarted", "updateCounter", "Show_Kiv",          "privacy",      "PrivacyPolicy", "rateus",
+    "AppRate",   "ratePopupCount", "ParentalGate",  "RememberWhereLeft", "MasterVolume", "MasterMute"};
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
+// "3.WashRoom" → "Wash Room", "5.GardenScene" → "Garden": the words a parent reads.
+std::string shownName(const std::string& scene) {
+  size_t dot = scene.find('.');
+  std::string name = dot == std::string::npos ? scene : scene.substr(dot + 1);
+  constexpr std::string_view kSuffix = "Scene";
+  if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) name.resize(name.size() - kSuffix.size());
+  std::string words;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (i > 0 && std::isupper(static_cast<unsigned char>(name[i]))) words += ' ';
+    words += name[i];
+  }
+  return words;
+}
+
+}  // namespace
+
+engine::Ref<ParentsCorner> ParentsCorner::instance_;
+
+void ParentsCorner::awake() {
+  instance_ = this;
+  const auto& list = engine::world().buildList();
+  for (size_t i = kFirstPlayScene; i < list.size(); ++i)
+    if (list[i] != kLoadingScene) scenes_.push_back(list[i]);
+  setActive(panel, false);
+  setActive(confirmation, false);
+  setActive(done, false);
+  if (versionText) versionText->text = std::string("Version ") + TOVENDALE_VERSION;
+}
+
+void ParentsCorner::update() { gateWasOpen_ = ParentalGate::instance && ParentalGate::instance->isOpen(); }
+
+void ParentsCorner::lateUpdate() {
+  if (!isOpen() || gateWasOpen_ || !engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
+  if (confirmation && confirmation->activeSelf()) return CancelReset();
+  Close();
+}
+
+void ParentsCorner::Open() {
+  engine::Ref<ParentsCorner> self(this);
+  ParentalGate::pass([self] {
+    if (self) self->show();
+  });
+}
+
+void ParentsCorner::show() {
+  setActive(panel, true);
+  setActive(confirmation, false);
+  setActive(done, false);
+  for (auto& object : hideWhileOpen) setActive(object, false);
+  refresh();
+}
+
+void ParentsCorner::Close() {
+  setActive(panel, false);
+  for (auto& object : hideWhileOpen) setActive(object, true);
+}
+
+bool ParentsCorner::isOpen() const { return panel && panel->activeSelf(); }
+
+bool ParentsCorner::anyOpen() { return instance_ && instance_->isOpen(); }
+
+const std::string& ParentsCorner::chosenScene() const {
+  static const std::string none;
+  return scenes_.empty() ? none : scenes_[chosen_];
+}
+
+void ParentsCorner::refresh() {
+  setActive(gateOn, ParentalGate::isOn());
+  setActive(memoryOn, SceneMemory::isOn());
+  setActive(muteOn, SoundSettings::muted());
+  if (sceneName) sceneName->text = shownName(chosenScene());
+  if (volumeText) volumeText->text = std::to_string(static_cast<int>(std::lround(SoundSettings::volume() * 100))) + "%";
+}
+
+void ParentsCorner::SwitchGate() {
+  ParentalGate::setOn(!ParentalGate::isOn());
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::SwitchMemory() {
+  SceneMemory::setOn(!SceneMemory::isOn());
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::NextScene() {
+  if (!scenes_.empty()) chosen_ = (chosen_ + 1) % scenes_.size();
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::PreviousScene() {
+  if (!scenes_.empty()) chosen_ = (chosen_ + scenes_.size() - 1) % scenes_.size();
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::TidyUp() {
+  if (scenes_.empty()) return;
+  SceneMemory::tidyUp(chosenScene());
+  engine::log("parents: " + chosenScene() + " is tidied up");
+  setActive(done, true);
+}
+
+void ParentsCorner::changeVolume(float step) {
+  // Whole steps, so that five presses always reach silence or full sound.
+  float level = std::round((SoundSettings::volume() + step) / kVolumeStep) * kVolumeStep;
+  SoundSettings::setVolume(level);
+  if (SoundSettings::muted() && step > 0) SoundSettings::setMuted(false);
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::Louder() { changeVolume(kVolumeStep); }
+void ParentsCorner::Softer() { changeVolume(-kVolumeStep); }
+
+void ParentsCorner::SwitchMute() {
+  SoundSettings::setMuted(!SoundSettings::muted());
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::AskReset() {
+  setActive(done, false);
+  setActive(confirmation, true);
+}
+
+void ParentsCorner::CancelReset() { setActive(confirmation, false); }
+
+void ParentsCorner::ConfirmReset() {
+  if (!confirmation || !confirmation->activeSelf()) return;  // only an answered question resets
+  resetProgress();
+  setActive(confirmation, false);
+  setActive(done, true);
+  refresh();
+}
+
+bool ParentsCorner::keptOnReset(const std::string& key) {
+  for (std::string_view kept : kKeptKeys)
+    if (key == kept) return true;
+  return false;
+}
+
+void ParentsCorner::resetProgress() {
+  engine::PreferenceStore& store = engine::prefs();
+  int forgotten = 0;
+  for (const std::string& key : store.keys()) {
+    if (keptOnReset(key)) continue;
+    store.deleteKey(key);
+    ++forgotten;
+  }
+  CollectableStar::counter = -1;  // the star bar of this run starts empty too
+  engine::log("parents: all progress reset (" + std::to_string(forgotten) + " values forgotten)");
+}
+
+void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
+  t.field("panel", &ParentsCorner::panel)
+      .field("confirmation", &ParentsCorner::confirmation)
+      .field("done", &ParentsCorner::done)
+      .field("gateOn", &ParentsCorner::gateOn)
+      .field("memoryOn", &ParentsCorner::memoryOn)
+      .field("muteOn", &ParentsCorner::muteOn)
+      .field("sceneName", &ParentsCorner::sceneName)
+      .field("volumeText", &ParentsCorner::volumeText)
+      .field("versionText", &ParentsCorner::versionText)
+      .field("hideWhileOpen", &ParentsCorner::hideWhileOpen)
+      .method("Open", &ParentsCorner::Open)
+      .method("Close", &ParentsCorner::Close)
+      .method("SwitchGate", &ParentsCorner::SwitchGate)
+      .method("SwitchMemory", &ParentsCorner::SwitchMemory)
+      .method("NextScene", &ParentsCorner::NextScene)
+      .method("PreviousScene", &ParentsCorner::PreviousScene)
+      .method("TidyUp", &ParentsCorner::TidyUp)
+      .method("Louder", &ParentsCorner::Louder)
+      .method("Softer", &ParentsCorner::Softer)
+      .method("SwitchMute", &ParentsCorner::SwitchMute)
+      .method("AskReset", &ParentsCorner::AskReset)
+      .method("ConfirmReset", &ParentsCorner::ConfirmReset)
+      .method("CancelReset", &ParentsCorner::CancelReset);
+}
+
+TOVENDALE_COMPONENT(ParentsCorner);

@@ -1,0 +1,67 @@
+// ParentsCorner — the grown-ups' panel of the main menu, opened through the parental gate:
+// the gate and remember-where-left switches, tidying up one play scene, the game's volume
+// and mute, resetting all progress (after a confirmation that says what goes), the privacy
+// text and the game's version.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ReflectionFwd.h"
+#include "engine/ui/Text.h"
+
+class ParentsCorner : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> panel;
+  engine::Ref<engine::GameObject> confirmation;  // the reset question
+  engine::Ref<engine::GameObject> done;          // shown after a tidy-up or a reset
+  // Each switch shows its mark while on.
+  engine::Ref<engine::GameObject> gateOn, memoryOn, muteOn;
+  engine::Ref<engine::Text> sceneName, volumeText, versionText;
+  // Buttons of other canvases that would sit above the panel; hidden while it is open.
+  std::vector<engine::Ref<engine::GameObject>> hideWhileOpen;
+
+  void awake() override;
+  // The back key closes the reset question, else the panel; a gate open above it goes first.
+  void update() override;
+  void lateUpdate() override;
+
+  void Open();  // through the gate
+  void Close();
+  void SwitchGate();
+  void SwitchMemory();
+  void NextScene();
+  void PreviousScene();
+  void TidyUp();
+  void Louder();
+  void Softer();
+  void SwitchMute();
+  void AskReset();
+  void ConfirmReset();
+  void CancelReset();
+
+  bool isOpen() const;
+  // Whether the corner of the current scene is open (the menu's back key leaves it alone).
+  static bool anyOpen();
+  // The play scene the tidy-up is for.
+  const std::string& chosenScene() const;
+
+  // Forgets the child's progress: every key but the install and service keys and the
+  // parents' own settings.
+  static void resetProgress();
+  // Whether `key` survives a reset.
+  static bool keptOnReset(const std::string& key);
+
+  static void reflect(engine::TypeInfo<ParentsCorner>& t);
+
+ private:
+  void show();
+  void refresh();
+  void changeVolume(float step);
+
+  std::vector<std::string> scenes_;  // the play scenes of the build list
+  size_t chosen_ = 0;
+  static engine::Ref<ParentsCorner> instance_;
+  bool gateWasOpen_ = false;  // at this frame's update, before the gate's own back key
+};

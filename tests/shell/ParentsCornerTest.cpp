@@ -1,0 +1,240 @@
+// The parents' corner of the main menu: behind the gate, its switches stored, the volume
+// reaching every sound, one place tidied up, and a reset that keeps what is not progress.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Settings.h"
+#include "engine/testing/FakeOutside.h"
+#include "engine/testing/Harness.h"
+#include "rewards/CollectableStar.h"
+#include "services/ParentalGate.h"
+#include "shell/ParentsCorner.h"
+#include "shell/PhotoAlbum.h"
+#include "shell/SceneMemory.h"
+#include "shell/SoundSettings.h"
+
+using engine::testing::Harness;
+
+namespace {
+
+constexpr const char* kCard = "Canvas/ParentsCorner/Panel/Card/";
+
+class ParentsCornerTest : public ::testing::Test {
+ protected:
+  void openMenu() {
+    h.prefs().setInt("privacy", 1);  // no consent panel
+    h.prefs().setInt("AppRate", 1);  // no rate-us question
+    h.loadScene("1.MainMenu");
+  }
+  ParentsCorner& corner() { return h.component<ParentsCorner>("Canvas/ParentsCorner"); }
+  bool active(const std::string& path) const { return h.object(path).activeInHierarchy(); }
+  void press(const std::string& control) { h.tapObject(kCard + control); }
+  void openTheCorner() {
+    h.tapObject("Canvas/ParentsCorner/Open");
+    ASSERT_TRUE(corner().isOpen());
+  }
+
+  Harness h;
+};
+
+TEST_F(ParentsCornerTest, OpensOnlyThroughTheGateAndItsSwitchesAreStored) {
+  engine::settings().set("parentalGate", "true");
+  openMenu();
+  auto& gate = h.component<ParentalGate>("ParentalGate");
+  h.tapObject("Canvas/ParentsCorner/Open");
+  ASSERT_TRUE(gate.isOpen());
+  EXPECT_FALSE(corner().isOpen()) << "a child stops at the gate";
+  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(gate.rightAnswer()));
+  ASSERT_TRUE(corner().isOpen());
+  EXPECT_FALSE(active("ServicesCanvas/buttons")) << "nothing of the menu sits above the panel";
+  h.tap({960 + 540, 540 - 420});  // where the album's button is, under the card
+  EXPECT_FALSE(PhotoAlbum::instance && PhotoAlbum::instance->isOpen());
+  EXPECT_TRUE(active(std::string(kCard) + "Gate/On"));
+  EXPECT_FALSE(active(std::string(kCard) + "Memory/On"));
+
+  press("Gate");
+  EXPECT_EQ(h.prefs().getInt("ParentalGate", -1), 0);
+  EXPECT_FALSE(active(std::string(kCard) + "Gate/On"));
+  press("Memory");
+  EXPECT_TRUE(SceneMemory::isOn());
+  EXPECT_TRUE(active(std::string(kCard) + "Memory/On"));
+  press("Close");
+  EXPECT_FALSE(corner().isOpen());
+  EXPECT_TRUE(active("ServicesCanvas/buttons"));
+
+  h.tapObject("Canvas/ParentsCorner/Open");
+  EXPECT_FALSE(gate.isOpen()) << "the parent turned the gate off";
+  EXPECT_TRUE(corner().isOpen());
+  press("Gate");
+  press("Close");
+  h.tapObject("Canvas/ParentsCorner/Open");
+  EXPECT_TRUE(gate.isOpen()) << "and on again";
+  EXPECT_FALSE(corner().isOpen());
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(ParentsCornerTest, TheParentsChoiceOfTheGateOverridesTheSetting) {
+  struct Case {
+    const char* setting;
+    int choice;  // -1: none stored
+    bool on;
+  };
+  for (Case c : {Case{"true", -1, true}, Case{"false", -1, false}, Case{"true", 0, false}, Case{"false", 1, true},
+                 Case{"true", 7, true}}) {
+    SCOPED_TRACE(std::string(c.setting) + " " + std::to_string(c.choice));
+    engine::settings().set("parentalGate", c.setting);
+    if (c.choice < 0) h.prefs().deleteKey("ParentalGate");
+    else h.prefs().setInt("ParentalGate", c.choice);
+    EXPECT_EQ(ParentalGate::isOn(), c.on);
+    bool passed = false;
+    ParentalGate::pass([&] { passed = true; });  // no gate in this scene: refused when on
+    EXPECT_EQ(passed, !c.on);
+  }
+}
+
+TEST_F(ParentsCornerTest, TheVolumeAndMuteAreStoredAndReachEverySound) {
+  openMenu();
+  openTheCorner();
+  auto& source = h.component<engine::AudioSource>("Menu/Welcome");
+  source.loop = true;
+  source.volume = 0.5f;
+  source.play();
+  auto& audio = *h.world().system<engine::AudioSystem>();
+  auto heard = [&] {
+    h.step();
+    return audio.mixer().volume(source.voice());
+  };
+  EXPECT_FLOAT_EQ(heard(), 0.5f);
+  EXPECT_EQ(h.object(std::string(kCard) + "Volume/Level").getComponent<engine::Text>()->text, "100%");
+
+  press("Softer");
+  press("Softer");
+  EXPECT_NEAR(h.prefs().getFloat("MasterVolume"), 0.6f, 1e-5);
+  EXPECT_EQ(h.object(std::string(kCard) + "Volume/Level").getComponent<engine::Text>()->text, "60%");
+  EXPECT_NEAR(heard(), 0.3f, 1e-5) << "a playing sound follows";
+  for (int i = 0; i < 8; ++i) press("Softer");
+  EXPECT_FLOAT_EQ(SoundSettings::volume(), 0) << "no lower than silence";
+  for (int i = 0; i < 8; ++i) press("Louder");
+  EXPECT_FLOAT_EQ(SoundSettings::volume(), 1) << "no higher than full";
+
+  press("Mute");
+  EXPECT_EQ(h.prefs().getInt("MasterMute"), 1);
+  EXPECT_TRUE(active(std::string(kCard) + "Mute/On"));
+  EXPECT_FLOAT_EQ(heard(), 0);
+  source.play();
+  EXPECT_FLOAT_EQ(heard(), 0) << "a new sound is muted too";
+  press("Louder");
+  EXPECT_FALSE(SoundSettings::muted()) << "louder means the parent wants to hear it";
+  EXPECT_FLOAT_EQ(heard(), 0.5f);
+}
+
+TEST(ParentsCornerSound, TheStoredVolumeIsAppliedFromTheFirstFrame) {
+  Harness h;
+  h.prefs().setFloat("MasterVolume", 0.4f);
+  h.loadScene("3.WashRoom");
+  EXPECT_NEAR(h.world().system<engine::AudioSystem>()->masterVolume(), 0.4f, 1e-5);
+  h.prefs().setInt("MasterMute", 1);
+  SoundSettings::setVolume(0.8f);
+  EXPECT_FLOAT_EQ(h.world().system<engine::AudioSystem>()->masterVolume(), 0);
+}
+
+TEST_F(ParentsCornerTest, TidiesUpTheChosenPlaceOnly) {
+  openMenu();
+  openTheCorner();
+  const std::vector<std::string>& list = h.world().buildList();
+  h.prefs().setString(SceneMemory::keyOf("3.WashRoom"), "{}");
+  h.prefs().setString(SceneMemory::keyOf(list.back()), "{}");
+  EXPECT_EQ(corner().chosenScene(), "3.WashRoom");
+  EXPECT_EQ(h.object(std::string(kCard) + "Scene/Name").getComponent<engine::Text>()->text, "Wash Room");
+  press("Previous");
+  EXPECT_EQ(corner().chosenScene(), list.back()) << "the choice goes round";
+  press("Next");
+  press("Next");
+  EXPECT_NE(corner().chosenScene(), "4.Loading") << "the loading screen is no place to tidy";
+  press("Previous");
+  press("TidyUp");
+  EXPECT_FALSE(h.prefs().hasKey(SceneMemory::keyOf("3.WashRoom")));
+  EXPECT_TRUE(h.prefs().hasKey(SceneMemory::keyOf(list.back())));
+  EXPECT_TRUE(active(std::string(kCard) + "Done"));
+  press("Next");
+  EXPECT_FALSE(active(std::string(kCard) + "Done"));
+}
+
+TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
+  openMenu();
+  openTheCorner();
+  const std::vector<std::string> kept = {
+      "StartDate", "AlreadyStarted", "updateCounter", "Show_Kiv",          "privacy",      "PrivacyPolicy", "rateus",
+      "AppRate",   "ratePopupCount", "ParentalGate",  "RememberWhereLeft", "MasterVolume", "MasterMute"};
+  const std::vector<std::string> progress = {"Coins", "Achievement_Washer", "Stars", "GiftWon3",
+                                             SceneMemory::keyOf("3.WashRoom")};
+  for (const auto& key : kept) h.prefs().setInt(key, 1);
+  for (const auto& key : progress) h.prefs().setInt(key, 5);
+
+  press("Reset");
+  const std::string confirmation = "Canvas/ParentsCorner/Panel/Confirmation";
+  ASSERT_TRUE(active(confirmation));
+  const std::string words = h.object(confirmation + "/Card/Words").getComponent<engine::Text>()->text;
+  for (const char* lost : {"achievement", "stars", "gifts", "coins", "where things were left"})
+    EXPECT_NE(words.find(lost), std::string::npos) << lost;
+  h.tapObject(confirmation + "/Card/No");
+  EXPECT_FALSE(active(confirmation));
+  EXPECT_TRUE(h.prefs().hasKey("Coins")) << "no means nothing is lost";
+  corner().ConfirmReset();
+  EXPECT_TRUE(h.prefs().hasKey("Coins")) << "only an answered question resets";
+
+  CollectableStar::counter = 3;
+  press("Reset");
+  h.tapObject(confirmation + "/Card/Yes");
+  EXPECT_FALSE(active(confirmation));
+  for (const auto& key : progress) EXPECT_FALSE(h.prefs().hasKey(key)) << key;
+  for (const auto& key : kept) EXPECT_TRUE(h.prefs().hasKey(key)) << key;
+  EXPECT_EQ(CollectableStar::counter, -1) << "the star bar is empty again";
+  EXPECT_TRUE(active(std::string(kCard) + "Done"));
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(ParentsCornerTest, TheBackKeyClosesTheQuestionThenTheCornerAndNothingElse) {
+  openMenu();
+  openTheCorner();
+  press("Reset");
+  h.key(engine::Key::Escape);
+  EXPECT_FALSE(active("Canvas/ParentsCorner/Panel/Confirmation"));
+  EXPECT_TRUE(corner().isOpen());
+  auto nothingElse = [&] {
+    EXPECT_FALSE(active("ServicesCanvas/RateUsPanel"));
+    EXPECT_FALSE(active("ServicesCanvas/ExitPanel"));
+  };
+  nothingElse();
+  h.key(engine::Key::Escape);
+  EXPECT_FALSE(corner().isOpen());
+  nothingElse();
+
+  engine::settings().set("parentalGate", "true");
+  auto& gate = h.component<ParentalGate>("ParentalGate");
+  h.tapObject("Canvas/ParentsCorner/Open");
+  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(gate.rightAnswer()));
+  press("Policy");
+  ASSERT_TRUE(gate.isOpen()) << "the whole policy is outside the game";
+  h.key(engine::Key::Escape);
+  EXPECT_FALSE(gate.isOpen());
+  EXPECT_TRUE(corner().isOpen()) << "one press closes one thing";
+}
+
+TEST_F(ParentsCornerTest, ShowsThePrivacyTextAndTheVersion) {
+  openMenu();
+  openTheCorner();
+  EXPECT_EQ(h.object(std::string(kCard) + "Version").getComponent<engine::Text>()->text, "Version 0.1.0");
+  EXPECT_FALSE(h.object(std::string(kCard) + "Privacy").getComponent<engine::Text>()->text.empty());
+  press("Policy");
+  EXPECT_EQ(h.outside().opened.size(), 1u) << "the whole policy opens (the harness's gate is off)";
+}
+
+}  // namespace
