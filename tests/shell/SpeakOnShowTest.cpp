@@ -22,7 +22,7 @@ using shelltest::SceneFolder;
 
 namespace {
 
-const char* kEmpty = R"([{"name": "Floor"}])";
+const char* kEmptySplash = R"([{"name": "Floor"}])";
 
 // A banner whose words are set as it appears, and three speakers shown at once.
 const char* kSpeakers = R"([
@@ -60,7 +60,7 @@ TEST(SpeakOnShow, AClipIsNamedAfterTheWordsItSays) {
 }
 
 TEST(SpeakOnShow, WordsSetAsTheTextAppearsAreSaidOrElseTheFallback) {
-  SceneFolder content({{"0.Splash", kEmpty}, {"1.Speakers", kSpeakers}});
+  SceneFolder content({{"0.Splash", kEmptySplash}, {"1.Speakers", kSpeakers}});
   content.addSounds(kSounds);
   Harness h(HarnessOptions{.contentDir = content.dir()});
   h.loadScene("1.Speakers");
@@ -78,7 +78,7 @@ TEST(SpeakOnShow, WordsSetAsTheTextAppearsAreSaidOrElseTheFallback) {
 }
 
 TEST(SpeakOnShow, SpeakersTakeTurnsAndOneThatWaitedTooLongStaysQuiet) {
-  SceneFolder content({{"0.Splash", kEmpty}, {"1.Speakers", kSpeakers}});
+  SceneFolder content({{"0.Splash", kEmptySplash}, {"1.Speakers", kSpeakers}});
   content.addSounds(kSounds);
   Harness h(HarnessOptions{.contentDir = content.dir()});
   h.loadScene("1.Speakers");
@@ -163,7 +163,7 @@ TEST(SpeakOnShow, TheContentCheckerFindsWordsWithoutAClipAndASpeakerWithoutASour
     {"name": "Unsaid", "Text": {"text": "Good night!"}, "AudioSource": {"playOnAwake": false}, "SpeakOnShow": {}},
     {"name": "Mute", "Text": {"text": "Well done!"}, "SpeakOnShow": {}},
     {"name": "Fine", "Text": {"text": "Well done!"}, "AudioSource": {"playOnAwake": false}, "SpeakOnShow": {}}])";
-  SceneFolder content({{"0.Splash", kEmpty}, {"1.Broken", kBroken}});
+  SceneFolder content({{"0.Splash", kEmptySplash}, {"1.Broken", kBroken}});
   content.addSounds(kSounds);
   std::vector<std::string> problems = engine::testing::checkContent(content.dir());
   ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
