@@ -31,19 +31,23 @@ std::string SceneMemory::keyOf(const std::string& scene) { return "SceneMemory."
 
 void SceneMemory::tidyUp(const std::string& scene) { engine::prefs().deleteKey(keyOf(scene)); }
 
-bool SceneMemory::remembers() const {
+bool SceneMemory::isPlayScene() const {
   const engine::World& w = world();
-  return w.sceneIndex() >= kFirstPlayScene && w.sceneName() != "4.Loading" && isOn();
+  return w.sceneIndex() >= kFirstPlayScene && w.sceneName() != "4.Loading";
 }
+
+bool SceneMemory::remembers() const { return isPlayScene() && isOn(); }
 
 void SceneMemory::input() {
   engine::World& w = world();
   if (restoredScene_ != w.sceneName()) {
     restoredScene_ = w.sceneName();
     nextStoreSeconds_ = w.time().time + kStoreEverySeconds;
-    if (!remembers()) return;
-    // The scene as new: what is stored later is only what the child changed from it.
+    if (!isPlayScene()) return;
+    // The scene as new, also while the setting is off (a parent may turn it on mid-play):
+    // what is stored later is only what the child changed from it.
     baseline_ = takeSnapshot(w);
+    if (!isOn()) return;
     std::string text = engine::prefs().getString(keyOf(w.sceneName()));
     if (text.empty()) return;
     std::string error;
@@ -73,7 +77,6 @@ void SceneMemory::sceneUnloading() {
 void SceneMemory::store() {
   storeInFrames_ = -1;
   if (!remembers()) return;
-  if (baseline_.is_null()) baseline_ = takeSnapshot(world());
   std::string text = changesSince(baseline_, takeSnapshot(world())).dump();
   const std::string key = keyOf(world().sceneName());
   if (engine::prefs().getString(key) != text) engine::prefs().setString(key, text);

@@ -27,6 +27,7 @@ class SceneMemory : public engine::System {
   void sceneUnloading() override;
 
  private:
+  bool isPlayScene() const;
   bool remembers() const;
   void store();
 

@@ -142,10 +142,12 @@ int restoreSnapshot(World& world, const Json& snapshot) {
 }
 
 Json changesSince(const Json& before, const Json& now) {
-  std::map<std::string, const Json*> was;
-  for (const Json& entry : before.value("objects", Json::array())) was.emplace(textOf(entry, "origin"), &entry);
+  const Json beforeObjects = before.value("objects", Json::array());
+  const Json nowObjects = now.value("objects", Json::array());
+  std::map<std::string, const Json*> was;  // points into beforeObjects
+  for (const Json& entry : beforeObjects) was.emplace(textOf(entry, "origin"), &entry);
   Json changed = Json::array();
-  for (const Json& entry : now.value("objects", Json::array())) {
+  for (const Json& entry : nowObjects) {
     auto it = was.find(textOf(entry, "origin"));
     if (it == was.end() || *it->second != entry) changed.push_back(entry);
   }
