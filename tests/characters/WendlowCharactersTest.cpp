@@ -15,6 +15,7 @@
 #include "engine/testing/ContentChecker.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Camera.h"
+#include "tests/characters/CharacterKindsFixture.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -23,12 +24,10 @@ using engine::testing::Harness;
 
 namespace {
 
-// Canvas pixel (origin top-left, y down) of a canvas point (origin centre, y up).
-Vec2 px(float x, float y) { return {x + 960, 540 - y}; }
-
 using engine::Json;
-
-Json point(Vec2 p) { return Json::array({p.x, p.y}); }
+using kindtest::area;
+using kindtest::point;
+using kindtest::px;
 
 // A camera, a drag controller and a canvas whose item container holds `items`.
 Json scene(Json items) {
@@ -54,17 +53,6 @@ Json character(const std::string& name, const std::string& tag, Vec2 at, const J
             {"set", {{"FaceArea", {{"BoxCollider2D", {{"isTrigger", false}}}}}}}};
   c["WendlowCharacters"].update(fields);
   return c;
-}
-
-// A trigger area; `extra` entries (components, children) are added to the object.
-Json area(const std::string& name, const std::string& tag, Vec2 at, Vec2 size, const Json& extra = Json::object()) {
-  Json a = {{"name", name},
-            {"tag", tag},
-            {"pos", point(at)},
-            {"size", point(size)},
-            {"BoxCollider2D", {{"size", point(size)}, {"isTrigger", true}}}};
-  a.update(extra);
-  return a;
 }
 
 Json item(const std::string& name, const std::string& sprite, Vec2 at, float scale) {
