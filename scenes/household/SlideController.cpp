@@ -32,9 +32,11 @@ void SlideController::onTriggerEnter(engine::BoxCollider2D& other) {
 // and again only once it has ridden down and been picked up.
 void SlideController::onTriggerStay(engine::BoxCollider2D& other) {
   auto* rider = other.gameObject().getComponentInParent<WendlowCharacters>();
-  if (!rider || rider->inPanel || rider->isSitting || rider->isSleeping || riding(rider->gameObject())) return;
+  if (!rider || rider->inPanel || rider->isSitting || rider->isSleeping) return;
   DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
   if (!drag || drag->draggedObject.get() == &rider->gameObject()) return;
+  for (const SlideController* slide : engine::world().findObjectsOfType<SlideController>())
+    if (slide->riding(rider->gameObject())) return;
   startRide(*rider);
 }
 
@@ -42,30 +44,33 @@ bool SlideController::riding(const engine::GameObject& character) const {
   return std::any_of(riders_.begin(), riders_.end(), [&](const auto& r) { return r.get() == &character; });
 }
 
+// The rider stays among the scene's things (drawn over the slide, carried as ever) and is
+// moved along the slide's own frame.
 void SlideController::startRide(WendlowCharacters& rider) {
   engine::GameObject& character = rider.gameObject();
   auto* body = character.getComponent<engine::Rigidbody2D>();
   if (!body) throw engine::MissingReference("'" + character.path() + "' has no Rigidbody2D");
   body->setGravityScale(0);
   body->setVelocity({0, 0});
-  character.transform().setParent(&transform(), true);
-  character.transform().setLocalPosition(rideTop);
-  character.transform().setLocalRotation(rideLeanDegrees);
   std::erase_if(riders_, [](const auto& r) { return !r; });
   riders_.emplace_back(&character);
   SoundManager::Instance->PlayLaughSounds();
   startRoutine(Ride(&character));
 }
 
-// The rider goes down at an even pace; a finger that takes it on the way ends the ride
-// there (the carry puts it back in the item container and upright at the drop).
+// The rider goes down at an even pace, leaning back; a finger that takes it on the way ends
+// the ride there (the drop puts it upright).
 engine::Routine<> SlideController::Ride(engine::Ref<engine::GameObject> rider) {
   float elapsed = 0;
-  while (rider && rider->transform().parent() == &transform()) {
+  while (rider) {
     DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
     if (drag && drag->draggedObject.get() == rider.get()) break;
     float t = rideSeconds > 0 ? std::min(1.0f, elapsed / rideSeconds) : 1;
-    rider->transform().setLocalPosition(rideTop + (rideFoot - rideTop) * t);
+    engine::Vec3 local = rideTop + (rideFoot - rideTop) * t;
+    engine::Vec2 at = transform().transformPoint({local.x, local.y});
+    engine::Transform& r = rider->transform();
+    r.setPosition({at.x, at.y, r.position().z});
+    r.setLocalRotation(t >= 1 ? 0 : rideLeanDegrees);
     if (t >= 1) {
       standAtFoot(*rider);
       break;
@@ -77,10 +82,6 @@ engine::Routine<> SlideController::Ride(engine::Ref<engine::GameObject> rider) {
 }
 
 void SlideController::standAtFoot(engine::GameObject& rider) {
-  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
-  engine::Transform* items = drag && drag->ItemParent ? &drag->ItemParent->transform() : transform().parent();
-  rider.transform().setParent(items, true);
-  rider.transform().setLocalRotation(0);
   if (auto* body = rider.getComponent<engine::Rigidbody2D>()) {
     body->setVelocity({0, 0});
     body->setGravityScale(1);

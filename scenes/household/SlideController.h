@@ -2,7 +2,7 @@
 // held on it and slides down in the slide's animation, which ends by calling
 // EnableBallCollider to put the toy back at the slide's foot; an animated character that
 // enters slides down laughing in its own animator. One of the family let go on the slide's
-// top rides down it laughing and is stood at its foot, ready to be carried again.
+// top rides down it laughing and is let go at its foot, ready to be carried again.
 #pragma once
 
 #include <string>
@@ -25,7 +25,7 @@ class SlideController : public engine::Behaviour {
   engine::Vec3 rideTop;
   engine::Vec3 rideFoot;
   float rideSeconds = 1.2f;
-  float rideLeanDegrees = 35;  // leaning back on the way down
+  float rideLeanDegrees = -30;  // leaning back (clockwise) on the way down
 
   // Starts the slide's animation (0.1 s after a toy arrived).
   void Dealy();
@@ -42,7 +42,7 @@ class SlideController : public engine::Behaviour {
   bool riding(const engine::GameObject& character) const;
   void startRide(WendlowCharacters& rider);
   engine::Routine<> Ride(engine::Ref<engine::GameObject> rider);
-  void standAtFoot(engine::GameObject& rider);
+  static void standAtFoot(engine::GameObject& rider);
 
   std::vector<engine::Ref<engine::GameObject>> riders_;
 };
