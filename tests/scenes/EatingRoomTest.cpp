@@ -196,3 +196,19 @@ TEST_F(EatingRoom, SomethingThrownInTheBinIsKeptAndThenEmptied) {
   EXPECT_EQ(named("cokeBottle"), 0u);
   EXPECT_EQ(named("Candy"), 0u);
 }
+
+TEST(TownFood, EveryFoodAndDrinkSoundsLikeItselfWhenPickedNotLikeTheSoap) {
+  const char* foodTags[] = {"CanEat", "Fruit", "OvenItem", "Drink", "Eatable2Parts", "Eatable3Parts", "Eatable5Parts"};
+  for (const char* scene : {"7.Kitchen", "8.EatingRoom", "9.Cafeteria", "5.GardenScene", "10.Beach", "DressUpCorner"}) {
+    engine::testing::Harness h;
+    h.loadScene(scene);
+    for (const char* tag : foodTags) {
+      for (engine::GameObject* food : h.world().findAllWithTag(tag)) {
+        auto* sound = food->getComponent<engine::AudioSource>();
+        if (!sound) continue;
+        EXPECT_NE(sound->clip.name, "pick_soap") << scene << ": " << food->path();
+        EXPECT_FALSE(sound->clip.name.empty()) << scene << ": " << food->path();
+      }
+    }
+  }
+}

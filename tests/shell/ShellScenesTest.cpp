@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/outdoor/MoveLeftRight.h"
+#include "scenes/outdoor/Train.h"
 #include "shell/BgSoundController.h"
 #include "shell/LoadNewScene.h"
 #include "shell/LoadingHandeler_Kiv.h"
@@ -94,6 +97,33 @@ TEST(ShellScenes, ThePicturesOfPlacesNotBuiltYetWiggleAndBoing) {
     EXPECT_GT(most, 5) << path << " did not wiggle";
     h.advance(0.5f);
     EXPECT_FLOAT_EQ(h.object(path).transform().localRotation(), 0) << path << " stays askew";
+  }
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST(ShellScenes, TheTownMapsSunCarsBusAndTrainAnswerATapWithASoundAndAMotion) {
+  Harness h({.backgroundLoads = false});
+  h.loadScene("2.Selection");
+  h.advance(0.5f);
+  auto sounds = [&] { return int(h.world().system<engine::AudioSystem>()->playedClips().size()); };
+  struct Case {
+    const char* path;
+    std::function<float()> motion;  // a reading that a tap changes
+  };
+  auto scaleOf = [&](const char* path) { return [&h, path] { return h.object(path).transform().localScale().y; }; };
+  auto speedOf = [&](const char* path) { return [&h, path] { return h.component<MoveLeftRight>(path).MovingSpeed; }; };
+  const Case cases[] = {{"Canvas/Sun", scaleOf("Canvas/Sun")},
+                        {"Canvas/PatrolCar", speedOf("Canvas/PatrolCar")},
+                        {"Canvas/PatrolBus", speedOf("Canvas/PatrolBus")},
+                        {"Canvas/Train", [&h] { return h.component<Train>("Canvas/Train").IsStart ? 1.f : 0.f; }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    int before = sounds();
+    float reading = c.motion();
+    h.tapObject(c.path);
+    h.advance(0.1f);
+    EXPECT_GT(sounds(), before) << "a sound";
+    EXPECT_NE(c.motion(), reading) << "a motion";
   }
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
