@@ -139,15 +139,6 @@ void WendlowCharacters::onTriggerEnter(BoxCollider2D& other) {
 void WendlowCharacters::onTriggerStay(BoxCollider2D& other) {
   if (inPanel) return;
   GameObject& go = other.gameObject();
-  // Carried onto a boat and let go there, a character was already touching it before the
-  // finger lifted: no new contact begins, so it boards now. A moving boat slides under the
-  // finger, which makes this the usual way onto it.
-  if (go.tag == "Boat") {
-    guarded(*this, "boat", [&] {
-      if (!carried() && !isSitting && !isSleeping && !TempBoat) board(go);
-    });
-    return;
-  }
   if (go.tag != "Chair") return;
   guarded(*this, "chair", [&] {
     if (carried()) return;

@@ -17,6 +17,7 @@
 #include "engine/core/System.h"
 
 class b2World;
+class b2Fixture;
 
 namespace engine {
 
@@ -63,6 +64,7 @@ class PhysicsSystem : public System {
   static PhysicsBody* ownerOf(BoxCollider2D& c);
   void applyCollider(BoxCollider2D& c);
   void createFixture(BoxCollider2D& c, PhysicsBody* owner, const Box& box);
+  void wakeBodiesUnder(const b2Fixture& area);
   void removeFixture(BoxCollider2D& c);
   void reshape(BoxCollider2D& c, const Box& box);
   void applyMass(PhysicsBody& b);

@@ -177,3 +177,16 @@ TEST(FishingPlace, OneOfTheFamilyLetGoOnABoatBoardsItEvenTheSailingOne) {
     }
   }
 }
+
+TEST(FishingPlace, OneOfTheFamilyWaitingOnTheSailingBoatsWayBoardsItAsItComes) {
+  Place p("14.Fishing");
+  engine::Transform& boat = p.h.object("Canvas/Lake/SailBoat").transform();
+  engine::Vec2 at = p.pixelOf("Canvas/Lake/SailBoat");
+  p.h.press(p.pixelOf("Canvas/Panel/Content/Girl"));
+  p.h.move({at.x + 300, at.y - 200});  // ahead of the boat, over the water
+  p.h.step(3);
+  p.h.release();
+  engine::GameObject& girl = p.h.object("Girl");
+  EXPECT_TRUE(p.h.stepUntil([&] { return girl.transform().parent() == &boat; }, 60 * 20))
+      << "the boat picks her up as it passes";
+}
