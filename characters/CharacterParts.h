@@ -43,6 +43,16 @@ inline void hold(const engine::GameObject& go) {
   b.setVelocity({0, 0});
 }
 
+// Held where a seat or a ride puts it, and pushed by nothing: furniture that overlaps a
+// sitter (a table top over a chair, a swing's frame) would otherwise shove it off the seat.
+inline void seat(const engine::GameObject& go) {
+  hold(go);
+  body(go).setKinematic(true);
+}
+
+// Back to a body that falls and is pushed, once the finger takes it off its seat.
+inline void unseat(const engine::GameObject& go) { body(go).setKinematic(false); }
+
 // Whether the controller carries `go` now (false without a controller).
 inline bool carries(const engine::Ref<DragAndDropPelmo>& drag, const engine::GameObject& go) {
   return drag && drag->draggedObject.get() == &go;

@@ -16,6 +16,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kSeatLiftWorldUnits = 0.5f;
+constexpr std::string_view kBedMarker = "Marker";
 
 enum class SeatPlace { KeepWorld, At, AtZeroRotation, OnFirstChild, OnSwing };
 
@@ -85,6 +86,8 @@ void PlayerSittingController::onTriggerEnter(engine::BoxCollider2D& other) {
 void PlayerSittingController::onTriggerExit(engine::BoxCollider2D& other) {
   if (other.gameObject().tag != "Bed" || inPanel || !carried()) return;
   isSleeping = false;
+  transform().setLocalRotation(0);
+  transform().setLocalScale(myLocalScale);
   OpenEyes();
 }
 
@@ -126,15 +129,28 @@ void PlayerSittingController::sleepIn(GameObject& bed) {
   TmpDrag->draggedObject.reset();
   charparts::hold(gameObject());
   transform().setParent(&bed.transform(), true);
-  transform().setLocalPosition(myBedPosition);
-  transform().setLocalRotation(0);
+  liePose(bed);
   isSleeping = true;
   CloseEyes();
 }
 
+// Beds and mats are drawn lying flat, so a bed that holds a marker lays the sleeper along
+// it in the marker's pose; a bed without one keeps the upright place of `myBedPosition`.
+void PlayerSittingController::liePose(const GameObject& bed) {
+  for (const Transform* c : bed.transform().children()) {
+    if (c->gameObject().name != kBedMarker) continue;
+    transform().setLocalPosition(c->localPosition());
+    transform().setLocalRotation(c->localRotation());
+    transform().setLocalScale(c->localScale());
+    return;
+  }
+  transform().setLocalPosition(myBedPosition);
+  transform().setLocalRotation(0);
+}
+
 void PlayerSittingController::sitOn(GameObject& seat) {
   TempChair = &seat;
-  charparts::hold(gameObject());
+  charparts::seat(gameObject());
   charparts::collider(seat).setEnabled(false);
   TmpDrag->IsSitOnChair = true;
   charparts::showBody(gameObject(), true);
@@ -179,6 +195,7 @@ void PlayerSittingController::ChairColliderOn() {
   if (!TempChair || inPanel || !carried()) return;
   charparts::collider(*TempChair).setEnabled(true);
   TempChair.reset();
+  charparts::unseat(gameObject());
   charparts::showBody(gameObject(), false);
   transform().setLocalScale(myLocalScale);
 }

@@ -52,6 +52,7 @@ class PlayerSittingController : public engine::Behaviour {
   bool carried() const;
   void enterPanel(engine::GameObject& panelArea);
   void sleepIn(engine::GameObject& bed);
+  void liePose(const engine::GameObject& bed);
   void sitOn(engine::GameObject& seat);
   void placeOn(engine::GameObject& seat);
 };

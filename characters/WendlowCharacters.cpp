@@ -250,6 +250,7 @@ void WendlowCharacters::board(GameObject& boatObject) {
   colliderOf(boatObject).setEnabled(false);
   TmpDrag->IsSitOnBoat = true;
   stopCarry();
+  bodyOf(gameObject()).setKinematic(true);
   transform().setParent(&boatObject.transform(), true);
   transform().setAsFirstSibling();
   boat = boatObject.getComponent<BoatController>();
@@ -273,6 +274,9 @@ void WendlowCharacters::sitOn(GameObject& chair) {
   const Transform* frame = chair.transform().parent();
   engine::Vec2 at = frame ? frame->transformPoint(above) : above;
   transform().setPosition({at.x, at.y, 0});
+  // Drawn with its seat, on it: a seat that lies later in the room (the camel) would
+  // otherwise cover its rider up to the head.
+  transform().setParent(&chair.transform(), true);
   showPose();
   if (chair.name == "Beach_Chair2" || chair.name == "Beach_Chair1") sitOnBeachChair(chair);
   if (chair.name == "CamelCollider")
@@ -338,6 +342,7 @@ void WendlowCharacters::BoatColliderOn() {
     engine::log("Boat Not Null");
     colliderOf(*TempBoat).setEnabled(true);
     TempBoat.reset();
+    bodyOf(gameObject()).setKinematic(false);
   });
 }
 
