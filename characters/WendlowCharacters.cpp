@@ -62,6 +62,33 @@ void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
       "characters", [&] { return self.gameObject().path() + " " + reaction; }, body);
 }
 
+struct Box {
+  engine::Vec2 lo, hi;  // worldUnits
+};
+
+Box worldBox(const BoxCollider2D& c) {
+  Box b{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+        {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+  for (engine::Vec2 p : c.worldCorners()) {
+    b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y)};
+    b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y)};
+  }
+  return b;
+}
+
+bool overlaps(const Box& a, const Box& b) {
+  return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
+}
+
+float distanceTo(engine::Vec2 p, const Box& b) {
+  float dx = std::max({b.lo.x - p.x, 0.f, p.x - b.hi.x});
+  float dy = std::max({b.lo.y - p.y, 0.f, p.y - b.hi.y});
+  return std::hypot(dx, dy);
+}
+
+constexpr const char* kSeatTags[] = {"Boat", "Chair"};
+constexpr float kSeatTieWorldUnits = 1e-3f;
+
 }  // namespace
 
 void WendlowCharacters::start() {
@@ -73,6 +100,10 @@ void WendlowCharacters::start() {
 }
 
 void WendlowCharacters::update() {
+  if (TmpDrag && carried()) {
+    fingerAtDrop_ = DragAndDropPelmo::CurrentTouchPosition();
+    droppedByFinger_ = true;
+  }
   if (!yes) return;
   Vec3 p = transform().localPosition();
   engine::log(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
@@ -245,7 +276,29 @@ void WendlowCharacters::standUnderShower(GameObject& shower) {
   colliderOf(shower).setEnabled(false);
 }
 
+// A body let go over the edges of several seats takes the one nearest the finger: the
+// seat the child aimed at, not one the body grazes with a pixel beyond it. A seat that
+// then refuses the character (a swing for a grown-up) leaves it standing.
+bool WendlowCharacters::nearestSeat(const GameObject& seat) const {
+  Vec3 self = transform().position();
+  engine::Vec2 finger = droppedByFinger_ ? fingerAtDrop_ : engine::Vec2{self.x, self.y};
+  Box body = worldBox(colliderOf(gameObject()));
+  float mine = distanceTo(finger, worldBox(colliderOf(seat)));
+  for (const char* tag : kSeatTags) {
+    for (const GameObject* other : engine::world().findAllWithTag(tag)) {
+      if (other == &seat || !other->activeInHierarchy()) continue;
+      auto* area = other->getComponent<BoxCollider2D>();
+      if (!area || !area->enabled() || !area->inWorld()) continue;
+      Box box = worldBox(*area);
+      if (overlaps(body, box) && distanceTo(finger, box) + kSeatTieWorldUnits < mine) return false;
+    }
+  }
+  return true;
+}
+
 void WendlowCharacters::board(GameObject& boatObject) {
+  if (!nearestSeat(boatObject)) return;
+  droppedByFinger_ = false;
   TempBoat = &boatObject;
   colliderOf(boatObject).setEnabled(false);
   TmpDrag->IsSitOnBoat = true;
@@ -261,6 +314,8 @@ void WendlowCharacters::board(GameObject& boatObject) {
 }
 
 void WendlowCharacters::sitOn(GameObject& chair) {
+  if (!nearestSeat(chair)) return;
+  droppedByFinger_ = false;
   TempChair = &chair;
   holdStill();
   colliderOf(chair).setEnabled(false);
@@ -313,7 +368,9 @@ void WendlowCharacters::sitOnBeachChair(GameObject& chair) {
 }
 
 void WendlowCharacters::sitOnSwing(GameObject& swing) {
+  if (!nearestSeat(swing)) return;
   if (!isChild() || gameObject().name.find("adult") != std::string::npos) return;
+  droppedByFinger_ = false;
   TempChair = &swing;
   holdStill();
   colliderOf(swing).setEnabled(false);
