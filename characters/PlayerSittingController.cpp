@@ -51,6 +51,8 @@ void PlayerSittingController::start() {
 // of the scene, and every seat it ever sat on would stay closed.
 void PlayerSittingController::update() {
   if (!carried()) return;
+  fingerAtDrop_ = DragAndDropPelmo::CurrentTouchPosition();
+  droppedByFinger_ = true;
   inPanel = false;
   if (TempChair) ChairColliderOn();
 }
@@ -71,6 +73,14 @@ void PlayerSittingController::CloseEyes() {
   invoke(&PlayerSittingController::OpenEyes, 0.4f);
 }
 
+bool PlayerSittingController::nearestSeat(const GameObject& seat) const {
+  Vec3 self = transform().position();
+  engine::Vec2 finger = carried()            ? DragAndDropPelmo::CurrentTouchPosition()
+                        : droppedByFinger_ ? fingerAtDrop_
+                                           : engine::Vec2{self.x, self.y};
+  return charparts::nearestSeat(gameObject(), seat, finger);
+}
+
 bool PlayerSittingController::carried() const { return charparts::carries(TmpDrag, gameObject()); }
 
 void PlayerSittingController::onTriggerEnter(engine::BoxCollider2D& other) {
@@ -80,7 +90,7 @@ void PlayerSittingController::onTriggerEnter(engine::BoxCollider2D& other) {
     PickAbleItemsActivated(&go);
   }
   if (go.tag == "CharacterPanel" && carried() && !inPanel) enterPanel(go);
-  if (go.tag == "Bed" && !inPanel && carried()) sleepIn(go);
+  if (go.tag == "Bed" && !inPanel && carried() && nearestSeat(go)) sleepIn(go);
 }
 
 void PlayerSittingController::onTriggerExit(engine::BoxCollider2D& other) {
@@ -93,7 +103,9 @@ void PlayerSittingController::onTriggerExit(engine::BoxCollider2D& other) {
 
 void PlayerSittingController::onTriggerStay(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
-  if (go.tag == "Chair" && !carried() && !inPanel) sitOn(go);
+  if (go.tag == "Chair" && !carried() && !inPanel && nearestSeat(go)) sitOn(go);
+  // Carried over a bed and a seat at once, it sleeps once the finger is nearer the bed.
+  if (go.tag == "Bed" && carried() && !inPanel && !isSleeping && nearestSeat(go)) sleepIn(go);
 }
 
 void PlayerSittingController::onCollisionEnter(engine::BoxCollider2D& other) {
@@ -149,6 +161,7 @@ void PlayerSittingController::liePose(const GameObject& bed) {
 }
 
 void PlayerSittingController::sitOn(GameObject& seat) {
+  droppedByFinger_ = false;
   TempChair = &seat;
   charparts::seat(gameObject());
   charparts::collider(seat).setEnabled(false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/BoatController.h"
+#include "characters/CharacterParts.h"
 #include "characters/DragAndDropPelmo.h"
 #include "characters/ItemSpawner.h"
 #include "engine/audio/AudioSource.h"
@@ -62,32 +63,6 @@ void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
       "characters", [&] { return self.gameObject().path() + " " + reaction; }, body);
 }
 
-struct Box {
-  engine::Vec2 lo, hi;  // worldUnits
-};
-
-Box worldBox(const BoxCollider2D& c) {
-  Box b{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-        {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-  for (engine::Vec2 p : c.worldCorners()) {
-    b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y)};
-    b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y)};
-  }
-  return b;
-}
-
-bool overlaps(const Box& a, const Box& b) {
-  return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
-}
-
-float distanceTo(engine::Vec2 p, const Box& b) {
-  float dx = std::max({b.lo.x - p.x, 0.f, p.x - b.hi.x});
-  float dy = std::max({b.lo.y - p.y, 0.f, p.y - b.hi.y});
-  return std::hypot(dx, dy);
-}
-
-constexpr const char* kSeatTags[] = {"Boat", "Chair"};
-constexpr float kSeatTieWorldUnits = 1e-3f;
 
 }  // namespace
 
@@ -157,7 +132,7 @@ void WendlowCharacters::onTriggerEnter(BoxCollider2D& other) {
     if (go.tag == "CharacterPanel" && carried()) enterPanel(go);
   });
   guarded(*this, "bed", [&] {
-    if (go.tag == "Bed" && carried()) sleepIn(go);
+    if (go.tag == "Bed" && carried() && nearestSeat(go)) sleepIn(go);
   });
   guarded(*this, "shower", [&] {
     if (go.name == "ShowerCollider" && !carried()) standUnderShower(go);
@@ -170,6 +145,13 @@ void WendlowCharacters::onTriggerEnter(BoxCollider2D& other) {
 void WendlowCharacters::onTriggerStay(BoxCollider2D& other) {
   if (inPanel) return;
   GameObject& go = other.gameObject();
+  // Carried over a bed and a seat at once, it sleeps once the finger is nearer the bed.
+  if (go.tag == "Bed" && carried() && !isSleeping) {
+    guarded(*this, "bed", [&] {
+      if (nearestSeat(go)) sleepIn(go);
+    });
+    return;
+  }
   if (go.tag != "Chair") return;
   guarded(*this, "chair", [&] {
     if (carried()) return;
@@ -224,14 +206,14 @@ void WendlowCharacters::enterPanel(GameObject& panelArea) {
 }
 
 // Let go anywhere over the panel, a character lines up with the others on the panel's row,
-// in the free place nearest the finger, inside the row's ends where scrolling can always
-// bring it into view.
+// in the free place nearest the finger within the part of the row the panel shows, so the
+// child sees it land; with no free place in view it stays where it was let go.
 void WendlowCharacters::settleInRow(const Transform& row) {
   Vec3 at = transform().localPosition();
-  float halfRow = row.size().x / 2;
+  charparts::RowSpan span = charparts::visibleSpan(row);
   float halfSelf = transform().size().x * std::abs(transform().localScale().x) / 2;
-  if (halfRow <= halfSelf) return transform().setLocalPosition({0, 0, at.z});
-  auto inRow = [&](float x) { return std::clamp(x, -halfRow + halfSelf, halfRow - halfSelf); };
+  if (span.hi - span.lo <= 2 * halfSelf) return transform().setLocalPosition({(span.lo + span.hi) / 2, 0, at.z});
+  auto inRow = [&](float x) { return std::clamp(x, span.lo + halfSelf, span.hi - halfSelf); };
   std::vector<std::pair<float, float>> taken;  // the neighbours' extents along the row
   for (const Transform* other : row.children()) {
     if (other == &transform() || !other->gameObject().activeSelf()) continue;
@@ -240,7 +222,7 @@ void WendlowCharacters::settleInRow(const Transform& row) {
   }
   auto isFree = [&](float x) {
     return std::none_of(taken.begin(), taken.end(),
-                        [&](auto span) { return x + halfSelf > span.first && x - halfSelf < span.second; });
+                        [&](auto extent) { return x + halfSelf > extent.first && x - halfSelf < extent.second; });
   };
   float best = inRow(at.x);
   if (!isFree(best)) {
@@ -276,24 +258,12 @@ void WendlowCharacters::standUnderShower(GameObject& shower) {
   colliderOf(shower).setEnabled(false);
 }
 
-// A body let go over the edges of several seats takes the one nearest the finger: the
-// seat the child aimed at, not one the body grazes with a pixel beyond it. A seat that
-// then refuses the character (a swing for a grown-up) leaves it standing.
 bool WendlowCharacters::nearestSeat(const GameObject& seat) const {
   Vec3 self = transform().position();
-  engine::Vec2 finger = droppedByFinger_ ? fingerAtDrop_ : engine::Vec2{self.x, self.y};
-  Box body = worldBox(colliderOf(gameObject()));
-  float mine = distanceTo(finger, worldBox(colliderOf(seat)));
-  for (const char* tag : kSeatTags) {
-    for (const GameObject* other : engine::world().findAllWithTag(tag)) {
-      if (other == &seat || !other->activeInHierarchy()) continue;
-      auto* area = other->getComponent<BoxCollider2D>();
-      if (!area || !area->enabled() || !area->inWorld()) continue;
-      Box box = worldBox(*area);
-      if (overlaps(body, box) && distanceTo(finger, box) + kSeatTieWorldUnits < mine) return false;
-    }
-  }
-  return true;
+  engine::Vec2 finger = carried()            ? DragAndDropPelmo::CurrentTouchPosition()
+                        : droppedByFinger_ ? fingerAtDrop_
+                                           : engine::Vec2{self.x, self.y};
+  return charparts::nearestSeat(gameObject(), seat, finger);
 }
 
 void WendlowCharacters::board(GameObject& boatObject) {
