@@ -72,18 +72,31 @@ TEST(LayersAndSeats, ARiderIsDrawnInsideItsRideBetweenItsBackAndItsFront) {
   }
 }
 
-TEST(LayersAndSeats, DadOnTheCamelIsDrawnOnItsBack) {
-  Harness h;
-  h.loadScene("10.Beach");
-  h.step();
-  const std::string camel = "Canvas/Areas/CamelCollider";
-  Vec2 hump = canvasPointOf(h, camel);
-  carryTo(h, "Dad", {hump.x, hump.y + 40});
-  ASSERT_TRUE(h.component<WendlowCharacters>("Dad").isSitting);
-  EXPECT_GT(drawIndex(h, "Dad"), drawIndex(h, camel));
-  h.advance(1);
-  Vec2 seat = canvasPointOf(h, camel);
-  EXPECT_NEAR(canvasPointOf(h, "Dad").y, seat.y + 50, 1) << "still on the hump, not pushed";
+// A seat that lies later in the room than the sitter would cover it; a prop behind the
+// seat never does.
+TEST(LayersAndSeats, ASitterIsDrawnOnItsSeatAndOverWhatLiesBehindIt) {
+  struct Case {
+    const char* scene;
+    const char* who;
+    const char* seat;
+    Vec2 aim;  // from the seat's centre, canvas uiUnits
+    const char* behind;
+  };
+  const Case cases[] = {
+      {"10.Beach", "Dad", "Canvas/Areas/CamelCollider", {0, 40}, "Canvas/Areas/CamelCollider"},
+      {"5.GardenScene", "Boy", "Canvas/Areas/Swing1/Beach_Swing", {0, -40}, "Canvas/Room/Rock"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.who);
+    Harness h;
+    h.loadScene(c.scene);
+    h.step();
+    Vec2 seat = canvasPointOf(h, c.seat);
+    carryTo(h, c.who, {seat.x + c.aim.x, seat.y + c.aim.y});
+    ASSERT_TRUE(h.component<WendlowCharacters>(c.who).isSitting);
+    EXPECT_TRUE(h.object(c.who).transform().isChildOf(h.object(c.seat).transform()));
+    EXPECT_GT(drawIndex(h, c.who), drawIndex(h, c.behind));
+  }
 }
 
 // Mom's body reaches over the blue boat's area while the finger is on the swing: the swing
