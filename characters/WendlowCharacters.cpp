@@ -293,10 +293,12 @@ void WendlowCharacters::sitOn(GameObject& chair) {
   isSitting = true;
   // The seat is read in the chair's own frame, so a character that reaches a chair from
   // under a shower or off a boat sits on it instead of being put at the chair's numbers
-  // in its own parent's frame (off the screen).
-  Vec3 seat = chair.transform().localPosition();
-  engine::Vec2 above{seat.x, seat.y + kSeatLiftUiUnits};
+  // in its own parent's frame (off the screen). It is the seat's area that is sat on: a
+  // swing hangs its area far below the bar it is fixed to.
   const Transform* frame = chair.transform().parent();
+  engine::Vec2 area = chair.transform().transformPoint(colliderOf(chair).offset());
+  engine::Vec2 seat = frame ? frame->inverseTransformPoint(area) : area;
+  engine::Vec2 above{seat.x, seat.y + kSeatLiftUiUnits};
   engine::Vec2 at = frame ? frame->transformPoint(above) : above;
   transform().setPosition({at.x, at.y, 0});
   // Drawn with its seat, on it: a seat that lies later in the room (the camel) would

@@ -169,6 +169,7 @@ TEST(LayersAndSeats, OnTheDressingUpSwingACharacterStaysOnTheSeat) {
     ASSERT_TRUE(h.component<WendlowCharacters>(who).isSitting);
     EXPECT_EQ(h.object(who).transform().parent(), &h.object("Canvas/Areas/Swing2").transform());
     Vec2 seated = canvasPointOf(h, who);
+    EXPECT_NEAR(seated.y, -190 + 50, 2) << "on the seat hanging from the bar, not up on the bar";
     h.advance(1.5f);
     Vec2 later = canvasPointOf(h, who);
     EXPECT_NEAR(later.x, seated.x, 1);
