@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/detail/ContactBook.h"
+#include "engine/physics/detail/LooseFilter.h"
 
 namespace engine {
 
@@ -61,8 +62,11 @@ void mapUp(b2Vec2 (&p)[4], const Transform& t) {
 }  // namespace
 
 PhysicsSystem::PhysicsSystem()
-    : world_(std::make_unique<b2World>(b2Vec2(0, kGravityY))), book_(std::make_unique<ContactBook>()) {
+    : world_(std::make_unique<b2World>(b2Vec2(0, kGravityY))),
+      book_(std::make_unique<ContactBook>()),
+      filter_(std::make_unique<detail::LooseFilter>()) {
   world_->SetContactListener(book_.get());
+  world_->SetContactFilter(filter_.get());
 }
 
 PhysicsSystem::~PhysicsSystem() = default;

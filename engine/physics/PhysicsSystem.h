@@ -24,6 +24,9 @@ namespace engine {
 class BoxCollider2D;
 class PhysicsBody;
 class ContactBook;
+namespace detail {
+class LooseFilter;
+}
 class Transform;
 
 inline constexpr float kGravityY = -9.81f;  // world units/s²
@@ -75,6 +78,7 @@ class PhysicsSystem : public System {
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactBook> book_;
+  std::unique_ptr<detail::LooseFilter> filter_;
   std::vector<PhysicsBody*> bodies_;
   std::vector<BoxCollider2D*> colliders_;
   std::vector<PhysicsBody*> changedBodies_;

@@ -152,7 +152,15 @@ TEST_F(EatingRoom, TheWaterTapFillsTheFirstCup) {
   EXPECT_EQ(image("Cup3").sprite.name, "eat_cup_full");
 }
 
+// The room starts with every place free; a sleeper's head shown on a place holds it until
+// it is tapped away.
 TEST_F(EatingRoom, WakingTheSleepersFreesTheirPlacesAndALaidMatRollsUp) {
+  for (const char* shown : {"Canvas/Areas/Head1", "Canvas/Areas/Head3", "Canvas/Areas/Blanket1"})
+    h.object(shown).setActive(true);
+  h.component<engine::BoxCollider2D>("Canvas/Areas/Bed1").setEnabled(false);
+  h.component<engine::BoxCollider2D>("Ghada1").setEnabled(false);
+  h.component<engine::Button>("Ghada1").setEnabled(false);
+  h.step();
   h.tapObject("Head1");
   EXPECT_FALSE(active("Canvas/Areas/Head1"));
   EXPECT_TRUE(h.component<engine::BoxCollider2D>("Canvas/Areas/Bed1").enabled());
@@ -173,7 +181,6 @@ TEST_F(EatingRoom, WakingTheSleepersFreesTheirPlacesAndALaidMatRollsUp) {
 }
 
 TEST_F(EatingRoom, ARolledMatUnrollsOnlyOnTheSpotOfItsColour) {
-  h.tapObject("Head4");
   h.component<SleepingMatCollider>("Ghada2").SleepingMatClicked(2);  // the red roll comes back
   h.advance(1);
   carryOnto("Red", "Ghada3");
