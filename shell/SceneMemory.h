@@ -1,4 +1,4 @@
-// SceneMemory — when a parent has turned it on, each play scene stays as the child left it:
+// SceneMemory — unless a parent has turned it off, each play scene stays as the child left it:
 // across scene changes and restarts, its characters and things come back where they were,
 // with their poses, clothes and what they hold. Stored in the preference store (a committed
 // write each time), so a killed game loses at most the last change.
@@ -11,8 +11,8 @@
 
 class SceneMemory : public engine::System {
  public:
-  // The parents' setting (preference key "RememberWhereLeft", off unless it is 1, or the
-  // setting "rememberWhereLeft").
+  // The parents' setting (preference key "RememberWhereLeft": 1 on, 0 off); while they have
+  // not chosen, the setting "rememberWhereLeft" (on as shipped).
   static bool isOn();
   static void setOn(bool on);
   // Forgets how the child left `scene`, so it is new at the next visit.
@@ -30,6 +30,7 @@ class SceneMemory : public engine::System {
   bool isPlayScene() const;
   bool remembers() const;
   void store();
+  void restore(const engine::Json& snapshot);
 
   std::string restoredScene_;
   engine::Json baseline_;        // the scene as it was loaded, before it was put back

@@ -78,7 +78,7 @@ TEST(ShellScenes, ThePicturesOfPlacesNotBuiltYetWiggleAndBoing) {
     const engine::GameObject& go = button->gameObject();
     if (go.getComponent<SceneIndexButton>() || go.getComponent<LoadNewScene>()) paths.push_back(go.path());
   }
-  EXPECT_EQ(paths.size(), 13u) << "the washroom and the twelve places after the loading screen";
+  EXPECT_EQ(paths.size(), 14u) << "the washroom, the twelve places after the loading screen and the dressing-up corner";
   for (const std::string& path : paths) {
     int before = shelltest::timesPlayed("not_yet_boing");
     h.tapObject(path);
