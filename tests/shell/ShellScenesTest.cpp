@@ -8,6 +8,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "shell/BgSoundController.h"
 #include "shell/LoadNewScene.h"
 #include "shell/LoadingHandeler_Kiv.h"
@@ -95,5 +96,21 @@ TEST(ShellScenes, ThePicturesOfPlacesNotBuiltYetWiggleAndBoing) {
     h.advance(0.5f);
     EXPECT_FLOAT_EQ(h.object(path).transform().localRotation(), 0) << path << " stays askew";
   }
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// The dressing-up corner is a place of the town: its picture on the map opens its own
+// loading screen, which shows its words and opens the corner after a tap.
+TEST(ShellScenes, TheDressUpPictureOpensTheCornerThroughItsOwnLoadingScreen) {
+  Harness h({.backgroundLoads = false});
+  h.loadScene("2.Selection");
+  h.tapObject("Canvas/DressUpCornerCard");
+  h.step(2);
+  ASSERT_EQ(h.world().sceneName(), "Loading.DressUpCorner");
+  EXPECT_EQ(h.component<engine::Text>("Canvas/Screen/Loading/Words").text, "Opening the dressing-up box...");
+  EXPECT_TRUE(h.stepUntil([&] { return h.object("Canvas/Screen/TapToContinue").activeSelf(); }, 60 * 8));
+  h.tapObject("Canvas/Screen");
+  h.step(3);
+  EXPECT_EQ(h.world().sceneName(), "DressUpCorner");
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
