@@ -107,7 +107,7 @@ TEST(ShellScenes, TheDressUpPictureOpensTheCornerThroughItsOwnLoadingScreen) {
   h.tapObject("Canvas/DressUpCornerCard");
   h.step(2);
   ASSERT_EQ(h.world().sceneName(), "Loading.DressUpCorner");
-  EXPECT_EQ(h.component<engine::Text>("Canvas/Screen/Loading/Words").text, "Opening the dressing-up box...");
+  EXPECT_EQ(h.component<engine::Text>("Canvas/Screen/Loading/Words").text, "Finding the costumes...");
   EXPECT_TRUE(h.stepUntil([&] { return h.object("Canvas/Screen/TapToContinue").activeSelf(); }, 60 * 8));
   h.tapObject("Canvas/Screen");
   h.step(3);
