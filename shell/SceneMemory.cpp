@@ -71,7 +71,9 @@ void SceneMemory::frameEnd() {
 }
 
 void SceneMemory::sceneUnloading() {
-  store();
+  if (forgetAtUnload_) tidyUp(world().sceneName());
+  else store();
+  forgetAtUnload_ = false;
   storeInFrames_ = -1;
   restoredScene_.clear();  // a scene loaded again (a restart button) comes back as left too
   baseline_ = engine::Json();

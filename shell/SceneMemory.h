@@ -20,6 +20,9 @@ class SceneMemory : public engine::System {
   // The preference key of a scene's snapshot.
   static std::string keyOf(const std::string& scene);
 
+  // The current scene is forgotten as it unloads rather than stored (a start-again button).
+  void forgetAtUnload() { forgetAtUnload_ = true; }
+
   int order() const override { return 1000; }
   // Puts a newly loaded scene back as it was left; stores it again after each let-go.
   void input() override;
@@ -36,4 +39,5 @@ class SceneMemory : public engine::System {
   engine::Json baseline_;        // the scene as it was loaded, before it was put back
   int storeInFrames_ = -1;       // frames left until the next store; -1: none due
   double nextStoreSeconds_ = 0;  // game time of the next store while playing
+  bool forgetAtUnload_ = false;
 };
