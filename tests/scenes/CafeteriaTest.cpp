@@ -25,6 +25,7 @@ class CafeteriaScene : public SceneFixture {
 }  // namespace
 
 TEST_F(CafeteriaScene, TheDoughHintShowsOnlyAtTheVeryFirstOpeningOfTheOven) {
+  h.prefs().setInt("RememberWhereLeft", 0);  // each session starts with the oven shut
   EXPECT_EQ(h.prefs().getInt("IsFirstTimeClicked", -1), 0) << "written on the first start";
   tapOven();
   ASSERT_TRUE(ovenOpen());

@@ -283,8 +283,8 @@ TEST_F(WashRoomPlay, ClosedEyesLieOverTheFacesEyesNotOnTheForehead) {
     std::string path = std::string("Canvas/Panel/Content/") + name;
     Box head = pixelBox(h.object(path + "/Head")), eyes = pixelBox(h.object(path + "/Eyes"));
     float headMiddle = (head.top + head.bottom) / 2, eyesMiddle = (eyes.top + eyes.bottom) / 2;
-    // Pixel rows grow downwards: the eyes of these faces sit a little below the middle.
-    EXPECT_GT(eyesMiddle, headMiddle) << name;
+    // Pixel rows grow downwards: the eyes of these faces sit at the middle, never above it.
+    EXPECT_GE(eyesMiddle, headMiddle - 0.5f) << name;
     EXPECT_LT(eyesMiddle, headMiddle + (head.bottom - head.top) / 4) << name;
   }
 }

@@ -57,14 +57,15 @@ TEST_F(ParentsCornerTest, OpensOnlyThroughTheGateAndItsSwitchesAreStored) {
   h.tap({960 + 540, 540 - 420});  // where the album's button is, under the card
   EXPECT_FALSE(PhotoAlbum::instance && PhotoAlbum::instance->isOpen());
   EXPECT_TRUE(active(std::string(kCard) + "Gate/On"));
-  EXPECT_FALSE(active(std::string(kCard) + "Memory/On"));
+  EXPECT_TRUE(active(std::string(kCard) + "Memory/On")) << "remembering is on until a parent turns it off";
 
   press("Gate");
   EXPECT_EQ(h.prefs().getInt("ParentalGate", -1), 0);
   EXPECT_FALSE(active(std::string(kCard) + "Gate/On"));
   press("Memory");
-  EXPECT_TRUE(SceneMemory::isOn());
-  EXPECT_TRUE(active(std::string(kCard) + "Memory/On"));
+  EXPECT_FALSE(SceneMemory::isOn());
+  EXPECT_EQ(h.prefs().getInt("RememberWhereLeft", -1), 0);
+  EXPECT_FALSE(active(std::string(kCard) + "Memory/On"));
   press("Close");
   EXPECT_FALSE(corner().isOpen());
   EXPECT_TRUE(active("ServicesCanvas/buttons"));

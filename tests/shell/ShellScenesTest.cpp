@@ -9,6 +9,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "scenes/outdoor/MoveLeftRight.h"
 #include "scenes/outdoor/Train.h"
 #include "shell/BgSoundController.h"
@@ -81,7 +82,7 @@ TEST(ShellScenes, ThePicturesOfPlacesNotBuiltYetWiggleAndBoing) {
     const engine::GameObject& go = button->gameObject();
     if (go.getComponent<SceneIndexButton>() || go.getComponent<LoadNewScene>()) paths.push_back(go.path());
   }
-  EXPECT_EQ(paths.size(), 13u) << "the washroom and the twelve places after the loading screen";
+  EXPECT_EQ(paths.size(), 14u) << "the washroom, the twelve places after the loading screen and the dressing-up corner";
   for (const std::string& path : paths) {
     int before = shelltest::timesPlayed("not_yet_boing");
     h.tapObject(path);
@@ -125,5 +126,21 @@ TEST(ShellScenes, TheTownMapsSunCarsBusAndTrainAnswerATapWithASoundAndAMotion) {
     EXPECT_GT(sounds(), before) << "a sound";
     EXPECT_NE(c.motion(), reading) << "a motion";
   }
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// The dressing-up corner is a place of the town: its picture on the map opens its own
+// loading screen, which shows its words and opens the corner after a tap.
+TEST(ShellScenes, TheDressUpPictureOpensTheCornerThroughItsOwnLoadingScreen) {
+  Harness h({.backgroundLoads = false});
+  h.loadScene("2.Selection");
+  h.tapObject("Canvas/DressUpCornerCard");
+  h.step(2);
+  ASSERT_EQ(h.world().sceneName(), "Loading.DressUpCorner");
+  EXPECT_EQ(h.component<engine::Text>("Canvas/Screen/Loading/Words").text, "Finding the costumes...");
+  EXPECT_TRUE(h.stepUntil([&] { return h.object("Canvas/Screen/TapToContinue").activeSelf(); }, 60 * 8));
+  h.tapObject("Canvas/Screen");
+  h.step(3);
+  EXPECT_EQ(h.world().sceneName(), "DressUpCorner");
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
