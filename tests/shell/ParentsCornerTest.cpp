@@ -15,6 +15,7 @@
 #include "engine/testing/Harness.h"
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
+#include "tests/services/GateTaps.h"
 #include "shell/ParentsCorner.h"
 #include "shell/PhotoAlbum.h"
 #include "shell/SceneMemory.h"
@@ -51,7 +52,7 @@ TEST_F(ParentsCornerTest, OpensOnlyThroughTheGateAndItsSwitchesAreStored) {
   h.tapObject("Canvas/ParentsCorner/Open");
   ASSERT_TRUE(gate.isOpen());
   EXPECT_FALSE(corner().isOpen()) << "a child stops at the gate";
-  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(gate.rightAnswer()));
+  test::answerGate(h);
   ASSERT_TRUE(corner().isOpen());
   EXPECT_FALSE(active("ServicesCanvas/buttons")) << "nothing of the menu sits above the panel";
   h.tap({960 + 540, 540 - 420});  // where the album's button is, under the card
@@ -220,7 +221,7 @@ TEST_F(ParentsCornerTest, TheBackKeyClosesTheQuestionThenTheCornerAndNothingElse
   engine::settings().set("parentalGate", "true");
   auto& gate = h.component<ParentalGate>("ParentalGate");
   h.tapObject("Canvas/ParentsCorner/Open");
-  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(gate.rightAnswer()));
+  test::answerGate(h);
   press("Policy");
   ASSERT_TRUE(gate.isOpen()) << "the whole policy is outside the game";
   h.key(engine::Key::Escape);
