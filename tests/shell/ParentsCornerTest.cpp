@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/InternetUse.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/testing/FakeOutside.h"
@@ -236,6 +237,34 @@ TEST_F(ParentsCornerTest, ShowsThePrivacyTextAndTheVersion) {
   EXPECT_FALSE(h.object(std::string(kCard) + "Privacy").getComponent<engine::Text>()->text.empty());
   press("Policy");
   EXPECT_EQ(h.outside().opened.size(), 1u) << "the whole policy opens (the harness's gate is off)";
+}
+
+TEST_F(ParentsCornerTest, TheInternetSwitchIsOffAsShippedAndThePrivacyTextSaysWhatGoesWhere) {
+  engine::settings().set("useInternet", "false");
+  openMenu();
+  openTheCorner();
+  auto privacy = [&] { return h.object(std::string(kCard) + "Privacy").getComponent<engine::Text>()->text; };
+  EXPECT_FALSE(active(std::string(kCard) + "Internet/On"));
+  EXPECT_NE(privacy().find("no internet address set: it sends nothing"), std::string::npos) << privacy();
+  press("Policy");
+  EXPECT_EQ(h.outside().opened.size(), 1u) << "a web page opens in the browser with the internet off too";
+
+  engine::settings().set("analyticsAddress", "https://stats.example:8443/events");
+  engine::settings().set("gifPromotionAddress", "https://promo.example/gif.json");
+  press("Close");
+  openTheCorner();
+  for (const char* words : {"stats.example", "promo.example", "nothing else is sent", "nothing is sent now"})
+    EXPECT_NE(privacy().find(words), std::string::npos) << words << " in: " << privacy();
+  EXPECT_EQ(privacy().find("switches"), std::string::npos) << "only the services that have an address";
+
+  press("Internet");
+  EXPECT_EQ(h.prefs().getInt("UseInternet", -1), 1);
+  EXPECT_TRUE(engine::internetAllowed());
+  EXPECT_TRUE(active(std::string(kCard) + "Internet/On"));
+  EXPECT_NE(privacy().find("It is on"), std::string::npos);
+  EXPECT_TRUE(ParentsCorner::keptOnReset("UseInternet")) << "a reset of progress keeps the parents' choice";
+  press("Internet");
+  EXPECT_FALSE(engine::internetAllowed());
 }
 
 }  // namespace
