@@ -71,9 +71,7 @@ class GamePromoServices final : public PromoServices {
   }
   void openStorePage(const std::string& packageId) override { openAddress(engine::storePageAddress(packageId)); }
   void openAddress(const std::string& url) override {
-    ParentalGate::pass([url] {
-      if (!engine::outside().openAddress(url)) engine::logError("crosspromo", "cannot open " + url);
-    });
+    ParentalGate::openAddress(url);
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Outside.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 
@@ -43,12 +44,15 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
 void ParentalGate::awake() {
   instance = this;
   setActive(panel, false);
+  setActive(notOpened, false);
 }
 
 void ParentalGate::onDestroy() { pending_ = nullptr; }
 
 void ParentalGate::lateUpdate() {
-  if (isOpen() && engine::input().keyReleasedThisFrame(engine::Key::Escape)) Cancel();
+  if (!engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
+  if (notOpened && notOpened->activeSelf()) return CloseNotOpened();
+  if (isOpen()) Cancel();
 }
 
 void ParentalGate::pass(std::function<void()> action) {
@@ -59,6 +63,23 @@ void ParentalGate::pass(std::function<void()> action) {
   }
   instance->Open(std::move(action));
 }
+
+void ParentalGate::openAddress(const std::string& url, std::function<void()> then) {
+  pass([url, then = std::move(then)] {
+    if (!engine::outside().openAddress(url)) {
+      if (instance) instance->showNotOpened(url);
+      return;
+    }
+    if (then) then();
+  });
+}
+
+void ParentalGate::showNotOpened(const std::string& url) {
+  engine::log("gate: told the grown-up that " + url + " could not be opened");
+  setActive(notOpened, true);
+}
+
+void ParentalGate::CloseNotOpened() { setActive(notOpened, false); }
 
 bool ParentalGate::isOn() {
   int choice = engine::prefs().getInt(kParentsChoice, -1);
@@ -90,6 +111,8 @@ void ParentalGate::Open(std::function<void()> action) {
 }
 
 bool ParentalGate::isOpen() const { return panel && panel->activeSelf(); }
+
+bool ParentalGate::takesBackKey() const { return isOpen() || (notOpened && notOpened->activeSelf()); }
 
 void ParentalGate::newTask() {
   auto& random = engine::world().random();
@@ -180,9 +203,11 @@ void ParentalGate::reflect(engine::TypeInfo<ParentalGate>& t) {
       .field("pad", &ParentalGate::pad)
       .field("refusal", &ParentalGate::refusal)
       .field("refusalText", &ParentalGate::refusalText)
+      .field("notOpened", &ParentalGate::notOpened)
       .method("Press", &ParentalGate::Press)
       .method("Miss", &ParentalGate::Miss)
-      .method("Cancel", &ParentalGate::Cancel);
+      .method("Cancel", &ParentalGate::Cancel)
+      .method("CloseNotOpened", &ParentalGate::CloseNotOpened);
 }
 
 TOVENDALE_COMPONENT(ParentalGate);

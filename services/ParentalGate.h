@@ -10,7 +10,7 @@
 // Each failed try is logged with the count. Cancel (the cross, the back key) goes back
 // without counting. A parent turns the gate off or on in the parents' corner (preference
 // "ParentalGate": 1 on, 0 off); until they choose, the setting "parentalGate" (default on)
-// decides.
+// decides. A web page that the desktop cannot open is reported on a panel of the gate.
 #pragma once
 
 #include <functional>
@@ -30,6 +30,7 @@ class ParentalGate : public engine::Behaviour {
   engine::Ref<engine::GameObject> pad;      // the number keys
   engine::Ref<engine::GameObject> refusal;  // shown instead of the pad while the gate refuses
   engine::Ref<engine::Text> refusalText;
+  engine::Ref<engine::GameObject> notOpened;  // "Could not open the web page", for the grown-up
 
   void awake() override;
   void onDestroy() override;
@@ -40,6 +41,9 @@ class ParentalGate : public engine::Behaviour {
   // Runs `action` once the gate is passed (at once when the gate is off). Without a gate in
   // the scene the action is refused: nothing leaves the game unguarded.
   static void pass(std::function<void()> action);
+  // Opens a web page once the gate is passed; when the desktop cannot open it, the grown-up
+  // is told so. `then` runs after the page was handed over.
+  static void openAddress(const std::string& url, std::function<void()> then = nullptr);
   static bool isOn();
   static void setOn(bool on);
 
@@ -49,8 +53,11 @@ class ParentalGate : public engine::Behaviour {
   // A tap on the gate that is not a key: a wrong answer.
   void Miss();
   void Cancel();
+  void CloseNotOpened();
 
   bool isOpen() const;
+  // True while the gate or its could-not-open panel shows: the back key is the gate's.
+  bool takesBackKey() const;
   // True while the gate refuses after two wrong answers.
   bool refusing() const;
   // The product asked for (tests and scripted play).
@@ -68,6 +75,7 @@ class ParentalGate : public engine::Behaviour {
   void wrong();
   void showRefusal();
   void close();
+  void showNotOpened(const std::string& url);
 
   std::function<void()> pending_;
   int product_ = 0;

@@ -63,7 +63,7 @@ void ParentsCorner::awake() {
   if (versionText) versionText->text = std::string("Version ") + TOVENDALE_VERSION;
 }
 
-void ParentsCorner::update() { gateWasOpen_ = ParentalGate::instance && ParentalGate::instance->isOpen(); }
+void ParentsCorner::update() { gateWasOpen_ = ParentalGate::instance && ParentalGate::instance->takesBackKey(); }
 
 void ParentsCorner::lateUpdate() {
   if (!isOpen() || gateWasOpen_ || !engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;

@@ -168,6 +168,24 @@ TEST_F(MenuServices, EveryLinkWaitsForTheParentalGate) {
   EXPECT_EQ(ParentalGate::failedTries(), 0) << "going back is no failed try";
 }
 
+TEST_F(MenuServices, AWebPageThatCannotBeOpenedIsReportedToTheGrownUp) {
+  openMenu();
+  h.outside().noOpener = true;
+  for (const char* button : {"ServicesCanvas/buttons/MoreGames", "ServicesCanvas/buttons/Privacy"}) {
+    SCOPED_TRACE(button);
+    h.tapObject(button);
+    ASSERT_TRUE(active("ParentalGate/NotOpened"));
+    EXPECT_EQ(h.component<engine::Text>("ParentalGate/NotOpened/Card/Title").text, "Could not open the web page");
+    EXPECT_TRUE(h.logged("could not be opened"));
+    h.key(engine::Key::Escape);
+    EXPECT_FALSE(active("ParentalGate/NotOpened")) << "the back key closes it";
+    EXPECT_FALSE(active(kRate)) << "and only it";
+  }
+  h.tapObject("ServicesCanvas/buttons/MoreGames");
+  h.tapObject("ParentalGate/NotOpened/Card/OK");
+  EXPECT_FALSE(active("ParentalGate/NotOpened"));
+}
+
 TEST_F(MenuServices, TheGatesQuestionIsInWordsWithATwoDigitAnswer) {
   engine::settings().set("parentalGate", "true");
   openMenu();

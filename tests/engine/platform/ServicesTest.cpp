@@ -358,6 +358,17 @@ TEST_F(PlatformServices, OnlyWebAddressesAreOpenedAndEncodingIsStrict) {
   EXPECT_TRUE(out->openAddress("https://example.org/page"));
   EXPECT_TRUE(logging::contains("open (sandboxed, not opened): https://example.org/page"));
   EXPECT_EQ(percentEncode("a.b-c_d~e f/é&="), "a.b-c_d~e%20f%2F%C3%A9%26%3D");
+
+  // No opener on this system: the open fails and says why, where SDL would report success.
+  settings().set("sandboxed", "false");
+  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", folder.path().c_str(), 1);
+  bool opened = out->openAddress("https://example.org/page");
+  bool shared = out->share("text", {folder / "picture.png"});
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(shared);
+  EXPECT_TRUE(logging::containsError("cannot open https://example.org/page: no xdg-open on this system"));
 }
 
 }  // namespace
