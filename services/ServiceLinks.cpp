@@ -56,26 +56,24 @@ std::string fromSettingOrHub(const char* settingKey, std::string AssignAdIds_Kiv
 }  // namespace
 
 std::string privacyStatement() {
-  const std::string kept = "Tovendale keeps no personal data: no accounts, no names, and no pictures leave this "
-                           "device unless you share them. Web pages open in your browser.";
   std::vector<std::string> uses;
   if (std::string h = hostList({fromSettingOrHub("remoteSettingsAddress", nullptr)}); !h.empty())
-    uses.push_back("a few game switches are fetched from " + h);
+    uses.push_back("a few game switches come from " + h);
   if (std::string h = hostList({fromSettingOrHub("analyticsAddress", nullptr)}); !h.empty())
-    uses.push_back("each start sends the number of days since the first start, with the time, to " + h);
+    uses.push_back("each start sends the days since the first start to " + h);
   std::string promos = hostList({fromSettingOrHub("gifPromotionAddress", &AssignAdIds_Kiv::gifAdsDropboxLink),
                                  fromSettingOrHub("selfPromotionAddress", &AssignAdIds_Kiv::loadingScreenLink),
                                  fromSettingOrHub("promoTilesAddress", &AssignAdIds_Kiv::nativeAdsLink),
                                  fromSettingOrHub("moreAppsAddress", &AssignAdIds_Kiv::moreAppsLink)});
-  if (!promos.empty()) uses.push_back("pictures of our other games are fetched from " + promos);
+  if (!promos.empty()) uses.push_back("pictures of our other games come from " + promos);
   if (uses.empty())
-    return kept + " This copy of the game has no internet address set: it sends nothing, even with "
-                  "\"Let the game use the internet\" on.";
+    return "This copy of the game has no internet address set: it sends nothing, even with \"Let the game use "
+           "the internet\" on.";
   std::string list;
   for (size_t i = 0; i < uses.size(); ++i) list += (i == 0 ? "" : i + 1 == uses.size() ? " and " : ", ") + uses[i];
-  std::string state = engine::internetAllowed() ? "It is on" : "It is off, so nothing is sent now";
-  return kept + " With \"Let the game use the internet\" on, " + list +
-         " (no name, no device or install id); nothing else is sent. " + state + ".";
+  std::string now = engine::internetAllowed() ? "It is on." : "It is off: nothing is sent now.";
+  return "With \"Let the game use the internet\" on, " + list + "; nothing else is sent, and no name or device id. " +
+         now;
 }
 
 }  // namespace services

@@ -243,7 +243,7 @@ TEST_F(ParentsCornerTest, TheInternetSwitchIsOffAsShippedAndThePrivacyTextSaysWh
   engine::settings().set("useInternet", "false");
   openMenu();
   openTheCorner();
-  auto privacy = [&] { return h.object(std::string(kCard) + "Privacy").getComponent<engine::Text>()->text; };
+  auto privacy = [&] { return h.object(std::string(kCard) + "InternetUse").getComponent<engine::Text>()->text; };
   EXPECT_FALSE(active(std::string(kCard) + "Internet/On"));
   EXPECT_NE(privacy().find("no internet address set: it sends nothing"), std::string::npos) << privacy();
   press("Policy");
@@ -253,7 +253,7 @@ TEST_F(ParentsCornerTest, TheInternetSwitchIsOffAsShippedAndThePrivacyTextSaysWh
   engine::settings().set("gifPromotionAddress", "https://promo.example/gif.json");
   press("Close");
   openTheCorner();
-  for (const char* words : {"stats.example", "promo.example", "nothing else is sent", "nothing is sent now"})
+  for (const char* words : {"stats.example", "promo.example", "nothing else is sent", "nothing is sent now", "no name or device id"})
     EXPECT_NE(privacy().find(words), std::string::npos) << words << " in: " << privacy();
   EXPECT_EQ(privacy().find("switches"), std::string::npos) << "only the services that have an address";
 
