@@ -1,6 +1,5 @@
 #include "services/ParentalGate.h"
 
-#include <chrono>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
