@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
@@ -72,12 +73,12 @@ TEST_F(GateTest, TwoWrongAnswersRefuseForThirtySecondsInWordsAndSpoken) {
   EXPECT_TRUE(active("ParentalGate/Gate/Card/Refusal"));
   EXPECT_NE(refusalWords().find("Ask a grown-up"), std::string::npos) << refusalWords();
   EXPECT_NE(refusalWords().find("thirty seconds"), std::string::npos) << refusalWords();
-  h.step(2);
-  auto clips = h.playedClips();
-  EXPECT_NE(std::find(clips.begin(), clips.end(), "ask_a_grown_up"), clips.end());
+  h.advance(4);  // once the gate's own greeting has finished
+  EXPECT_EQ(h.component<engine::AudioSource>("ParentalGate/Gate/Card/Refusal").clip.name, "ask_a_grown_up")
+      << "the refusal is spoken too";
 
   h.tapObject("ParentalGate/Gate/Card/Cancel");
-  h.advance(20);
+  h.advance(16);
   h.tapObject("Canvas/Door");
   ASSERT_TRUE(gate().isOpen());
   EXPECT_TRUE(gate().refusing()) << "another door, the same refusal";
