@@ -5,15 +5,19 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "shell/CanvasCamera.h"
+#include "shell/SceneRole.h"
 
 void Dont_Destroy::start() { engine::world().dontDestroyOnLoad(gameObject()); }
 
 void Dont_Destroy::update() {
   if (engine::GameObject* p = engine::find("particles")) particles = p;
   cam = bindCanvasToMainCamera(gameObject());
+  SceneRoleKind role = SceneRole::of(engine::world());
+  for (auto& button : placeOnly)
+    if (button) button->setActive(role == SceneRoleKind::Place);
   engine::Transform* content = transform().child(0);
   if (!content) return;
-  float s = engine::world().sceneIndex() >= 2 ? 0.6f : 0.0f;
+  float s = SceneRole::showsOverlays(role) ? 0.6f : 0.0f;
   content->setLocalScale({s, s, 0});
 }
 
@@ -26,7 +30,7 @@ void Dont_Destroy::w8() {
 }
 
 void Dont_Destroy::reflect(engine::TypeInfo<Dont_Destroy>& t) {
-  t.method("play", &Dont_Destroy::play).method("w8", &Dont_Destroy::w8);
+  t.field("placeOnly", &Dont_Destroy::placeOnly).method("play", &Dont_Destroy::play).method("w8", &Dont_Destroy::w8);
 }
 
 TOVENDALE_COMPONENT(Dont_Destroy);

@@ -1,6 +1,9 @@
 // Dont_Destroy — the persistent overlay canvas with the home button and hearts. It follows
-// each scene's main camera and hides its content on the splash and the main menu.
+// each scene's main camera and hides its content on the splash and the main menu; the
+// buttons that only make sense in a place (back to the map, the camera) show only there.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
@@ -10,6 +13,7 @@ class Dont_Destroy : public engine::Behaviour {
  public:
   engine::Ref<engine::Camera> cam;
   engine::Ref<engine::GameObject> particles;  // the current scene's "particles" object
+  std::vector<engine::Ref<engine::GameObject>> placeOnly;
 
   void start() override;
   void update() override;
