@@ -57,8 +57,8 @@ std::optional<engine::CapturedImage> PlaceCamera::drawAndRead() {
   std::unique_ptr<engine::Renderer> screen = engine::Renderer::createHeadless(kWidth, kHeight);
   if (!render || !screen) return std::nullopt;
   std::optional<engine::CapturedImage> shot;
-  render->captureNextFrame([&shot](engine::CapturedImage image) { shot = std::move(image); });
   render->attach(screen.get());
+  render->captureNextFrame([&shot](engine::CapturedImage image) { shot = std::move(image); });
   render->drawFrame();
   render->attach(nullptr);
   return shot;

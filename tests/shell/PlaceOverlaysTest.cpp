@@ -95,6 +95,7 @@ TEST(PlaceOverlays, TheCameraTakesAPictureWithoutAGateWithTheShutterAndAFlash) {
   run.open("5.GardenScene");
   run.h.tapObject("HomeOverlay/Content/Camera");
   run.h.step(3);
+  for (auto& e : run.h.errors()) ADD_FAILURE() << e;
   EXPECT_FALSE(ParentalGate::instance && ParentalGate::instance->isOpen());
   std::vector<std::filesystem::path> pictures;
   for (const auto& e : std::filesystem::directory_iterator(run.h.dataDir() / "Tovendale"))
@@ -127,7 +128,7 @@ TEST(PlaceOverlays, ASecondVisitOfAPlaceSkipsTheLoadingScreensWait) {
   run.h.tapObject("Canvas/Screen");
   run.h.step(2);
   ASSERT_EQ(run.h.world().sceneName(), "10.Beach");
-  run.open("Loading.Beach");
+  run.h.world().loadScene("Loading.Beach");
   run.h.step(3);
   EXPECT_EQ(run.h.world().sceneName(), "10.Beach");
   run.open("Loading.Kitchen");
