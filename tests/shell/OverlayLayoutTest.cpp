@@ -20,6 +20,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -50,6 +51,24 @@ Box boxOf(const GameObject& go) {
   Vec2 c = t.transformPoint({lo.x + size.x / 2, lo.y + size.y / 2});
   Vec2 a = t.transformPoint({lo.x + size.x, lo.y + size.y}), b = t.transformPoint({lo.x, lo.y + size.y});
   return {c, {std::max(std::abs(a.x - c.x), std::abs(b.x - c.x)), std::max(std::abs(a.y - c.y), std::abs(b.y - c.y))}};
+}
+
+// A character is drawn by its parts: its box holds every part that is drawn.
+Box drawnBoxOf(const GameObject& go) {
+  Box box = boxOf(go);
+  bool any = go.transform().hasRect() && go.getComponent<engine::Graphic>();
+  Vec2 lo{box.centre.x - box.half.x, box.centre.y - box.half.y}, hi{box.centre.x + box.half.x, box.centre.y + box.half.y};
+  if (!any) lo = {1e9f, 1e9f}, hi = {-1e9f, -1e9f};
+  for (const engine::Transform* child : go.transform().children()) {
+    const GameObject& part = child->gameObject();
+    if (!part.activeInHierarchy()) continue;
+    Box b = drawnBoxOf(part);
+    if (b.empty()) continue;
+    lo = {std::min(lo.x, b.centre.x - b.half.x), std::min(lo.y, b.centre.y - b.half.y)};
+    hi = {std::max(hi.x, b.centre.x + b.half.x), std::max(hi.y, b.centre.y + b.half.y)};
+  }
+  if (lo.x > hi.x) return {};
+  return {{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}, {(hi.x - lo.x) / 2, (hi.y - lo.y) / 2}};
 }
 
 bool isCharacter(const GameObject& go) {
@@ -121,12 +140,18 @@ TEST_P(OverlayLayout, NothingToPlayWithLiesUnderAnOverlayAndNoOverlayLiesOverACh
   };
   for (float t = 0; t < kWatchSeconds && h.world().sceneName() == scene; t += kSampleSeconds) {
     std::vector<Overlay> overlays = overlaysOf(h);
+    // The panel the characters and things come out of is picked from anywhere on it.
+    for (auto* panel : h.world().findObjectsOfType<engine::ScrollRect>()) {
+      if (inOverlay(panel->gameObject())) continue;
+      for (const Overlay& o : overlays)
+        if (o.box.overlaps(boxOf(panel->gameObject()))) report(o.path + " lies over the panel " + panel->gameObject().path());
+    }
     for (GameObject* go : h.world().objects()) {
       if (!isPlayThing(*go)) continue;
       Box thing = boxOf(*go);
       for (const Overlay& o : overlays) {
         if (o.box.contains(thing.centre)) report(go->path() + " has its centre under " + o.path);
-        if (o.coversCharacters && isCharacter(*go) && o.box.overlaps(thing))
+        if (o.coversCharacters && isCharacter(*go) && o.box.overlaps(drawnBoxOf(*go)))
           report(o.path + " lies over the character " + go->path());
       }
     }
