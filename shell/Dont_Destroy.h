@@ -3,9 +3,11 @@
 // buttons that only make sense in a place (back to the map, the camera) show only there.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Camera.h"
 
@@ -22,4 +24,10 @@ class Dont_Destroy : public engine::Behaviour {
   void w8();
 
   static void reflect(engine::TypeInfo<Dont_Destroy>& t);
+
+ private:
+  void placeButtons();
+
+  std::string placedFor_;  // the scene the buttons were placed for
+  std::vector<engine::Vec3> homePlaces_;
 };

@@ -90,6 +90,11 @@ struct Overlay {
   bool coversCharacters;  // the star bar and the bubbles lie in the room, under the buttons' row
 };
 
+// The gift bubbles sit side by side as one row.
+bool bothBubbles(const Overlay& a, const Overlay& b) {
+  return a.path.ends_with("/Placeholder") && b.path.ends_with("/Placeholder");
+}
+
 std::vector<Overlay> overlaysOf(Harness& h) {
   std::vector<Overlay> found;
   for (GameObject* go : h.world().objects()) {
@@ -105,7 +110,8 @@ std::vector<Overlay> overlaysOf(Harness& h) {
 
 // What the finger can pick up (a body of its own) or tap (a live button).
 bool isPlayThing(const GameObject& go) {
-  if (!go.activeInHierarchy() || inOverlay(go) || go.destroyRequested()) return false;
+  // The flying star crosses the whole screen by design, over everything.
+  if (!go.activeInHierarchy() || inOverlay(go) || go.destroyRequested() || go.tag == "flying_star") return false;
   if (go.getComponent<engine::Rigidbody2D>() && go.getComponent<engine::BoxCollider2D>()) return true;
   auto* button = go.getComponent<engine::Button>();
   if (!button || !button->enabled() || !button->interactable) return false;
@@ -140,6 +146,11 @@ TEST_P(OverlayLayout, NothingToPlayWithLiesUnderAnOverlayAndNoOverlayLiesOverACh
   };
   for (float t = 0; t < kWatchSeconds && h.world().sceneName() == scene; t += kSampleSeconds) {
     std::vector<Overlay> overlays = overlaysOf(h);
+    for (const Overlay& a : overlays)
+      for (const Overlay& b : overlays)
+        if (&a != &b && b.coversCharacters && (!a.coversCharacters || a.path < b.path) && !bothBubbles(a, b) &&
+            a.box.overlaps(b.box))
+          report(a.path + " lies over " + b.path);
     // The panel the characters and things come out of is picked from anywhere on it.
     for (auto* panel : h.world().findObjectsOfType<engine::ScrollRect>()) {
       if (inOverlay(panel->gameObject())) continue;
