@@ -162,6 +162,11 @@ TEST_P(OverlayLayout, NothingToPlayWithLiesUnderAnOverlayAndNoOverlayLiesOverACh
       Box thing = boxOf(*go);
       for (const Overlay& o : overlays) {
         if (o.box.contains(thing.centre)) report(go->path() + " has its centre under " + o.path);
+        // Two buttons over each other answer one tap with the wrong one (a screen-wide
+        // backdrop button aside).
+        bool backdrop = thing.half.x > 4 * o.box.half.x;
+        if (!o.coversCharacters && !backdrop && go->getComponent<engine::Button>() && o.box.overlaps(thing))
+          report(o.path + " lies over the button " + go->path());
         if (o.coversCharacters && isCharacter(*go) && o.box.overlaps(drawnBoxOf(*go)))
           report(o.path + " lies over the character " + go->path());
       }
