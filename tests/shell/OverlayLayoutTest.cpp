@@ -113,6 +113,8 @@ bool isPlayThing(const GameObject& go) {
   // The flying star crosses the whole screen by design, over everything.
   if (!go.activeInHierarchy() || inOverlay(go) || go.destroyRequested() || go.tag == "flying_star") return false;
   if (go.getComponent<engine::Rigidbody2D>() && go.getComponent<engine::BoxCollider2D>()) return true;
+  // The stars to collect come at any of their spawn points.
+  if (go.transform().parent() && go.transform().parent()->gameObject().name == "Spawns") return true;
   auto* button = go.getComponent<engine::Button>();
   if (!button || !button->enabled() || !button->interactable) return false;
   auto* graphic = go.getComponent<engine::Graphic>();
