@@ -114,7 +114,6 @@ TEST(PlaceOverlays, TheCameraTakesAPictureWithoutAGateWithTheShutterAndAFlash) {
   int count = 0;
   for (const auto& e : std::filesystem::directory_iterator(run.h.dataDir() / "Tovendale")) count += e.is_regular_file();
   EXPECT_EQ(count, 2) << "a second picture in the same second keeps its own file";
-  engine::settings().set("parentalGate", "false");
 }
 
 // The first visit of a place in a run keeps the pause before tap-to-continue; a later visit
