@@ -42,14 +42,31 @@ RoutineId Behaviour::startErased(std::coroutine_handle<> h, detail::PromiseBase*
       run->name);
   if (failed) p->done = true;
   run->resuming = false;
-  for (size_t i = 0; i < routines_.size(); ++i)
-    if (routines_[i].get() == run && (p->done || run->stopRequested)) finish(i);
+  if (p->done || run->stopRequested) {
+    for (size_t i = routines_.size(); i-- > 0;)
+      if (routines_[i].get() == run) end(i);
+  }
   return id;
 }
 
 void Behaviour::finish(size_t index) {
   routines_[index]->handle.destroy();
   routines_.erase(routines_.begin() + index);
+}
+
+// A routine ended while a step holds pointers to the records (or while it runs) is only
+// marked: the step skips marked records, so it needs no search to know which still exist.
+void Behaviour::end(size_t index) {
+  if (routines_[index]->resuming || steppingDepth_ > 0) routines_[index]->stopRequested = true;
+  else finish(index);
+}
+
+void Behaviour::eraseStopped() {
+  std::erase_if(routines_, [](const std::unique_ptr<Running>& r) {
+    if (!r->stopRequested || r->resuming) return false;
+    r->handle.destroy();
+    return true;
+  });
 }
 
 void Behaviour::stepRoutines(RoutinePhase phase) {
@@ -59,10 +76,9 @@ void Behaviour::stepRoutines(RoutinePhase phase) {
   batch.swap(stepping_);
   batch.clear();
   for (auto& r : routines_) batch.push_back(r.get());
+  ++steppingDepth_;
   for (Running* run : batch) {
-    bool stillThere = false;
-    for (auto& r : routines_) stillThere |= r.get() == run;
-    if (!stillThere || run->stopRequested) continue;
+    if (run->stopRequested) continue;
     run->resuming = true;
     bool finished = true;
     detail::containHook(
@@ -70,33 +86,23 @@ void Behaviour::stepRoutines(RoutinePhase phase) {
     run->resuming = false;
     if (finished) run->stopRequested = true;
   }
-  for (size_t i = routines_.size(); i-- > 0;)
-    if (routines_[i]->stopRequested && !routines_[i]->resuming) finish(i);
+  if (--steppingDepth_ == 0) eraseStopped();
   batch.clear();
   stepping_.swap(batch);
 }
 
 void Behaviour::stopRoutine(RoutineId id) {
-  for (size_t i = routines_.size(); i-- > 0;) {
-    if (routines_[i]->id != id) continue;
-    if (routines_[i]->resuming) routines_[i]->stopRequested = true;
-    else finish(i);
-  }
+  for (size_t i = routines_.size(); i-- > 0;)
+    if (routines_[i]->id == id) end(i);
 }
 
 void Behaviour::stopRoutine(std::string_view name) {
-  for (size_t i = routines_.size(); i-- > 0;) {
-    if (routines_[i]->name != name || name.empty()) continue;
-    if (routines_[i]->resuming) routines_[i]->stopRequested = true;
-    else finish(i);
-  }
+  for (size_t i = routines_.size(); i-- > 0;)
+    if (routines_[i]->name == name && !name.empty()) end(i);
 }
 
 void Behaviour::stopAllRoutines() {
-  for (size_t i = routines_.size(); i-- > 0;) {
-    if (routines_[i]->resuming) routines_[i]->stopRequested = true;
-    else finish(i);
-  }
+  for (size_t i = routines_.size(); i-- > 0;) end(i);
 }
 
 bool Behaviour::isRunning(RoutineId id) const {

@@ -79,9 +79,12 @@ class Behaviour : public Component {
   void cancelCalls(const std::string& key);
   bool hasCall(const std::string& key) const;
   void finish(size_t index);
+  void end(size_t index);
+  void eraseStopped();
 
   std::vector<std::unique_ptr<Running>> routines_;
   std::vector<Running*> stepping_;  // stepRoutines' batch, kept for its capacity
+  int steppingDepth_ = 0;           // while above 0, ended routines are only marked
 };
 
 }  // namespace engine

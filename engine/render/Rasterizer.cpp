@@ -239,6 +239,25 @@ SurfacePtr Rasterizer::rasterize(const SpriteDesc& sprite, int pixelWidth, int p
   return surfaceOf(state_->draw(sprite, pixelWidth, pixelHeight));
 }
 
+SurfacePtr Rasterizer::rasterizeTurned(const SpriteDesc& sprite, int pixelWidth, int pixelHeight, float degrees,
+                                       bool flipX) {
+  assert(pixelWidth > 0 && pixelHeight > 0);
+  Pixmap upright = state_->draw(sprite, pixelWidth, pixelHeight);
+  float radians = degrees * float(M_PI) / 180.f;
+  float c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+  // Whole pixels of margin on each side keep the sprite's centre on the same pixel grid.
+  int padX = std::max(0, int(std::ceil((c * pixelWidth + s * pixelHeight - pixelWidth) / 2)));
+  int padY = std::max(0, int(std::ceil((s * pixelWidth + c * pixelHeight - pixelHeight) / 2)));
+  Pixmap turned(pixelWidth + 2 * padX, pixelHeight + 2 * padY);
+  detail::drawOver(turned, upright, turned.width / 2.f, turned.height / 2.f, degrees, 1, flipX);
+  return surfaceOf(turned);
+}
+
+TurnSymmetry Rasterizer::turnSymmetry(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
+  if (sprite.kind != SpriteKind::Shape || !sprite.label.text.empty()) return {};
+  return detail::turnSymmetry(sprite.shape, pixelWidth, pixelHeight);
+}
+
 SurfacePtr Rasterizer::renderText(const TextRequest& request) {
   Pixmap letters = state_->textMask(request.text, request.pixelSize, request.wrapPixels, request.align);
   if (letters.empty()) return nullptr;

@@ -139,7 +139,9 @@ SpriteLibrary& RenderSystem::sprites() {
 }
 
 void RenderSystem::render() {
-  if (renderer_) drawFrame();
+  bool wanted = drawEveryFrame_ || frameRequested_ || !captures_.empty();
+  frameRequested_ = false;
+  if (renderer_ && wanted) drawFrame();
 }
 
 void RenderSystem::drawFrame() {

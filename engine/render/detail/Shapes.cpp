@@ -124,7 +124,9 @@ struct Outline {
   float radial(V2 p) const {
     if (kind == ShapeKind::Rect || kind == ShapeKind::RoundRect || kind == ShapeKind::Ellipse)
       return std::min(1.f, length({p.x / hw, p.y / hh}));
-    return std::min(1.f, length(p) / std::max(bottom, 1.f));
+    // A star's gradient is centred on the star itself (which sits a little below the box's
+    // centre), so the star looks the same after each fifth of a turn.
+    return std::min(1.f, length({p.x, p.y - centreY}) / std::max(bottom, 1.f));
   }
 };
 
@@ -148,6 +150,13 @@ float shineAt(float shine, float fromTop, float insideInset) {
 }
 
 }  // namespace
+
+TurnSymmetry turnSymmetry(const ShapeStyle& style, float width, float height) {
+  if (style.shine > 0 || (style.gradient != GradientKind::None && style.gradient != GradientKind::Radial)) return {};
+  if (style.kind == ShapeKind::Circle) return {0, 0};
+  if (style.kind != ShapeKind::Star) return {};
+  return {72, Outline(style.kind, width, height, 0).centreY};
+}
 
 void drawShape(Pixmap& target, const ShapeStyle& style, float cornerRadius, float outlineWidth) {
   Outline shape(style.kind, float(target.width), float(target.height), cornerRadius);
