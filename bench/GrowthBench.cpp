@@ -54,6 +54,7 @@ void FrameGrowth(benchmark::State& state) {
   engine::openPreferences(data);
   double start = 0, end = 0;
   int caught = 0;
+  size_t objectsAtStart = 0, objectsAtEnd = 0;
   for (auto _ : state) {
     engine::WorldConfig config;
     config.headless = true;
@@ -72,9 +73,12 @@ void FrameGrowth(benchmark::State& state) {
       return (threadCpuSeconds() - before) / frames;
     };
     playFrames(kSettleFrames);
+    objectsAtStart = world.objects().size();
     start = playFrames(kSampleFrames);
     playFrames(kLongPlayFrames - kSettleFrames - 2 * kSampleFrames);
     end = playFrames(kSampleFrames);
+    objectsAtEnd = world.objects().size();
+
     play.letGo();
   }
   std::filesystem::remove_all(data);
@@ -82,6 +86,8 @@ void FrameGrowth(benchmark::State& state) {
   engine::bench::figure("frame-cost-200k", end * 1e6, "us");
   engine::bench::figure("frame-growth-200k", end / start, "ratio");
   engine::bench::figure("frame-growth-stars-caught", caught, "stars");
+  engine::bench::figure("frame-growth-objects-start", double(objectsAtStart), "objects");
+  engine::bench::figure("frame-growth-objects-200k", double(objectsAtEnd), "objects");
 }
 BENCHMARK(FrameGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
 

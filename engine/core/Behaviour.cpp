@@ -27,7 +27,12 @@ RoutineId Behaviour::startErased(std::coroutine_handle<> h, detail::PromiseBase*
   auto r = std::make_unique<Running>(Running{nextRoutineId++, std::move(name), h, p});
   RoutineId id = r->id;
   routines_.push_back(std::move(r));
-  if (routines_.size() == 1) gameObject().world()->routinesStarted(*this);
+  // Listed once: a behaviour whose routines all ended and that starts another is still listed
+  // until the world's next routine pass, and a second entry would step it twice every pass.
+  if (!routinesListed_) {
+    routinesListed_ = true;
+    gameObject().world()->routinesStarted(*this);
+  }
   // Run now up to the first wait, as a started routine does.
   Running* run = routines_.back().get();
   run->resuming = true;

@@ -85,6 +85,9 @@ class Behaviour : public Component {
   std::vector<std::unique_ptr<Running>> routines_;
   std::vector<Running*> stepping_;  // stepRoutines' batch, kept for its capacity
   int steppingDepth_ = 0;           // while above 0, ended routines are only marked
+  bool routinesListed_ = false;     // in the world's list of behaviours with routines
+
+  friend class World;
 };
 
 }  // namespace engine

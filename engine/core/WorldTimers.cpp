@@ -65,9 +65,11 @@ void World::runRoutines(RoutinePhase phase) {
   size_t n = routineOwners_.size();
   for (size_t i = 0; i < n; ++i)
     if (Behaviour* b = routineOwners_[i].get(); b && b->runningRoutines()) b->stepRoutines(phase);
-  routineOwners_.erase(std::remove_if(routineOwners_.begin(), routineOwners_.end(),
-                                      [](const Ref<Behaviour>& r) { return !r || !r->runningRoutines(); }),
-                       routineOwners_.end());
+  std::erase_if(routineOwners_, [](const Ref<Behaviour>& r) {
+    if (r && r->runningRoutines()) return false;
+    if (r) r->routinesListed_ = false;
+    return true;
+  });
 }
 
 }  // namespace engine
