@@ -1,5 +1,8 @@
 #include "engine/core/Behaviour.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -116,13 +119,14 @@ bool Behaviour::isRunning(RoutineId id) const {
   return false;
 }
 
-std::string Behaviour::keyForPointer(const std::string& bytes) const {
+TimerKey Behaviour::keyForPointer(std::string_view bytes) const {
   for (auto& m : type().methods)
-    if (m.pointerBytes == bytes) return m.name;
-  return "\x01" + bytes;
+    if (m.pointerBytes == bytes) return TimerKey::named(m.name);
+  TimerKey key;
+  key.byteCount = std::min(bytes.size(), key.bytes.size());
+  std::memcpy(key.bytes.data(), bytes.data(), key.byteCount);
+  return key;
 }
-
-std::string Behaviour::keyForName(std::string_view name) const { return std::string(name); }
 
 void Behaviour::invoke(std::string_view method, float seconds) { invokeRepeating(method, seconds, -1); }
 
@@ -133,17 +137,17 @@ void Behaviour::invokeRepeating(std::string_view method, float seconds, float re
                           "' without argument");
     return;
   }
-  auto call = m->call;
-  scheduleCall(m->name, seconds, repeatSeconds, [this, call] { call(*this, Arg{}); });
+  // The method's description lives as long as its type: the callable keeps only a pointer.
+  scheduleCall(TimerKey::named(m->name), seconds, repeatSeconds, [m](Behaviour& b) { m->call(b, Arg{}); });
 }
 
-void Behaviour::scheduleCall(std::string key, float seconds, float repeat, std::function<void()> fn) {
+void Behaviour::scheduleCall(const TimerKey& key, float seconds, float repeat, std::function<void(Behaviour&)> fn) {
   World& w = *gameObject().world();
-  w.scheduleCall(*this, std::move(key), w.time().time + seconds, repeat, std::move(fn));
+  w.scheduleCall(*this, key, w.time().time + seconds, repeat, std::move(fn));
 }
 
-void Behaviour::cancelCalls(const std::string& key) { gameObject().world()->cancelCalls(*this, &key); }
+void Behaviour::cancelCalls(const TimerKey& key) { gameObject().world()->cancelCalls(*this, &key); }
 void Behaviour::cancelInvoke() { gameObject().world()->cancelCalls(*this, nullptr); }
-bool Behaviour::hasCall(const std::string& key) const { return gameObject().world()->hasCall(*this, key); }
+bool Behaviour::hasCall(const TimerKey& key) const { return gameObject().world()->hasCall(*this, key); }
 
 }  // namespace engine
