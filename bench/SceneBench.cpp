@@ -3,6 +3,7 @@
 // frame, the switch from the town map, peak memory of a drawn run, and, under a virtual
 // display, a real window's CPU and memory (the main menu's too), and the cost of ten copies.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -152,6 +153,12 @@ void sceneWindow(benchmark::State& state, const std::string& scene) {
   figure("window-rss-" + scene, run.peakMb, "MB");
 }
 
+double threadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
+}
+
 // The scene, then the same with every canvas child copied nine more times. Each size runs
 // in a fresh world on a fresh data folder, so neither size starts from the other's progress.
 constexpr float kRoomSpacing = 200;  // worldUnits between the copies: far beyond any room's reach
@@ -176,12 +183,13 @@ double scaledFrameMs(const std::string& scene, int copies) {
   for (int i = 0; i < 3; ++i) world.frame(kFrameSeconds);
   engine::bench::ScenePlay play(world);
   for (int i = 0; i < kSceneFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);  // past the start-up
-  Stopwatch clock;
-  clock.start();
-  for (int i = 0; i < kSceneFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
-  clock.stop();
+  // CPU time of this thread: a shared machine's other work does not count.
+  constexpr int kTimedFrames = 4 * kSceneFrames;
+  double before = threadCpuSeconds();
+  for (int i = 0; i < kTimedFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
+  double cpu = threadCpuSeconds() - before;
   play.letGo();
-  return clock.seconds() * 1e3 / kSceneFrames;
+  return cpu * 1e3 / kTimedFrames;
 }
 
 void sceneScale(benchmark::State& state, const std::string& scene) {

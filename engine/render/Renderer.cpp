@@ -4,7 +4,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <SDL2/SDL_syswm.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -83,30 +82,38 @@ bool hasDrmRenderNode() {
 }
 
 // Whether the X server reaches a GPU: a server with neither DRI extension (a virtual display)
-// gives GL only through a software rasteriser. Xlib is SDL's, already loaded by the video start.
-bool xServerHasDri(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+// gives GL only through a software rasteriser. Asked on a connection of our own through the
+// Xlib that SDL's video start already loaded (its headers would bring their macros in).
+bool xServerHasDri() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "x11") return true;
   void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
   if (!xlib) return true;
-  using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+  using Open = void* (*)(const char*);
+  using Close = int (*)(void*);
+  using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+  auto open = reinterpret_cast<Open>(dlsym(xlib, "XOpenDisplay"));
+  auto close = reinterpret_cast<Close>(dlsym(xlib, "XCloseDisplay"));
   auto query = reinterpret_cast<QueryExtension>(dlsym(xlib, "XQueryExtension"));
-  int opcode = 0, event = 0, error = 0;
-  bool dri = !query || query(info.info.x11.display, "DRI3", &opcode, &event, &error) ||
-             query(info.info.x11.display, "DRI2", &opcode, &event, &error);
+  void* display = open && close && query ? open(nullptr) : nullptr;
+  bool dri = true;
+  if (display) {
+    int opcode = 0, event = 0, error = 0;
+    dri = query(display, "DRI3", &opcode, &event, &error) || query(display, "DRI2", &opcode, &event, &error);
+    close(display);
+  }
   dlclose(xlib);
   return dri;
 }
 
 // Decided before any renderer is made, so a machine without a GPU never loads GL (its
 // libraries, threads and heap cost more than our own blitter drawing the whole frame).
-bool softwareOnlyDisplay(SDL_Window* window) {
+bool softwareOnlyDisplay() {
   const char* choice = std::getenv("TOVENDALE_RENDERER");
   if (choice && std::string_view(choice) == "accelerated") return false;
   if (wantsSoftware()) return true;
   if (anyPathExists({"/dev/nvidia0", "/dev/nvidiactl"})) return false;
-  return !hasDrmRenderNode() || !xServerHasDri(window);
+  return !hasDrmRenderNode() || !xServerHasDri();
 }
 
 // Whether an accelerated renderer is a GL that runs on the processor (llvmpipe, softpipe,
@@ -318,7 +325,7 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
     return nullptr;
   }
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  const bool softwareOnly = softwareOnlyDisplay(state->window);
+  const bool softwareOnly = softwareOnlyDisplay();
   // The window's surface is then the X server's own memory: without this, SDL would open a
   // GL context just to ask whether it should draw the surface through GL.
   if (softwareOnly) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
