@@ -52,7 +52,7 @@ void FrameGrowth(benchmark::State& state) {
   std::filesystem::create_directories(data);
   engine::setDataFolder(data);
   engine::openPreferences(data);
-  double start = 0, end = 0;
+  double start = 0, middle = 0, end = 0;
   int caught = 0;
   size_t objectsAtStart = 0, objectsAtEnd = 0;
   for (auto _ : state) {
@@ -75,7 +75,9 @@ void FrameGrowth(benchmark::State& state) {
     playFrames(kSettleFrames);
     objectsAtStart = world.objects().size();
     start = playFrames(kSampleFrames);
-    playFrames(kLongPlayFrames - kSettleFrames - 2 * kSampleFrames);
+    playFrames(kLongPlayFrames / 2 - kSettleFrames - 2 * kSampleFrames);
+    middle = playFrames(kSampleFrames);
+    playFrames(kLongPlayFrames / 2 - 2 * kSampleFrames);
     end = playFrames(kSampleFrames);
     objectsAtEnd = world.objects().size();
 
@@ -83,6 +85,7 @@ void FrameGrowth(benchmark::State& state) {
   }
   std::filesystem::remove_all(data);
   engine::bench::figure("frame-cost-start", start * 1e6, "us");
+  engine::bench::figure("frame-cost-100k", middle * 1e6, "us");
   engine::bench::figure("frame-cost-200k", end * 1e6, "us");
   engine::bench::figure("frame-growth-200k", end / start, "ratio");
   engine::bench::figure("frame-growth-stars-caught", caught, "stars");
