@@ -139,18 +139,27 @@ void scenePeakMemory(benchmark::State& state, const std::string& scene) {
   if (run.ok) figure("peak-rss-" + scene, run.peakMb, "MB");
 }
 
-// A 10 s run in a real window; needs a display (scripts/bench starts a virtual one).
-void sceneWindow(benchmark::State& state, const std::string& scene) {
+// A 10 s run in a real window; needs a display (scripts/bench starts a virtual one). A
+// later start is measured after a first one in which a grown-up gave the privacy consent
+// (the main menu then has no panel over it).
+void sceneWindow(benchmark::State& state, const std::string& scene, bool laterStart) {
   ChildRun run;
   for (auto _ : state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("no display");
-    run = runMeasured(engine::bench::gameBinary(),
-                      {"--scene", scene, "--seconds", "10", "--data", freshData("window").string()},
+    fs::path data = freshData("window");
+    if (laterStart) {
+      fs::path script = benchData() / "consent.txt";
+      std::ofstream(script) << "at 1 tap-object ServicesCanvas/GDPRPanel/Card/Accept\nat 2 quit\n";
+      runMeasured(engine::bench::gameBinary(),
+                  {"--headless", "--scene", scene, "--data", data.string(), "--script", script.string()});
+    }
+    run = runMeasured(engine::bench::gameBinary(), {"--scene", scene, "--seconds", "10", "--data", data.string()},
                       {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
   }
   if (!run.ok) return;
-  figure("window-cpu-" + scene, run.cpuSeconds / run.wallSeconds, "cores");
-  figure("window-rss-" + scene, run.peakMb, "MB");
+  const std::string name = scene + (laterStart ? "-later-start" : "");
+  figure("window-cpu-" + name, run.cpuSeconds / run.wallSeconds, "cores");
+  figure("window-rss-" + name, run.peakMb, "MB");
 }
 
 double threadCpuSeconds() {
@@ -219,16 +228,18 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark(("ScenePeakMemory/" + scene).c_str(), scenePeakMemory, scene)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark(("SceneWindow/" + scene).c_str(), sceneWindow, scene)
+    benchmark::RegisterBenchmark(("SceneWindow/" + scene).c_str(), sceneWindow, scene, false)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark(("SceneScale/" + scene).c_str(), sceneScale, scene)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
-  benchmark::RegisterBenchmark("SceneWindow/1.MainMenu", sceneWindow, std::string("1.MainMenu"))
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(1);
+  for (bool later : {false, true})
+    benchmark::RegisterBenchmark(later ? "SceneWindow/1.MainMenu-later-start" : "SceneWindow/1.MainMenu", sceneWindow,
+                                 std::string("1.MainMenu"), later)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
   return true;
 }();
 
