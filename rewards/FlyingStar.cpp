@@ -17,7 +17,10 @@ constexpr const char* kCycleName = "cycle";
 
 }  // namespace
 
-void FlyingStar::awake() { startCycle(); }
+void FlyingStar::awake() {
+  engine::Tween::preparePaths();
+  startCycle();
+}
 
 // One cycle at a time: a catch restarts the cycle instead of adding another beside it, so
 // flights do not come ever more often and the routine list does not grow over long play.
