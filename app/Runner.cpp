@@ -283,6 +283,8 @@ int run(const Options& o) {
   engine::World world(config);
   engine::log("content: " + world.contentDir().string());
   if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
+  // Headless frames are drawn only for the script's screenshots (and the game's own).
+  if (renderer && headless) world.system<engine::RenderSystem>()->setDrawEveryFrame(false);
   if (o.trace) engine::tracePlayedSounds(world);
   engine::remoteSettings().refresh();
   try {

@@ -82,6 +82,9 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       in.keyUp(c.key);
       break;
     case ScriptCommand::Screenshot:
+      if (auto* rs = world_.system<engine::RenderSystem>()) rs->requestFrame();
+      afterFrame_.push_back(&c);
+      break;
     case ScriptCommand::Dump: afterFrame_.push_back(&c); break;
     case ScriptCommand::Quit: finished_ = true; break;
   }
