@@ -83,7 +83,6 @@ TEST(Draw, ShowingAndFadingChangeOnlyTheDrawing) {
   expectColour(f, canvasPixel(150, 0), kSky, "a deactivated canvas draws nothing");
 }
 
-
 // The carried square lies under a later sibling and under a higher canvas; lifted, it is
 // drawn above both, and dropped it goes back to its place in the order.
 TEST(Draw, WhatTheFingerHoldsIsDrawnAboveEverything) {
