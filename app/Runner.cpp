@@ -30,6 +30,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
+#include "services/ReminderSettings.h"
 
 namespace app {
 
@@ -227,9 +228,23 @@ void applySettings(const Options& o) {
 }
 
 int deliverReminders() {
-  int shown = engine::notifications().deliverDue(engine::unixMilliseconds(engine::wallNow()));
-  std::printf("tovendale: %d reminder%s delivered\n", shown, shown == 1 ? "" : "s");
-  return 0;
+  if (!ReminderSettings::isOn()) {
+    std::printf("tovendale: reminders are switched off in the parents' corner\n");
+    return 0;
+  }
+  switch (engine::notifications().deliverDue(engine::unixMilliseconds(engine::wallNow()))) {
+    case engine::Delivery::Shown: std::printf("tovendale: 1 reminder delivered\n"); return 0;
+    case engine::Delivery::NothingDue: std::printf("tovendale: no reminder is due\n"); return 0;
+    case engine::Delivery::GameRunning:
+      std::printf("tovendale: the game is running; no reminder while a child plays\n");
+      return 0;
+    case engine::Delivery::CouldNotShow: break;
+  }
+  // Failing makes the timer's unit report it; the reminder stays due for the next run.
+  std::fprintf(stderr,
+               "tovendale: a reminder is due but no notification could be shown (no notification service "
+               "on this session's D-Bus?); it stays due\n");
+  return 1;
 }
 
 }  // namespace
@@ -292,6 +307,10 @@ int run(const Options& o) {
     return 1;
   }
 
+  // Every run is a play: reminders count from it, and none is shown while it lasts.
+  auto playedNow = [] { engine::notifications().recordPlay(engine::unixMilliseconds(engine::wallNow())); };
+  playedNow();
+
   std::unique_ptr<ScriptPlayer> player;
   if (!o.scriptFile.empty()) player = std::make_unique<ScriptPlayer>(script, world);
   SceneTracer tracer(o.trace);
@@ -300,6 +319,7 @@ int run(const Options& o) {
   if (headless) runHeadless(world, o, player.get(), monkey.get(), tracer);
   else runWindow(world, *renderer, o, player.get(), tracer);
 
+  playedNow();
   if (!o.dumpFile.empty() && !writeDump(world, o.dumpFile)) return 1;
   return monkey ? monkey->report() : 0;
 }

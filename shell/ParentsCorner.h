@@ -1,5 +1,5 @@
 // ParentsCorner — the grown-ups' panel of the main menu, opened through the parental gate:
-// the gate and remember-where-left switches, tidying up one play scene, the game's volume
+// the gate, reminders and remember-where-left switches, tidying up one play scene, the game's volume
 // and mute, resetting all progress (after a confirmation that says what goes), the privacy
 // text and the game's version.
 #pragma once
@@ -17,7 +17,7 @@ class ParentsCorner : public engine::Behaviour {
   engine::Ref<engine::GameObject> confirmation;  // the reset question
   engine::Ref<engine::GameObject> done;          // shown after a tidy-up or a reset
   // Each switch shows its mark while on.
-  engine::Ref<engine::GameObject> gateOn, memoryOn, muteOn;
+  engine::Ref<engine::GameObject> gateOn, memoryOn, remindersOn, muteOn;
   engine::Ref<engine::Text> sceneName, volumeText, versionText;
   // Buttons of other canvases that would sit above the panel; hidden while it is open.
   std::vector<engine::Ref<engine::GameObject>> hideWhileOpen;
@@ -31,6 +31,7 @@ class ParentsCorner : public engine::Behaviour {
   void Close();
   void SwitchGate();
   void SwitchMemory();
+  void SwitchReminders();
   void NextScene();
   void PreviousScene();
   void TidyUp();

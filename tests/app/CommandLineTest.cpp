@@ -186,7 +186,7 @@ TEST(CommandLine, SettingsAndReminderDeliveryComeFromTheCommandLine) {
   EXPECT_EQ(first.status, 0) << first.out;
   EXPECT_NE(first.out.find("1 reminder delivered"), std::string::npos) << first.out;
   GameRun second = runGame(c.dir, "", args);
-  EXPECT_NE(second.out.find("0 reminders delivered"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("no reminder is due"), std::string::npos) << second.out;
 }
 
 // Without a display SDL falls back to a driver that shows nothing; unless the user named it,
