@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "app/MonkeyPlayer.h"
@@ -49,13 +51,38 @@ void installTracePrinter() {
   });
 }
 
-// The start scene's name: a build index or a name.
-std::string startScene(const Options& o, const engine::World& world) {
-  if (o.scene.empty()) return world.buildList().empty() ? "" : world.buildList().front();
+// The start scene's name: a build index, or a name of the build list with or without its
+// index prefix ("3.WashRoom", "WashRoom", "washroom"); none when nothing matches.
+std::optional<std::string> startScene(const Options& o, const engine::World& world) {
+  const auto& list = world.buildList();
+  if (o.scene.empty()) return list.empty() ? std::nullopt : std::optional(list.front());
   int index = 0;
   auto [end, ec] = std::from_chars(o.scene.data(), o.scene.data() + o.scene.size(), index);
-  if (ec != std::errc() || end != o.scene.data() + o.scene.size()) return o.scene;
-  return world.sceneNameOf(index).value_or(o.scene);
+  if (ec == std::errc() && end == o.scene.data() + o.scene.size()) return world.sceneNameOf(index);
+  auto same = [](std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+  };
+  for (const std::string& name : list) {
+    size_t dot = name.find('.');
+    std::string_view bare = dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
+    if (same(name, o.scene) || same(bare, o.scene)) return name;
+  }
+  return std::nullopt;
+}
+
+std::string sceneList(const engine::World& world) {
+  std::string text;
+  for (const std::string& name : world.buildList()) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// A start on a later scene first runs one frame of the first scene, undrawn, so that what it
+// creates for the whole run (the hub, the music, the overlays, the back key, the
+// achievements) is there and the scene plays as it does after the splash.
+void createRunObjects(engine::World& world) {
+  world.loadSceneNow(world.buildList().front());
+  world.frame(kFrameSeconds);
 }
 
 // Why the data folder or the dump's folder cannot be used, or "" when they can: said before
@@ -297,11 +324,18 @@ int run(const Options& o) {
   config.backgroundLoads = !headless;
   engine::World world(config);
   engine::log("content: " + world.contentDir().string());
-  if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
+  auto start = startScene(o, world);
+  if (!start) {
+    std::fprintf(stderr, "tovendale: --scene %s: no such scene; the scenes are %s\n", o.scene.c_str(),
+                 sceneList(world).c_str());
+    return 2;
+  }
   if (o.trace) engine::tracePlayedSounds(world);
   engine::remoteSettings().refresh();
   try {
-    world.loadSceneNow(startScene(o, world));
+    if (*start != world.buildList().front()) createRunObjects(world);
+    if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
+    world.loadSceneNow(*start);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tovendale: %s\n", e.what());
     return 1;
