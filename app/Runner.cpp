@@ -210,10 +210,45 @@ int framesPerSecond(SDL_Window* window) {
   return mode.refresh_rate;
 }
 
+// Sleeps until `moment`, waking early when an event arrives (a tap on an unfocused window).
+void waitUntil(std::chrono::steady_clock::time_point moment) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(moment - std::chrono::steady_clock::now());
+  if (left.count() > 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()) - 1)) return;
+  std::this_thread::sleep_until(moment);
+}
+
 // SDL falls back to these drivers when there is no display; a window on them is never seen.
 bool showsNothing(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
+
+// Whether the child can see and use the window: a minimised or hidden one is not drawn at
+// all and an unfocused one only a few times a second; both are quiet until the child is back.
+class Attention {
+ public:
+  void see(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: shown_ = false; break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED: shown_ = true; break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+      default: break;
+    }
+  }
+  bool shown() const { return shown_; }
+  bool away() const { return !shown_ || !focused_; }
+
+ private:
+  bool shown_ = true, focused_ = true;
+};
+
+constexpr auto kAwayFramePeriod = std::chrono::milliseconds(250);  // unfocused: four frames a second
+constexpr int kHiddenWaitMs = 500;                                 // minimised: woken by any event
 
 // Real time in a window; the frame time is measured, not fixed. Frames are paced to the
 // display's rate, sleeping in between: vsync does that where it holds, and where it does not
@@ -228,11 +263,24 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
   int w = 0, h = 0;
   SDL_GetWindowSize(renderer.window(), &w, &h);
   engine::input().setScreenSize(w, h);
+  Attention attention;
+  bool quiet = false;
   while (!world.quitRequested() && !(script && script->finished())) {
     SDL_Event e;
     bool open = true;
-    while (SDL_PollEvent(&e)) open = handleEvent(e, renderer.window()) && open;
+    while (SDL_PollEvent(&e)) {
+      attention.see(e);
+      // Only an opened device is reported removed: ours (a sound server restarting, say).
+      if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture) world.system<engine::AudioSystem>()->deviceLost();
+      open = handleEvent(e, renderer.window()) && open;
+    }
     if (!open) return;
+    if (attention.away() != quiet) world.system<engine::AudioSystem>()->pause(quiet = attention.away());
+    if (!attention.shown()) {
+      SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);
+      nextFrame = last = Clock::now();
+      continue;
+    }
     auto now = Clock::now();
     float seconds = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
     last = now;
@@ -242,8 +290,10 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
     if (script) script->afterFrame();
     tracer.afterFrame(world);
     if (o.seconds && world.time().time >= *o.seconds) return;
-    nextFrame = std::max(nextFrame + framePeriod, Clock::now() - framePeriod);
-    std::this_thread::sleep_until(nextFrame);
+    auto period = quiet ? std::chrono::duration_cast<Clock::duration>(kAwayFramePeriod) : framePeriod;
+    nextFrame = std::max(nextFrame + period, Clock::now() - period);
+    if (quiet) waitUntil(nextFrame);
+    else std::this_thread::sleep_until(nextFrame);
   }
 }
 

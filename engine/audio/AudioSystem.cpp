@@ -52,6 +52,14 @@ AudioMixer& AudioSystem::mixer() {
   return *mixer_;
 }
 
+void AudioSystem::pause(bool paused) {
+  if (mixer_) mixer_->pauseAll(paused);
+}
+
+void AudioSystem::deviceLost() {
+  if (mixer_) mixer_->deviceLost();
+}
+
 void AudioSystem::syncClock() {
   double now = world().time().time;
   if (now <= clockSeconds_) return;

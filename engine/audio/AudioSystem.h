@@ -52,6 +52,11 @@ class AudioSystem final : public System {
   void setMasterVolume(float level);
   float masterVolume() const { return master_; }
 
+  // Holds every sound where it is, or lets them go on (a minimised window is quiet).
+  void pause(bool paused);
+  // The sound device went away; the mixer opens one again when it can (see AudioMixer).
+  void deviceLost();
+
   void animate(float seconds) override;
   void componentDestroyed(Component& c) override;
 
