@@ -51,6 +51,14 @@ void installTracePrinter() {
   });
 }
 
+// Without --trace only errors reach the terminal, one line each (a silent sound device, a
+// damaged file), so that a family starting the game from a terminal learns why.
+void installErrorPrinter() {
+  engine::logging::setSink([](const engine::LogLine& line) {
+    if (line.level == engine::LogLevel::Error) std::fprintf(stderr, "tovendale: %s\n", line.text.c_str());
+  });
+}
+
 // The start scene's name: a build index, or a name of the build list with or without its
 // index prefix ("3.WashRoom", "WashRoom", "washroom"); none when nothing matches.
 std::optional<std::string> startScene(const Options& o, const engine::World& world) {
@@ -343,6 +351,7 @@ int run(const Options& o) {
   }
   if (!o.dataDir.empty()) engine::setDataFolder(o.dataDir);
   if (o.trace) installTracePrinter();
+  else installErrorPrinter();
   applySettings(o);
   if (o.deliverReminders) return deliverReminders();
 
