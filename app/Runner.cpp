@@ -280,6 +280,7 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
       attention.see(e);
       // Only an opened device is reported removed: ours (a sound server restarting, say).
       if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture) world.system<engine::AudioSystem>()->deviceLost();
+      if (e.type == SDL_AUDIODEVICEADDED && !e.adevice.iscapture) world.system<engine::AudioSystem>()->deviceAdded();
       open = handleEvent(e, renderer.window()) && open;
     }
     if (!open) return;

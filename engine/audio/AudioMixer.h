@@ -56,6 +56,8 @@ class AudioMixer {
   // one again as soon as it can (tried in advance()) and resumes the looping voices where
   // they were; meanwhile they count as playing.
   virtual void deviceLost() {}
+  // An output device appeared: a lost one is tried again at once rather than at the next try.
+  virtual void deviceAdded() {}
   // "sdl" or "silent".
   virtual std::string_view backendName() const = 0;
   // Called after every play with what was played (the --trace printer, tests); empty to stop.

@@ -60,6 +60,10 @@ void AudioSystem::deviceLost() {
   if (mixer_) mixer_->deviceLost();
 }
 
+void AudioSystem::deviceAdded() {
+  if (mixer_) mixer_->deviceAdded();
+}
+
 void AudioSystem::syncClock() {
   double now = world().time().time;
   if (now <= clockSeconds_) return;

@@ -56,6 +56,8 @@ class AudioSystem final : public System {
   void pause(bool paused);
   // The sound device went away; the mixer opens one again when it can (see AudioMixer).
   void deviceLost();
+  // An output device appeared; a lost one is tried again at once.
+  void deviceAdded();
 
   void animate(float seconds) override;
   void componentDestroyed(Component& c) override;

@@ -30,6 +30,7 @@ class SdlMixer final : public AudioMixer {
   void advance(double seconds) override;
   void pauseAll(bool paused) override;
   void deviceLost() override;
+  void deviceAdded() override { nextTryMs_ = 0; }
   std::string_view backendName() const override { return "sdl"; }
 
  protected:
