@@ -68,8 +68,9 @@ std::optional<std::string> startScene(const Options& o, const engine::World& wor
   auto [end, ec] = std::from_chars(o.scene.data(), o.scene.data() + o.scene.size(), index);
   if (ec == std::errc() && end == o.scene.data() + o.scene.size()) return world.sceneNameOf(index);
   auto same = [](std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
   };
   for (const std::string& name : list) {
     size_t dot = name.find('.');

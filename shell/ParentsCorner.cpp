@@ -25,9 +25,8 @@ constexpr float kVolumeStep = 0.2f;
 
 // What the install, the services and the parents keep when the child's progress goes.
 constexpr std::array<std::string_view, 14> kKeptKeys = {
-    "StartDate",      "AlreadyStarted", "updateCounter",     "Show_Kiv",     "privacy",    "PrivacyPolicy", "rateus",
-    "AppRate",        "ratePopupCount", "ParentalGate",      "RememberWhereLeft", "MasterVolume", "MasterMute",
-    "Reminders"};
+    "StartDate", "AlreadyStarted", "updateCounter", "Show_Kiv",          "privacy",      "PrivacyPolicy", "rateus",
+    "AppRate",   "ratePopupCount", "ParentalGate",  "RememberWhereLeft", "MasterVolume", "MasterMute",    "Reminders"};
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->setActive(active);

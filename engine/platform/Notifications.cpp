@@ -32,15 +32,20 @@ constexpr const char* kScheduleFile = "reminders.json";
 constexpr const char* kPlayingFile = "playing.lock";
 constexpr auto kRecordPlayEvery = std::chrono::minutes(1);
 constexpr int64_t kMsPerDay = 86400000;
-// Vendor categories take the notification spec's "x-vendor.class" form.
+// A desktop notification category of our own takes the vendor form "x-vendor.class".
 constexpr const char* kCategory = "x-tovendale.reminder";
 
 Json toJson(const Reminder& r) {
-  return {{"title", r.title},         {"text", r.text},
-          {"smallIcon", r.smallIcon}, {"largeIcon", r.largeIcon},
-          {"channel", r.channel},     {"fireUnixMs", r.fireUnixMs},
-          {"afterPlayMs", r.afterPlayMs}, {"repeats", r.repeats},
-          {"cancelOnTap", r.cancelOnTap}, {"delivered", r.delivered}};
+  return {{"title", r.title},
+          {"text", r.text},
+          {"smallIcon", r.smallIcon},
+          {"largeIcon", r.largeIcon},
+          {"channel", r.channel},
+          {"fireUnixMs", r.fireUnixMs},
+          {"afterPlayMs", r.afterPlayMs},
+          {"repeats", r.repeats},
+          {"cancelOnTap", r.cancelOnTap},
+          {"delivered", r.delivered}};
 }
 
 // Schedules written before reminders counted from the last play name their day in the channel.
@@ -213,11 +218,13 @@ class DesktopNotifications final : public Notifications {
     if (auto r = j.find("reminders"); r != j.end() && r->is_array())
       for (const Json& one : *r)
         if (one.is_object()) reminders_.push_back(fromJson(one));
-    if (auto p = j.find("lastPlayUnixMs"); p != j.end() && p->is_number_integer()) storedLastPlayMs_ = p->get<int64_t>();
+    if (auto p = j.find("lastPlayUnixMs"); p != j.end() && p->is_number_integer())
+      storedLastPlayMs_ = p->get<int64_t>();
   }
 
   void save() const {
-    Json j = {{"channels", Json::object()}, {"reminders", Json::array()},
+    Json j = {{"channels", Json::object()},
+              {"reminders", Json::array()},
               {"lastPlayUnixMs", lastPlayMs_ > 0 ? lastPlayMs_ : storedLastPlayMs_}};
     for (const auto& [id, name] : channels_) j["channels"][id] = name;
     for (const Reminder& r : reminders_) j["reminders"].push_back(toJson(r));

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/CommandLine.h"
 #include "engine/core/Reflection.h"
@@ -123,8 +123,11 @@ TEST(CommandLine, AStartSceneIsFoundByNameWithOrWithoutItsIndexAndAMissListsTheN
     const char* says;
   };
   const Case cases[] = {
-      {"0.Start", 0, "scene 0.Start"}, {"Start", 0, "scene 0.Start"}, {"start", 0, "scene 0.Start"},
-      {"0", 0, "scene 0.Start"},       {"Broken", 1, "scenes/1.Broken.json"},
+      {"0.Start", 0, "scene 0.Start"},
+      {"Start", 0, "scene 0.Start"},
+      {"start", 0, "scene 0.Start"},
+      {"0", 0, "scene 0.Start"},
+      {"Broken", 1, "scenes/1.Broken.json"},
       {"Nowhere", 2, "--scene Nowhere: no such scene; the scenes are 0.Start, 1.Broken"},
       {"7", 2, "the scenes are 0.Start, 1.Broken"},
   };
@@ -141,8 +144,9 @@ TEST(CommandLine, ADirectStartHasWhatTheSplashMakesForTheRun) {
   fs::path dir = fs::temp_directory_path() / ("tovendale-direct-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + TOVENDALE_BIN + "' --headless --seconds 0.5 --scene WashRoom --data '" +
-                    (dir / "data").string() + "' --dump '" + (dir / "dump.json").string() + "' 2>&1";
+  std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + TOVENDALE_BIN +
+                    "' --headless --seconds 0.5 --scene WashRoom --data '" + (dir / "data").string() + "' --dump '" +
+                    (dir / "dump.json").string() + "' 2>&1";
   ASSERT_EQ(WEXITSTATUS(::system(cmd.c_str())), 0);
   std::ifstream in(dir / "dump.json");
   auto j = nlohmann::json::parse(in);

@@ -177,8 +177,9 @@ TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
   openMenu();
   openTheCorner();
   const std::vector<std::string> kept = {
-      "StartDate", "AlreadyStarted", "updateCounter", "Show_Kiv",          "privacy",      "PrivacyPolicy", "rateus",
-      "AppRate",   "ratePopupCount", "ParentalGate",  "RememberWhereLeft", "MasterVolume", "MasterMute", "Reminders"};
+      "StartDate",         "AlreadyStarted", "updateCounter", "Show_Kiv",       "privacy",
+      "PrivacyPolicy",     "rateus",         "AppRate",       "ratePopupCount", "ParentalGate",
+      "RememberWhereLeft", "MasterVolume",   "MasterMute",    "Reminders"};
   const std::vector<std::string> progress = {"Coins", "Achievement_Washer", "Stars", "GiftWon3",
                                              SceneMemory::keyOf("3.WashRoom")};
   for (const auto& key : kept) h.prefs().setInt(key, 1);

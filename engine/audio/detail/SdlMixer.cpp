@@ -1,8 +1,8 @@
 #include "engine/audio/detail/SdlMixer.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/audio/detail/SoundFile.h"
 #include "engine/core/Log.h"
@@ -16,7 +16,7 @@ constexpr int kDeviceFrames = 1024;  // about 23 ms of latency at 44.1 kHz
 constexpr int kStopFadeMs = 15;
 constexpr int kLoopFadeInMs = 20;
 
-constexpr int kWaitingChannel = 0;  // what a waiting loop reports as its channel while the device is gone
+constexpr int kWaitingChannel = 0;   // what a waiting loop reports as its channel while the device is gone
 constexpr uint64_t kRetryMs = 1000;  // how often a lost device is tried again
 
 int mixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }

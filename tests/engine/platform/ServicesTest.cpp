@@ -207,8 +207,12 @@ constexpr int64_t kDay = 86400000;
 void playOnce(const std::filesystem::path& folder, int64_t playUnixMs, std::initializer_list<int> days = {}) {
   auto game = makeDesktopNotifications(folder);
   for (int day : days)
-    game->schedule({.title = "T", .text = "X", .largeIcon = "icon_1", .channel = "day" + std::to_string(day),
-                    .fireUnixMs = playUnixMs + day * kDay, .afterPlayMs = day * kDay});
+    game->schedule({.title = "T",
+                    .text = "X",
+                    .largeIcon = "icon_1",
+                    .channel = "day" + std::to_string(day),
+                    .fireUnixMs = playUnixMs + day * kDay,
+                    .afterPlayMs = day * kDay});
   game->recordPlay(playUnixMs);
 }
 
