@@ -144,7 +144,7 @@ class PlayingLock {
 
 class DesktopNotifications final : public Notifications {
  public:
-  explicit DesktopNotifications(std::filesystem::path folder)
+  explicit DesktopNotifications(const std::filesystem::path& folder)
       : files_(Files::inFolder(folder)), playing_(folder / kPlayingFile) {
     load();
   }
