@@ -43,6 +43,16 @@ inline void hold(const engine::GameObject& go) {
   b.setVelocity({0, 0});
 }
 
+// Held where a seat or a ride puts it, and pushed by nothing: furniture that overlaps a
+// sitter (a table top over a chair, a swing's frame) would otherwise shove it off the seat.
+inline void seat(const engine::GameObject& go) {
+  hold(go);
+  body(go).setKinematic(true);
+}
+
+// Back to a body that falls and is pushed, once the finger takes it off its seat.
+inline void unseat(const engine::GameObject& go) { body(go).setKinematic(false); }
+
 // Whether the controller carries `go` now (false without a controller).
 inline bool carries(const engine::Ref<DragAndDropPelmo>& drag, const engine::GameObject& go) {
   return drag && drag->draggedObject.get() == &go;
@@ -59,8 +69,18 @@ inline void showBody(const engine::GameObject& character, bool sitting) {
   child(character, 1).setActive(sitting);
 }
 
+// Whether `seat` (an area tagged "Boat", "Chair" or "Bed") is, of the seat areas that the
+// character's box overlaps, the one nearest the finger's world point `finger`.
+bool nearestSeat(const engine::GameObject& character, const engine::GameObject& seat, engine::Vec2 finger);
+
+// The part of a panel's row (its content area, in the row's own x) that the panel shows now.
+struct RowSpan {
+  float lo, hi;  // uiUnits
+};
+RowSpan visibleSpan(const engine::Transform& row);
+
 // Let go anywhere over a panel, a character lines up on the panel's row (its content area)
-// and stays inside the row's ends, where the child can always see it.
+// where it was let go, inside the part of the row the panel shows, so the child sees it land.
 void settleInRow(engine::Transform& character, const engine::Transform& row);
 
 // The chewing mouth, a staged routine: `eating`, `normal` (with the eating sound), `eating`,

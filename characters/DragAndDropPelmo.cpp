@@ -27,6 +27,7 @@ engine::Ref<DragAndDropPelmo> DragAndDropPelmo::_instance;
 namespace {
 
 constexpr float kPickRayWorldUnits = 0.7f;
+constexpr float kTieWorldUnits = 1e-4f;
 
 // Nearest hits with these tags are floors, furniture and panel parts: they hide what lies
 // farther along the ray.
@@ -227,6 +228,24 @@ bool DragAndDropPelmo::withinReach(const GameObject& object, Vec2 touch) const {
   return local.x >= left && local.x <= left + size.x && local.y >= bottom && local.y <= bottom + size.y;
 }
 
+// An area without a body of its own (a bed, a seat of another tag) is part of the room:
+// the finger would carry it off and leave its reactions behind.
+bool DragAndDropPelmo::pickable(const GameObject& object) {
+  return !contains(kUnpickableTags, object.tag) && object.getComponent<engine::Rigidbody2D>();
+}
+
+// Areas that hold the finger's point all lie at distance 0 and tie; a thing put down on a
+// seat or a shelf after it was made would lose that tie to it and could not be taken at
+// its centre. Among the tied nearest hits a pickable thing wins; farther hits never do.
+DragAndDropPelmo::Hit DragAndDropPelmo::pickableInTie(Hit nearest, Vec2 touch) const {
+  if (pickable(nearest->collider->gameObject())) return nearest;
+  for (Hit h = nearest; h != pickHits_.end() && h->distance <= nearest->distance + kTieWorldUnits; ++h) {
+    const GameObject& object = h->collider->gameObject();
+    if (withinReach(object, touch) && pickable(object)) return h;
+  }
+  return nearest;
+}
+
 void DragAndDropPelmo::pick(Vec2 touch) {
   if (lastCarried_ && !draggedObject) takenOver_ = lastCarried_;
   showLifted(nullptr);
@@ -237,11 +256,8 @@ void DragAndDropPelmo::pick(Vec2 touch) {
     return withinReach(hit.collider->gameObject(), touch);
   });
   if (nearest == hits.end()) return;
-  GameObject& object = nearest->collider->gameObject();
-  if (contains(kUnpickableTags, object.tag)) return;
-  // An area without a body of its own (a bed, a seat of another tag) is part of the room:
-  // the finger would carry it off and leave its reactions behind.
-  if (!object.getComponent<engine::Rigidbody2D>()) return;
+  GameObject& object = pickableInTie(nearest, touch)->collider->gameObject();
+  if (!pickable(object)) return;
   if (lastCarried_.get() != &object) catchReleasedCarry();
   lastCarried_ = &object;
   draggingItem = true;

@@ -61,6 +61,9 @@ class DragAndDropPelmo : public engine::Behaviour {
   void showIndicator();
   void pick(engine::Vec2 touch);
   bool withinReach(const engine::GameObject& object, engine::Vec2 touch) const;
+  using Hit = std::vector<engine::RaycastHit2D>::const_iterator;
+  static bool pickable(const engine::GameObject& object);
+  Hit pickableInTie(Hit nearest, engine::Vec2 touch) const;
   void grab(engine::GameObject& object);
   void drop(engine::GameObject& object);
   void returnTowel(engine::GameObject& towel);

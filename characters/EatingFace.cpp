@@ -1,5 +1,6 @@
 #include "characters/EatingFace.h"
 
+#include "characters/AreaBounds.h"
 #include "characters/CharacterParts.h"
 #include "characters/CoffeeCups_WaterGlass.h"
 #include "characters/DragAndDropPelmo.h"
@@ -18,6 +19,19 @@ constexpr int kDrinkSoundNumber = 15;
 void EatingFace::start() {
   TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
   TmpDrag.setFieldName("TmpDrag");
+}
+
+void EatingFace::lateUpdate() {
+  GameObject* food = held();
+  if (!food || food->tag != "CanEat" || !StandLips) return;
+  auto* bites = food->getComponent<engine::Animator>();
+  auto* face = gameObject().getComponent<engine::BoxCollider2D>();
+  auto* foodArea = food->getComponent<engine::BoxCollider2D>();
+  if (!bites || !bites->enabled() || !face || !foodArea) return;
+  // Held off the face, it stays on the finger: the contact ends at the next physics step.
+  if (!AreaBounds::of(*foodArea).overlaps(AreaBounds::of(*face))) return;
+  engine::Vec3 mouth = StandLips->transform().position(), at = food->transform().position();
+  food->transform().setPosition({mouth.x, mouth.y, at.z});
 }
 
 GameObject* EatingFace::held() const { return charparts::carried(TmpDrag); }
@@ -71,9 +85,12 @@ void EatingFace::eat(GameObject& food) {
   chewing_ = startRoutine(EatingAnim());
 }
 
+// There is nothing to drink in an empty cup: it shows where to fill it instead.
 void EatingFace::drink(GameObject& cup) {
+  auto* glass = cup.getComponent<CoffeeCups_WaterGlass>();
+  if (glass && glass->isEmpty()) return glass->ShowFillHint();
   charparts::playObjectSound(kDrinkSoundNumber);
-  if (auto* glass = cup.getComponent<CoffeeCups_WaterGlass>()) glass->ChangeSprite(2);
+  if (glass) glass->ChangeSprite(2);
 }
 
 void EatingFace::wear(GameObject& item, void (EatingFace::*activate)(GameObject*)) {

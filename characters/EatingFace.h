@@ -31,6 +31,8 @@ class EatingFace : public engine::Behaviour {
   bool chewing() const { return isRunning(chewing_); }
 
   void start() override;
+  // Food being eaten sits at the mouth, wherever on the face the finger holds it.
+  void lateUpdate() override;
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   void onTriggerExit(engine::BoxCollider2D& other) override;
 

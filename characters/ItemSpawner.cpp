@@ -1,8 +1,10 @@
 #include "characters/ItemSpawner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "characters/DragAndDropPelmo.h"
 #include "engine/core/Log.h"
@@ -65,6 +67,78 @@ void keepBesideOnScreen(GameObject& copy, const Transform& from) {
   copy.transform().setPosition({mirrored, at.y, at.z});
 }
 
+namespace {
+
+struct Box {
+  float left, bottom, right, top;  // worldUnits
+};
+
+bool overlaps(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+Box boxOf(const engine::BoxCollider2D& c) {
+  Box b{1e30f, 1e30f, -1e30f, -1e30f};
+  for (engine::Vec2 p : c.worldCorners())
+    b = {std::min(b.left, p.x), std::min(b.bottom, p.y), std::max(b.right, p.x), std::max(b.top, p.y)};
+  return b;
+}
+
+// The copy's box where it stands now; it has not met the physics world yet.
+Box boxAt(const GameObject& copy, float x) {
+  const Transform& t = copy.transform();
+  engine::Vec2 size = t.size();
+  if (auto* c = copy.getComponent<engine::BoxCollider2D>()) size = c->size();
+  Vec3 scale = t.lossyScale();  // takes uiUnits to worldUnits
+  float halfW = size.x * std::abs(scale.x) / 2;
+  float halfH = size.y * std::abs(scale.y) / 2;
+  float y = t.position().y;
+  return {x - halfW, y - halfH, x + halfW, y + halfH};
+}
+
+// Characters (their boxes let loose things through) and seats, beds and boats.
+std::vector<Box> neighbours(const GameObject& copy) {
+  std::vector<Box> out;
+  std::vector<engine::BoxCollider2D*> colliders;
+  engine::world().collectObjectsOfType(colliders);
+  for (const engine::BoxCollider2D* c : colliders) {
+    const GameObject& go = c->gameObject();
+    if (&go == &copy || !c->enabled() || !go.activeInHierarchy()) continue;
+    bool seat = go.tag == "Chair" || go.tag == "Boat" || go.tag == "Bed";
+    if (seat || c->passesLooseThings) out.push_back(boxOf(*c));
+  }
+  return out;
+}
+
+constexpr float kClearStepWorldUnits = 0.25f;
+constexpr int kClearSteps = 40;
+
+}  // namespace
+
+void keepClearOfNeighbours(GameObject& copy) {
+  // The room is the canvas: 1920 uiUnits wide about the camera's centre.
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  float centre = camera->transform().position().x;
+  float halfWidth = 960 / engine::kUiUnitsPerWorldUnit;
+  std::vector<Box> taken = neighbours(copy);
+  Vec3 at = copy.transform().position();
+  auto clear = [&](float x) {
+    Box b = boxAt(copy, x);
+    if (b.left < centre - halfWidth || b.right > centre + halfWidth) return false;
+    return std::none_of(taken.begin(), taken.end(), [&](const Box& n) { return overlaps(b, n); });
+  };
+  if (clear(at.x)) return;
+  for (int step = 1; step <= kClearSteps; ++step) {
+    for (float side : {1.f, -1.f}) {
+      float x = at.x + side * float(step) * kClearStepWorldUnits;
+      if (!clear(x)) continue;
+      copy.transform().setPosition({x, at.y, at.z});
+      return;
+    }
+  }
+}
+
 GameObject& halfSizeBeside(const GameObject& prefab, Transform& under) {
   GameObject& copy = copyUnder(prefab, under, {300, 0, 0});
   makeSolid(copy);
@@ -73,6 +147,7 @@ GameObject& halfSizeBeside(const GameObject& prefab, Transform& under) {
   engine::log("Scalling");
   copy.transform().setLocalScale({0.5f, 0.5f, 0});
   keepBesideOnScreen(copy, under);
+  keepClearOfNeighbours(copy);
   return copy;
 }
 

@@ -22,6 +22,10 @@ void moveToItemParent(engine::GameObject& copy);
 // side, where the child can reach it (inside the walls rather than pushed through them).
 void keepBesideOnScreen(engine::GameObject& copy, const engine::Transform& from);
 
+// A copy that appears inside a character or over a seat moves sideways, to the nearest
+// place on the screen where it overlaps neither: it would hide them and be hard to tell apart.
+void keepClearOfNeighbours(engine::GameObject& copy);
+
 // A solid, falling half-size copy 300 uiUnits to the right of `under`, in the item container.
 engine::GameObject& halfSizeBeside(const engine::GameObject& prefab, engine::Transform& under);
 // An active, solid, falling copy beside a character's hand at `scale`, sized to its sprite.

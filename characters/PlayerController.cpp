@@ -185,7 +185,7 @@ void PlayerController::sitOn(GameObject& chair) {
   charparts::showBody(gameObject(), true);
   engine::Vec3 seat = chair.transform().position();
   transform().setPosition({seat.x, seat.y + kChairLiftWorldUnits, transform().position().z});
-  charparts::hold(gameObject());
+  charparts::seat(gameObject());
 }
 
 void PlayerController::ChairColliderOn() {
@@ -193,6 +193,7 @@ void PlayerController::ChairColliderOn() {
   engine::log("Exit Chair : " + TempChair->name);
   charparts::collider(*TempChair).setEnabled(true);
   TempChair.reset();
+  charparts::unseat(gameObject());
   charparts::showBody(gameObject(), false);
 }
 

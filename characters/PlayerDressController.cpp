@@ -158,6 +158,7 @@ void PlayerDressController::GenerateFoldingDress() {
   engine::Vec3 at = copy->transform().position();
   copy->transform().setPosition({at.x + kFoldedBesideWorldUnits, at.y, at.z});
   item_spawner::keepBesideOnScreen(*copy, transform());
+  item_spawner::keepClearOfNeighbours(*copy);
   _tempDress = copy;
 }
 

@@ -16,6 +16,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kSeatLiftWorldUnits = 0.5f;
+constexpr std::string_view kBedMarker = "Marker";
 
 enum class SeatPlace { KeepWorld, At, AtZeroRotation, OnFirstChild, OnSwing };
 
@@ -50,6 +51,8 @@ void PlayerSittingController::start() {
 // of the scene, and every seat it ever sat on would stay closed.
 void PlayerSittingController::update() {
   if (!carried()) return;
+  fingerAtDrop_ = DragAndDropPelmo::CurrentTouchPosition();
+  droppedByFinger_ = true;
   inPanel = false;
   if (TempChair) ChairColliderOn();
 }
@@ -70,6 +73,14 @@ void PlayerSittingController::CloseEyes() {
   invoke(&PlayerSittingController::OpenEyes, 0.4f);
 }
 
+bool PlayerSittingController::nearestSeat(const GameObject& seat) const {
+  Vec3 self = transform().position();
+  engine::Vec2 finger = carried()            ? DragAndDropPelmo::CurrentTouchPosition()
+                        : droppedByFinger_ ? fingerAtDrop_
+                                           : engine::Vec2{self.x, self.y};
+  return charparts::nearestSeat(gameObject(), seat, finger);
+}
+
 bool PlayerSittingController::carried() const { return charparts::carries(TmpDrag, gameObject()); }
 
 void PlayerSittingController::onTriggerEnter(engine::BoxCollider2D& other) {
@@ -79,18 +90,22 @@ void PlayerSittingController::onTriggerEnter(engine::BoxCollider2D& other) {
     PickAbleItemsActivated(&go);
   }
   if (go.tag == "CharacterPanel" && carried() && !inPanel) enterPanel(go);
-  if (go.tag == "Bed" && !inPanel && carried()) sleepIn(go);
+  if (go.tag == "Bed" && !inPanel && carried() && nearestSeat(go)) sleepIn(go);
 }
 
 void PlayerSittingController::onTriggerExit(engine::BoxCollider2D& other) {
   if (other.gameObject().tag != "Bed" || inPanel || !carried()) return;
   isSleeping = false;
+  transform().setLocalRotation(0);
+  transform().setLocalScale(myLocalScale);
   OpenEyes();
 }
 
 void PlayerSittingController::onTriggerStay(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
-  if (go.tag == "Chair" && !carried() && !inPanel) sitOn(go);
+  if (go.tag == "Chair" && !carried() && !inPanel && nearestSeat(go)) sitOn(go);
+  // Carried over a bed and a seat at once, it sleeps once the finger is nearer the bed.
+  if (go.tag == "Bed" && carried() && !inPanel && !isSleeping && nearestSeat(go)) sleepIn(go);
 }
 
 void PlayerSittingController::onCollisionEnter(engine::BoxCollider2D& other) {
@@ -126,15 +141,29 @@ void PlayerSittingController::sleepIn(GameObject& bed) {
   TmpDrag->draggedObject.reset();
   charparts::hold(gameObject());
   transform().setParent(&bed.transform(), true);
-  transform().setLocalPosition(myBedPosition);
-  transform().setLocalRotation(0);
+  liePose(bed);
   isSleeping = true;
   CloseEyes();
 }
 
+// Beds and mats are drawn lying flat, so a bed that holds a marker lays the sleeper along
+// it in the marker's pose; a bed without one keeps the upright place of `myBedPosition`.
+void PlayerSittingController::liePose(const GameObject& bed) {
+  for (const Transform* c : bed.transform().children()) {
+    if (c->gameObject().name != kBedMarker) continue;
+    transform().setLocalPosition(c->localPosition());
+    transform().setLocalRotation(c->localRotation());
+    transform().setLocalScale(c->localScale());
+    return;
+  }
+  transform().setLocalPosition(myBedPosition);
+  transform().setLocalRotation(0);
+}
+
 void PlayerSittingController::sitOn(GameObject& seat) {
+  droppedByFinger_ = false;
   TempChair = &seat;
-  charparts::hold(gameObject());
+  charparts::seat(gameObject());
   charparts::collider(seat).setEnabled(false);
   TmpDrag->IsSitOnChair = true;
   charparts::showBody(gameObject(), true);
@@ -179,6 +208,7 @@ void PlayerSittingController::ChairColliderOn() {
   if (!TempChair || inPanel || !carried()) return;
   charparts::collider(*TempChair).setEnabled(true);
   TempChair.reset();
+  charparts::unseat(gameObject());
   charparts::showBody(gameObject(), false);
   transform().setLocalScale(myLocalScale);
 }

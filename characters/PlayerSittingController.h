@@ -52,6 +52,12 @@ class PlayerSittingController : public engine::Behaviour {
   bool carried() const;
   void enterPanel(engine::GameObject& panelArea);
   void sleepIn(engine::GameObject& bed);
+  void liePose(const engine::GameObject& bed);
+  bool nearestSeat(const engine::GameObject& seat) const;
   void sitOn(engine::GameObject& seat);
   void placeOn(engine::GameObject& seat);
+
+  // Where the finger was over the character in its last carry frame, until a seat takes it.
+  engine::Vec2 fingerAtDrop_;
+  bool droppedByFinger_ = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/BoatController.h"
+#include "characters/CharacterParts.h"
 #include "characters/DragAndDropPelmo.h"
 #include "characters/ItemSpawner.h"
 #include "engine/audio/AudioSource.h"
@@ -62,6 +63,7 @@ void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
       "characters", [&] { return self.gameObject().path() + " " + reaction; }, body);
 }
 
+
 }  // namespace
 
 void WendlowCharacters::start() {
@@ -73,6 +75,10 @@ void WendlowCharacters::start() {
 }
 
 void WendlowCharacters::update() {
+  if (TmpDrag && carried()) {
+    fingerAtDrop_ = DragAndDropPelmo::CurrentTouchPosition();
+    droppedByFinger_ = true;
+  }
   if (!yes) return;
   Vec3 p = transform().localPosition();
   engine::log(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
@@ -126,7 +132,7 @@ void WendlowCharacters::onTriggerEnter(BoxCollider2D& other) {
     if (go.tag == "CharacterPanel" && carried()) enterPanel(go);
   });
   guarded(*this, "bed", [&] {
-    if (go.tag == "Bed" && carried()) sleepIn(go);
+    if (go.tag == "Bed" && carried() && nearestSeat(go)) sleepIn(go);
   });
   guarded(*this, "shower", [&] {
     if (go.name == "ShowerCollider" && !carried()) standUnderShower(go);
@@ -139,6 +145,13 @@ void WendlowCharacters::onTriggerEnter(BoxCollider2D& other) {
 void WendlowCharacters::onTriggerStay(BoxCollider2D& other) {
   if (inPanel) return;
   GameObject& go = other.gameObject();
+  // Carried over a bed and a seat at once, it sleeps once the finger is nearer the bed.
+  if (go.tag == "Bed" && carried() && !isSleeping) {
+    guarded(*this, "bed", [&] {
+      if (nearestSeat(go)) sleepIn(go);
+    });
+    return;
+  }
   if (go.tag != "Chair") return;
   guarded(*this, "chair", [&] {
     if (carried()) return;
@@ -193,14 +206,14 @@ void WendlowCharacters::enterPanel(GameObject& panelArea) {
 }
 
 // Let go anywhere over the panel, a character lines up with the others on the panel's row,
-// in the free place nearest the finger, inside the row's ends where scrolling can always
-// bring it into view.
+// in the free place nearest the finger within the part of the row the panel shows, so the
+// child sees it land; with no free place in view it stays where it was let go.
 void WendlowCharacters::settleInRow(const Transform& row) {
   Vec3 at = transform().localPosition();
-  float halfRow = row.size().x / 2;
+  charparts::RowSpan span = charparts::visibleSpan(row);
   float halfSelf = transform().size().x * std::abs(transform().localScale().x) / 2;
-  if (halfRow <= halfSelf) return transform().setLocalPosition({0, 0, at.z});
-  auto inRow = [&](float x) { return std::clamp(x, -halfRow + halfSelf, halfRow - halfSelf); };
+  if (span.hi - span.lo <= 2 * halfSelf) return transform().setLocalPosition({(span.lo + span.hi) / 2, 0, at.z});
+  auto inRow = [&](float x) { return std::clamp(x, span.lo + halfSelf, span.hi - halfSelf); };
   std::vector<std::pair<float, float>> taken;  // the neighbours' extents along the row
   for (const Transform* other : row.children()) {
     if (other == &transform() || !other->gameObject().activeSelf()) continue;
@@ -209,7 +222,7 @@ void WendlowCharacters::settleInRow(const Transform& row) {
   }
   auto isFree = [&](float x) {
     return std::none_of(taken.begin(), taken.end(),
-                        [&](auto span) { return x + halfSelf > span.first && x - halfSelf < span.second; });
+                        [&](auto extent) { return x + halfSelf > extent.first && x - halfSelf < extent.second; });
   };
   float best = inRow(at.x);
   if (!isFree(best)) {
@@ -245,11 +258,22 @@ void WendlowCharacters::standUnderShower(GameObject& shower) {
   colliderOf(shower).setEnabled(false);
 }
 
+bool WendlowCharacters::nearestSeat(const GameObject& seat) const {
+  Vec3 self = transform().position();
+  engine::Vec2 finger = carried()            ? DragAndDropPelmo::CurrentTouchPosition()
+                        : droppedByFinger_ ? fingerAtDrop_
+                                           : engine::Vec2{self.x, self.y};
+  return charparts::nearestSeat(gameObject(), seat, finger);
+}
+
 void WendlowCharacters::board(GameObject& boatObject) {
+  if (!nearestSeat(boatObject)) return;
+  droppedByFinger_ = false;
   TempBoat = &boatObject;
   colliderOf(boatObject).setEnabled(false);
   TmpDrag->IsSitOnBoat = true;
   stopCarry();
+  bodyOf(gameObject()).setKinematic(true);
   transform().setParent(&boatObject.transform(), true);
   transform().setAsFirstSibling();
   boat = boatObject.getComponent<BoatController>();
@@ -260,6 +284,8 @@ void WendlowCharacters::board(GameObject& boatObject) {
 }
 
 void WendlowCharacters::sitOn(GameObject& chair) {
+  if (!nearestSeat(chair)) return;
+  droppedByFinger_ = false;
   TempChair = &chair;
   holdStill();
   colliderOf(chair).setEnabled(false);
@@ -267,12 +293,17 @@ void WendlowCharacters::sitOn(GameObject& chair) {
   isSitting = true;
   // The seat is read in the chair's own frame, so a character that reaches a chair from
   // under a shower or off a boat sits on it instead of being put at the chair's numbers
-  // in its own parent's frame (off the screen).
-  Vec3 seat = chair.transform().localPosition();
-  engine::Vec2 above{seat.x, seat.y + kSeatLiftUiUnits};
+  // in its own parent's frame (off the screen). It is the seat's area that is sat on: a
+  // swing hangs its area far below the bar it is fixed to.
   const Transform* frame = chair.transform().parent();
+  engine::Vec2 area = chair.transform().transformPoint(colliderOf(chair).offset());
+  engine::Vec2 seat = frame ? frame->inverseTransformPoint(area) : area;
+  engine::Vec2 above{seat.x, seat.y + kSeatLiftUiUnits};
   engine::Vec2 at = frame ? frame->transformPoint(above) : above;
   transform().setPosition({at.x, at.y, 0});
+  // Drawn with its seat, on it: a seat that lies later in the room (the camel) would
+  // otherwise cover its rider up to the head.
+  transform().setParent(&chair.transform(), true);
   showPose();
   if (chair.name == "Beach_Chair2" || chair.name == "Beach_Chair1") sitOnBeachChair(chair);
   if (chair.name == "CamelCollider")
@@ -309,7 +340,9 @@ void WendlowCharacters::sitOnBeachChair(GameObject& chair) {
 }
 
 void WendlowCharacters::sitOnSwing(GameObject& swing) {
+  if (!nearestSeat(swing)) return;
   if (!isChild() || gameObject().name.find("adult") != std::string::npos) return;
+  droppedByFinger_ = false;
   TempChair = &swing;
   holdStill();
   colliderOf(swing).setEnabled(false);
@@ -338,6 +371,7 @@ void WendlowCharacters::BoatColliderOn() {
     engine::log("Boat Not Null");
     colliderOf(*TempBoat).setEnabled(true);
     TempBoat.reset();
+    bodyOf(gameObject()).setKinematic(false);
   });
 }
 

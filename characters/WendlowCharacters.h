@@ -101,6 +101,7 @@ class WendlowCharacters : public engine::Behaviour {
   void board(engine::GameObject& boatObject);
   void sitOn(engine::GameObject& chair);
   void holdStill();
+  bool nearestSeat(const engine::GameObject& seat) const;
   void stepOffHead(const WendlowCharacters& below);
   void sitOnSwing(engine::GameObject& swing);
   void sitOnBeachChair(engine::GameObject& chair);
@@ -119,4 +120,8 @@ class WendlowCharacters : public engine::Behaviour {
   void takeOffFrog();
   engine::GameObject* foldCopy();
   PlayerDress& foldingTemplate();
+
+  // Where the finger was over the character in its last carry frame, until a seat takes it.
+  engine::Vec2 fingerAtDrop_;
+  bool droppedByFinger_ = false;
 };

@@ -71,9 +71,11 @@ void GifCrossPromotionHandler_Kiv::loadConfig() {
 void GifCrossPromotionHandler_Kiv::checkForUpdates() {
   traceLine("Going To check internet");
   PromoServices& services = PromoServices::current();
-  if (services.isReachable()) {
+  std::string address = services.hub().gifAdsDropboxLink;
+  // Only a service that may be asked is measured, and only at its own host.
+  if (services.isReachable() && services.mayContact(address)) {
     engine::Ref<GifCrossPromotionHandler_Kiv> self(this);
-    services.checkInternet([self](bool connected, int echo) {
+    services.checkInternet(address, [self](bool connected, int echo) {
       if (self) self->AfterCheckInternet(connected, echo);
     });
     return;

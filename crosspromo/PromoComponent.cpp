@@ -52,7 +52,9 @@ engine::Routine<std::optional<bool>> PromoComponent::downloadImage(int index) {
   PromoServices& services = PromoServices::current();
   if (family_.testsReachability && !services.isReachable()) co_return std::nullopt;
   if (!_currentDesc || index < 0 || index >= int(_currentDesc->Items.size())) co_return false;
-  std::shared_ptr<PromoDownload> download = services.get(_currentDesc->Items[index].IconUrl.value_or(""));
+  std::string url = _currentDesc->Items[index].IconUrl.value_or("");
+  if (!services.mayContact(url)) co_return std::nullopt;
+  std::shared_ptr<PromoDownload> download = services.get(url);
   co_await *download;
   std::string error = download->error();
   if (error.empty() && !looksLikeMedia(family_, download->body())) error = "not a picture or video";
@@ -74,6 +76,12 @@ engine::Routine<> PromoComponent::DownloadJsonDescriptor(std::string url) {
   if (url.empty()) {
     engine::log(std::string(family_.text.downloadError, std::strchr(family_.text.downloadError, ' ')) +
                 " no descriptor address set, the cache stays");
+    descriptorDownloadFailed();
+    co_return;
+  }
+  if (!services.mayContact(url)) {
+    engine::log(std::string(family_.text.downloadError, std::strchr(family_.text.downloadError, ' ')) +
+                " internet use is off, the cache stays");
     descriptorDownloadFailed();
     co_return;
   }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/InternetUse.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Outside.h"
 #include "engine/platform/RemoteSettings.h"
@@ -55,23 +56,22 @@ class GamePromoServices final : public PromoServices {
   std::shared_ptr<PromoDownload> get(const std::string& url) override {
     return std::make_shared<EngineDownload>(engine::http().get(url));
   }
-  void checkInternet(std::function<void(bool, int)> answer) override {
+  bool mayContact(const std::string& url) override { return engine::mayContact(url); }
+  void checkInternet(const std::string& url, std::function<void(bool, int)> answer) override {
     if (!CheckInternetConnectivity_Kiv::_instance) {
       // The probe comes with the first scene; a menu started on its own has none.
       engine::log("crosspromo: no connectivity probe, the network is not measured");
       return;
     }
     CheckInternetConnectivity_Kiv::_instance->CheckInternetConnection(
-        [answer = std::move(answer)](bool connected, const engine::Ping& ping) {
+        url, [answer = std::move(answer)](bool connected, const engine::Ping& ping) {
           // A ping that got no echo reads as the slowest network, not as an instant one.
           answer(connected, ping.answered() ? ping.time() : std::numeric_limits<int>::max());
         });
   }
   void openStorePage(const std::string& packageId) override { openAddress(engine::storePageAddress(packageId)); }
   void openAddress(const std::string& url) override {
-    ParentalGate::pass([url] {
-      if (!engine::outside().openAddress(url)) engine::logError("crosspromo", "cannot open " + url);
-    });
+    ParentalGate::openAddress(url);
   }
 
  private:

@@ -50,9 +50,13 @@ class PromoServices {
   virtual bool isReachable() = 0;
   // Starts an HTTP GET of `url`.
   virtual std::shared_ptr<PromoDownload> get(const std::string& url) = 0;
-  // Asks the connectivity probe; `answer` gets its verdict and the echo time in ms (a very
-  // large time when no echo came). A question asked while the probe is busy gets no answer.
-  virtual void checkInternet(std::function<void(bool connected, int echoMilliseconds)> answer) = 0;
+  // Whether the game may contact `url` now: an address is set and a grown-up allows
+  // internet use (engine/platform/InternetUse.h).
+  virtual bool mayContact(const std::string& url) = 0;
+  // Asks the connectivity probe about the host of `url`; `answer` gets its verdict and the
+  // echo time in ms (a very large time when no echo came). A question asked while the probe
+  // is busy gets no answer.
+  virtual void checkInternet(const std::string& url, std::function<void(bool connected, int echoMilliseconds)> answer) = 0;
   // Opens the store's details page of `packageId` (behind the parental gate).
   virtual void openStorePage(const std::string& packageId) = 0;
   // Opens an address (behind the parental gate).

@@ -34,6 +34,7 @@ void AchievementManager::InitaiteAchivement() {
     if (!getAllTargetProcess) {
       achivementTargetPrograss.push_back(a.TargetProgress);
       achivementKeys.push_back(a.Key);
+      achivementNames.push_back(a.Name.empty() ? a.Key : a.Name);
     }
     if (i >= achievementsRows.size()) {
       engine::logError("achievements", "'" + gameObject().path() + "': no row for achievement '" + a.Key + "'");

@@ -20,6 +20,7 @@ class AchievementManager : public engine::Behaviour {
   // The registry, entry i describing the i-th achievement; filled for the whole run.
   static inline std::vector<std::string> achivementKeys;
   static inline std::vector<float> achivementTargetPrograss;
+  static inline std::vector<std::string> achivementNames;  // what a banner shows for the key
   static engine::Ref<AchievementManager> instance;
 
   std::vector<Achievement> Achievements;                               // in display order

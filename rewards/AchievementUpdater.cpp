@@ -29,6 +29,15 @@ std::optional<float> targetOf(const std::string& name) {
   return targets[size_t(it - keys.begin())];
 }
 
+// What the child reads for a key: its display name, or the key while it has none.
+std::string nameOf(const std::string& key) {
+  const auto& keys = AchievementManager::achivementKeys;
+  const auto& names = AchievementManager::achivementNames;
+  auto it = std::find(keys.begin(), keys.end(), key);
+  if (it == keys.end() || size_t(it - keys.begin()) >= names.size()) return key;
+  return names[size_t(it - keys.begin())];
+}
+
 }  // namespace
 
 std::string achievementNumberText(float value) {
@@ -64,7 +73,7 @@ void AchievementUpdater::record(const std::string& name, float progress) {
     store.SetAchievemenIsUnlock(name, true);
     achivementUnlockNotification->gameObject().setActive(true);
     ++Mubo_GlobalConstant::notificationCount;
-    achivementUnlockNotification->descriptionText->text = name + " is Unlocked";
+    achivementUnlockNotification->descriptionText->text = nameOf(name) + " is Unlocked";
     return;
   }
   ++count;
@@ -91,7 +100,7 @@ void AchievementUpdater::CallToUpdateNotification(const std::string& name, float
   dictionaryToQue.erase(key);
   AchivementUnlockNotification& banner = *achivementUpdateNotification;
   banner.gameObject().setActive(true);
-  banner.descriptionText->text = name;
+  banner.descriptionText->text = nameOf(name);
   banner.alreadyPoints->text = achievementNumberText(preValue);
   banner.addingPoints->text = "+" + achievementNumberText(progress);
 }

@@ -11,7 +11,7 @@ constexpr int kSplash = 0, kMainMenu = 1, kTownMap = 2, kLoadingScreen = 4;
 
 void BackKey::update() {
   if (!engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
-  if (ParentalGate::instance && ParentalGate::instance->isOpen()) return;
+  if (ParentalGate::instance && ParentalGate::instance->takesBackKey()) return;
   auto& w = engine::world();
   int index = w.sceneIndex();
   if (index == kSplash || index == kMainMenu || index == kLoadingScreen) return;

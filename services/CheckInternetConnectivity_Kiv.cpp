@@ -13,18 +13,18 @@ void CheckInternetConnectivity_Kiv::awake() {
   if (!_instance) _instance = this;
 }
 
-void CheckInternetConnectivity_Kiv::CheckInternetConnection(Action action) {
+void CheckInternetConnectivity_Kiv::CheckInternetConnection(const std::string& address, Action action) {
   if (busy) return;
   busy = true;
-  startRoutine(StartPing(kProbeAddress, std::move(action)));
+  startRoutine(StartPing(address, std::move(action)));
 }
 
-void CheckInternetConnectivity_Kiv::CheckPing(const std::string& ip, Action action) {
-  startRoutine(StartPing(ip, std::move(action)));
+void CheckInternetConnectivity_Kiv::CheckPing(const std::string& address, Action action) {
+  startRoutine(StartPing(address, std::move(action)));
 }
 
-engine::Routine<> CheckInternetConnectivity_Kiv::StartPing(std::string ip, Action action) {
-  engine::Ping ping = engine::network().ping(ip);
+engine::Routine<> CheckInternetConnectivity_Kiv::StartPing(std::string address, Action action) {
+  engine::Ping ping = engine::network().probe(address);
   while (!ping.done() && tempTime < timeOut) {
     tempTime += engine::world().time().deltaTime;
     co_await engine::wait(0.05f);

@@ -1,5 +1,7 @@
-// CheckInternetConnectivity_Kiv — is the network usable right now? Pings an address and
-// calls back once the echo came or the time-out passed.
+// CheckInternetConnectivity_Kiv — is the network usable right now for one service? Asks
+// that service's own host (never a third party) and calls back once the answer came or the
+// time-out passed. An address the game may not contact (none set, internet use off) gets
+// the verdict false without a packet sent.
 #pragma once
 
 #include <functional>
@@ -15,16 +17,15 @@ class CheckInternetConnectivity_Kiv : public engine::Behaviour {
   using Action = std::function<void(bool, const engine::Ping&)>;
 
   static engine::Ref<CheckInternetConnectivity_Kiv> _instance;
-  // A well-known public resolver.
-  static constexpr const char* kProbeAddress = "1.1.1.1";
 
   float timeOut = 1.0f;  // limit of the elapsed counter, seconds of accumulated frame time
 
   void awake() override;
 
-  void CheckInternetConnection(Action action);
-  void CheckPing(const std::string& ip, Action action);
-  engine::Routine<> StartPing(std::string ip, Action action);
+  // Probes the host of `address` unless a probe started here still runs.
+  void CheckInternetConnection(const std::string& address, Action action);
+  void CheckPing(const std::string& address, Action action);
+  engine::Routine<> StartPing(std::string address, Action action);
   void PingFinished(const engine::Ping& p, const Action& action);
 
   bool isBusy() const { return busy; }

@@ -3,7 +3,6 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Outside.h"
 #include "engine/platform/PreferenceStore.h"
 #include "services/GeneralScript.h"
 #include "services/ParentalGate.h"
@@ -22,10 +21,7 @@ void caught(const char* function, F&& body) {
   }
 }
 
-// Opens an address once a grown-up passed the gate.
-void openThroughGate(const std::string& url) {
-  ParentalGate::pass([url] { engine::outside().openAddress(url); });
-}
+void openThroughGate(const std::string& url) { ParentalGate::openAddress(url); }
 
 }  // namespace
 
@@ -39,7 +35,7 @@ void MainMenuButtons_Kiv::start() {
 
 void MainMenuButtons_Kiv::update() {
   if (!engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
-  if (ParentalGate::instance && ParentalGate::instance->isOpen()) return;
+  if (ParentalGate::instance && ParentalGate::instance->takesBackKey()) return;
   if (ParentsCorner::anyOpen()) return;  // the corner closes itself
   if (PhotoAlbum::instance && PhotoAlbum::instance->isOpen()) return;  // the album takes it
   if (ispanel) {

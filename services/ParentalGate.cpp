@@ -1,30 +1,57 @@
 #include "services/ParentalGate.h"
 
-#include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Outside.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 
 engine::Ref<ParentalGate> ParentalGate::instance;
 
 namespace {
-constexpr int kAnswers = 4;
+
 constexpr const char* kParentsChoice = "ParentalGate";
+// Kept in the store, so that neither another scene nor a restart brings a fresh question.
+constexpr const char* kFailedTries = "GateFailedTries";
+constexpr const char* kRefusedUntil = "GateRefusedUntil";  // unix milliseconds, as text
+constexpr int kTriesBeforeRefusal = 2;
+constexpr int64_t kRefusalMilliseconds = 30'000;
+constexpr size_t kDigits = 2;
+
+int64_t refusedUntil() {
+  std::string text = engine::prefs().getString(kRefusedUntil, "0");
+  try {
+    return std::stoll(text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+int64_t nowMs() { return engine::unixMilliseconds(engine::wallNow()); }
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
+  if (object) object->setActive(on);
+}
+
 }  // namespace
 
 void ParentalGate::awake() {
   instance = this;
-  if (panel) panel->setActive(false);
+  setActive(panel, false);
+  setActive(notOpened, false);
 }
 
 void ParentalGate::onDestroy() { pending_ = nullptr; }
 
 void ParentalGate::lateUpdate() {
-  if (isOpen() && engine::input().keyReleasedThisFrame(engine::Key::Escape)) Cancel();
+  if (!engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
+  if (notOpened && notOpened->activeSelf()) return CloseNotOpened();
+  if (isOpen()) Cancel();
 }
 
 void ParentalGate::pass(std::function<void()> action) {
@@ -36,6 +63,23 @@ void ParentalGate::pass(std::function<void()> action) {
   instance->Open(std::move(action));
 }
 
+void ParentalGate::openAddress(const std::string& url, std::function<void()> then) {
+  pass([url, then = std::move(then)] {
+    if (!engine::outside().openAddress(url)) {
+      if (instance) instance->showNotOpened(url);
+      return;
+    }
+    if (then) then();
+  });
+}
+
+void ParentalGate::showNotOpened(const std::string& url) {
+  engine::log("gate: told the grown-up that " + url + " could not be opened");
+  setActive(notOpened, true);
+}
+
+void ParentalGate::CloseNotOpened() { setActive(notOpened, false); }
+
 bool ParentalGate::isOn() {
   int choice = engine::prefs().getInt(kParentsChoice, -1);
   if (choice == 0 || choice == 1) return choice == 1;
@@ -44,44 +88,99 @@ bool ParentalGate::isOn() {
 
 void ParentalGate::setOn(bool on) { engine::prefs().setInt(kParentsChoice, on ? 1 : 0); }
 
+int ParentalGate::failedTries() { return engine::prefs().getInt(kFailedTries, 0); }
+
+bool ParentalGate::refusing() const {
+  int64_t left = refusedUntil() - nowMs();
+  // A clock set back must not lock a grown-up out for longer than one refusal.
+  return left > 0 && left <= kRefusalMilliseconds;
+}
+
 void ParentalGate::Open(std::function<void()> action) {
+  setActive(panel, true);
+  if (refusing()) {
+    pending_ = nullptr;
+    showRefusal();
+    return;
+  }
   pending_ = std::move(action);
+  setActive(refusal, false);
+  setActive(pad, true);
   newTask();
-  panel->setActive(true);
 }
 
 bool ParentalGate::isOpen() const { return panel && panel->activeSelf(); }
 
+bool ParentalGate::takesBackKey() const { return isOpen() || (notOpened && notOpened->activeSelf()); }
+
 void ParentalGate::newTask() {
   auto& random = engine::world().random();
-  int a = random.range(3, 10), b = random.range(3, 10);
-  int product = a * b;
-  // Wrong answers near the right one, so the size of the word gives nothing away.
-  std::vector<int> choices{product};
-  for (int delta : {a, -a, b, -b, 1, -1, 2, -2, 10, -10})
-    if (choices.size() < kAnswers && product + delta > 0 &&
-        std::find(choices.begin(), choices.end(), product + delta) == choices.end())
-      choices.push_back(product + delta);
-  for (int i = kAnswers - 1; i > 0; --i) std::swap(choices[i], choices[random.range(0, i + 1)]);
-  right_ = static_cast<int>(std::find(choices.begin(), choices.end(), product) - choices.begin());
-  question->text = "Grown-ups only: " + std::to_string(a) + " \u00d7 " + std::to_string(b) + " = ?";
-  for (size_t i = 0; i < answers.size() && i < choices.size(); ++i) answers[i]->text = numberWords(choices[i]);
+  int a = 0, b = 0;
+  // Factors from 3 to 9 whose product has two digits: every answer is typed the same way.
+  do {
+    a = random.range(3, 10);
+    b = random.range(3, 10);
+  } while (a * b < 10);
+  product_ = a * b;
+  typed_.clear();
+  question->text = "Grown-ups only: " + numberWords(a) + " \u00d7 " + numberWords(b) + " = ?";
+  if (entry) entry->text = "_ _";
 }
 
-void ParentalGate::Answer(int index) {
-  if (!isOpen()) return;
-  if (index != right_) {
-    newTask();
-    return;
-  }
-  panel->setActive(false);
+void ParentalGate::Press(int digit) {
+  if (!isOpen() || refusing() || digit < 0 || digit > 9) return;
+  typed_ += static_cast<char>('0' + digit);
+  if (entry) entry->text = typed_.size() < kDigits ? typed_ + " _" : typed_;
+  if (typed_.size() < kDigits) return;
+  if (std::stoi(typed_) != product_) return wrong();
+  engine::prefs().setInt(kFailedTries, 0);
+  close();
   auto action = std::exchange(pending_, nullptr);
   if (action) action();
 }
 
+void ParentalGate::Miss() {
+  if (!isOpen()) return;
+  if (refusing()) return Cancel();  // nothing to answer: a tap beside the words goes back
+  wrong();
+}
+
+void ParentalGate::wrong() {
+  int failed = failedTries() + 1;
+  engine::log("gate: wrong answer, " + std::to_string(failed) + " failed " + (failed == 1 ? "try" : "tries"));
+  pending_ = nullptr;
+  if (failed < kTriesBeforeRefusal) {
+    engine::prefs().setInt(kFailedTries, failed);
+    close();
+    return;
+  }
+  engine::prefs().setInt(kFailedTries, 0);
+  engine::prefs().setString(kRefusedUntil, std::to_string(nowMs() + kRefusalMilliseconds));
+  engine::log("gate: refusing for 30 seconds");
+  showRefusal();
+}
+
+void ParentalGate::showRefusal() {
+  setActive(pad, false);
+  int64_t leftMs = refusedUntil() - nowMs();
+  int seconds = static_cast<int>((leftMs + 999) / 1000);
+  question->text = "Grown-ups only";
+  if (entry) entry->text = "";
+  if (refusalText)
+    refusalText->text = "Ask a grown-up! The gate opens again in " + numberWords(seconds) + " seconds.";
+  // Shown anew, so that it speaks again.
+  setActive(refusal, false);
+  setActive(refusal, true);
+}
+
 void ParentalGate::Cancel() {
   pending_ = nullptr;
-  if (panel) panel->setActive(false);
+  close();
+}
+
+void ParentalGate::close() {
+  typed_.clear();
+  setActive(panel, false);
 }
 
 std::string ParentalGate::numberWords(int n) {
@@ -99,9 +198,15 @@ std::string ParentalGate::numberWords(int n) {
 void ParentalGate::reflect(engine::TypeInfo<ParentalGate>& t) {
   t.field("panel", &ParentalGate::panel)
       .field("question", &ParentalGate::question)
-      .field("answers", &ParentalGate::answers)
-      .method("Answer", &ParentalGate::Answer)
-      .method("Cancel", &ParentalGate::Cancel);
+      .field("entry", &ParentalGate::entry)
+      .field("pad", &ParentalGate::pad)
+      .field("refusal", &ParentalGate::refusal)
+      .field("refusalText", &ParentalGate::refusalText)
+      .field("notOpened", &ParentalGate::notOpened)
+      .method("Press", &ParentalGate::Press)
+      .method("Miss", &ParentalGate::Miss)
+      .method("Cancel", &ParentalGate::Cancel)
+      .method("CloseNotOpened", &ParentalGate::CloseNotOpened);
 }
 
 TOVENDALE_COMPONENT(ParentalGate);

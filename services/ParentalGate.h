@@ -1,14 +1,20 @@
 // ParentalGate — stands before everything that leaves the game (store pages, more games,
-// the privacy policy, sharing): a grown-up solves a multiplication by picking its answer,
-// written in words, out of four; a child who cannot yet read and multiply cannot guess it.
-// A new task is drawn every time and after every wrong answer; Cancel goes back to the
-// game. A parent turns it off or on in the parents' corner (preference "ParentalGate": 1 on,
-// 0 off); until they choose, the setting "parentalGate" (default on) decides.
+// the privacy policy, sharing, deleting pictures, the parents' corner): a grown-up types
+// the product of a multiplication, asked in words, on a big number pad. The product has two
+// digits, so a guess passes once in 90; a child who cannot read the question only guesses.
+//
+// A wrong answer closes the gate and the child is back where they were; so does a tap on
+// the gate that misses the pad, since tapping about is all a guess is. After two wrong
+// answers the gate refuses for 30 seconds, in words and spoken ("ask a grown-up"), and
+// only then offers a new question; the refusal outlasts scene changes and restarts.
+// Each failed try is logged with the count. Cancel (the cross, the back key) goes back
+// without counting. A parent turns the gate off or on in the parents' corner (preference
+// "ParentalGate": 1 on, 0 off); until they choose, the setting "parentalGate" (default on)
+// decides. A web page that the desktop cannot open is reported on a panel of the gate.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
@@ -20,7 +26,11 @@ class ParentalGate : public engine::Behaviour {
 
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::Text> question;
-  std::vector<engine::Ref<engine::Text>> answers;  // the four answer buttons' labels
+  engine::Ref<engine::Text> entry;          // the digits typed so far
+  engine::Ref<engine::GameObject> pad;      // the number keys
+  engine::Ref<engine::GameObject> refusal;  // shown instead of the pad while the gate refuses
+  engine::Ref<engine::Text> refusalText;
+  engine::Ref<engine::GameObject> notOpened;  // "Could not open the web page", for the grown-up
 
   void awake() override;
   void onDestroy() override;
@@ -31,16 +41,29 @@ class ParentalGate : public engine::Behaviour {
   // Runs `action` once the gate is passed (at once when the gate is off). Without a gate in
   // the scene the action is refused: nothing leaves the game unguarded.
   static void pass(std::function<void()> action);
+  // Opens a web page once the gate is passed; when the desktop cannot open it, the grown-up
+  // is told so. `then` runs after the page was handed over.
+  static void openAddress(const std::string& url, std::function<void()> then = nullptr);
   static bool isOn();
   static void setOn(bool on);
 
   void Open(std::function<void()> action);
-  void Answer(int index);
+  // A number key: the digit 0 to 9.
+  void Press(int digit);
+  // A tap on the gate that is not a key: a wrong answer.
+  void Miss();
   void Cancel();
+  void CloseNotOpened();
 
   bool isOpen() const;
-  // The index of the right answer of the task shown (tests and scripted play).
-  int rightAnswer() const { return right_; }
+  // True while the gate or its could-not-open panel shows: the back key is the gate's.
+  bool takesBackKey() const;
+  // True while the gate refuses after two wrong answers.
+  bool refusing() const;
+  // The product asked for (tests and scripted play).
+  int product() const { return product_; }
+  // Failed tries since the last pass or refusal.
+  static int failedTries();
 
   // 42 → "forty-two".
   static std::string numberWords(int n);
@@ -49,7 +72,12 @@ class ParentalGate : public engine::Behaviour {
 
  private:
   void newTask();
+  void wrong();
+  void showRefusal();
+  void close();
+  void showNotOpened(const std::string& url);
 
   std::function<void()> pending_;
-  int right_ = 0;
+  int product_ = 0;
+  std::string typed_;
 };

@@ -1,7 +1,6 @@
 #include "services/PopupHandler_Kiv.h"
 
 #include "engine/core/Reflection.h"
-#include "engine/platform/Outside.h"
 #include "engine/platform/PreferenceStore.h"
 #include "services/GeneralScript.h"
 #include "services/ParentalGate.h"
@@ -19,10 +18,7 @@ void PopupHandler_Kiv::RateUs() {
   try {
     // On the desktop the store page is the hub's rate-us address.
     std::string url = services::rateUsAddress();
-    ParentalGate::pass([url] {
-      engine::outside().openAddress(url);
-      engine::prefs().setInt("AppRate", 1);
-    });
+    ParentalGate::openAddress(url, [] { engine::prefs().setInt("AppRate", 1); });
   } catch (const std::exception& e) {
     GeneralScript::SendExceptionEmail(e.what(), "PopupHandler_Kiv : RateUs()");
   }

@@ -1,7 +1,6 @@
 #include "services/PrivacyPanel_Kiv.h"
 
 #include "engine/core/Reflection.h"
-#include "engine/platform/Outside.h"
 #include "engine/platform/PreferenceStore.h"
 #include "services/ParentalGate.h"
 #include "services/ServiceLinks.h"
@@ -11,8 +10,7 @@ void PrivacyPanel_Kiv::start() {
 }
 
 void PrivacyPanel_Kiv::VisitWebsite() {
-  std::string url = services::privacyPolicyAddress();
-  ParentalGate::pass([url] { engine::outside().openAddress(url); });
+  ParentalGate::openAddress(services::privacyPolicyAddress());
 }
 
 void PrivacyPanel_Kiv::AcceptOurPrivacyPolicy() { engine::prefs().setInt("PrivacyPolicy", 1); }

@@ -3,7 +3,6 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "engine/platform/Outside.h"
 #include "engine/platform/PreferenceStore.h"
 #include "services/ParentalGate.h"
 #include "services/ServiceLinks.h"
@@ -27,7 +26,7 @@ void RateUsCheckObj::StarClick(int i) {
   }
   engine::log("RatesUs Link");
   std::string url = services::rateUsAddress();
-  ParentalGate::pass([url] { engine::outside().openAddress(url); });
+  ParentalGate::openAddress(url);
   ThankYou_Text->setActive(true);
   scaleTo(*ThankYou_Text, 1, 0.5f);
   startRoutine(ThanksShow());

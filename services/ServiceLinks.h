@@ -11,4 +11,10 @@ std::string privacyPolicyAddress();
 std::string rateUsAddress();
 std::string shareText();
 
+// The host of a web address ("https://a.example:8080/x" → "a.example"); empty for none.
+std::string hostOf(const std::string& address);
+// What this copy of the game sends where, in plain words for a parent: with internet use
+// on, each service that has an address, with its host; nothing else, and nothing while off.
+std::string privacyStatement();
+
 }  // namespace services

@@ -10,10 +10,12 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/InternetUse.h"
 #include "engine/platform/PreferenceStore.h"
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
 #include "services/ReminderSettings.h"
+#include "services/ServiceLinks.h"
 #include "shell/SceneMemory.h"
 #include "shell/SoundSettings.h"
 
@@ -24,9 +26,10 @@ constexpr std::string_view kLoadingScene = "4.Loading";
 constexpr float kVolumeStep = 0.2f;
 
 // What the install, the services and the parents keep when the child's progress goes.
-constexpr std::array<std::string_view, 14> kKeptKeys = {
-    "StartDate", "AlreadyStarted", "updateCounter", "Show_Kiv",          "privacy",      "PrivacyPolicy", "rateus",
-    "AppRate",   "ratePopupCount", "ParentalGate",  "RememberWhereLeft", "MasterVolume", "MasterMute",    "Reminders"};
+constexpr std::array<std::string_view, 15> kKeptKeys = {
+    "StartDate",         "AlreadyStarted", "updateCounter", "Show_Kiv",       "privacy",
+    "PrivacyPolicy",     "rateus",         "AppRate",       "ratePopupCount", "ParentalGate",
+    "RememberWhereLeft", "MasterVolume",   "MasterMute",    "UseInternet",    "Reminders"};
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->setActive(active);
@@ -61,7 +64,7 @@ void ParentsCorner::awake() {
   if (versionText) versionText->text = std::string("Version ") + TOVENDALE_VERSION;
 }
 
-void ParentsCorner::update() { gateWasOpen_ = ParentalGate::instance && ParentalGate::instance->isOpen(); }
+void ParentsCorner::update() { gateWasOpen_ = ParentalGate::instance && ParentalGate::instance->takesBackKey(); }
 
 void ParentsCorner::lateUpdate() {
   if (!isOpen() || gateWasOpen_ || !engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
@@ -102,8 +105,10 @@ void ParentsCorner::refresh() {
   setActive(gateOn, ParentalGate::isOn());
   setActive(memoryOn, SceneMemory::isOn());
   setActive(remindersOn, ReminderSettings::isOn());
+  setActive(internetOn, engine::internetAllowed());
   setActive(muteOn, SoundSettings::muted());
   if (sceneName) sceneName->text = shownName(chosenScene());
+  if (privacyText) privacyText->text = services::privacyStatement();
   if (volumeText) volumeText->text = std::to_string(static_cast<int>(std::lround(SoundSettings::volume() * 100))) + "%";
 }
 
@@ -121,6 +126,13 @@ void ParentsCorner::SwitchMemory() {
 
 void ParentsCorner::SwitchReminders() {
   ReminderSettings::setOn(!ReminderSettings::isOn());
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::SwitchInternet() {
+  engine::allowInternet(!engine::internetAllowed());
+  engine::log(std::string("parents: the game may ") + (engine::internetAllowed() ? "" : "not ") + "use the internet");
   setActive(done, false);
   refresh();
 }
@@ -203,15 +215,18 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .field("memoryOn", &ParentsCorner::memoryOn)
       .field("remindersOn", &ParentsCorner::remindersOn)
       .field("muteOn", &ParentsCorner::muteOn)
+      .field("internetOn", &ParentsCorner::internetOn)
       .field("sceneName", &ParentsCorner::sceneName)
       .field("volumeText", &ParentsCorner::volumeText)
       .field("versionText", &ParentsCorner::versionText)
+      .field("privacyText", &ParentsCorner::privacyText)
       .field("hideWhileOpen", &ParentsCorner::hideWhileOpen)
       .method("Open", &ParentsCorner::Open)
       .method("Close", &ParentsCorner::Close)
       .method("SwitchGate", &ParentsCorner::SwitchGate)
       .method("SwitchMemory", &ParentsCorner::SwitchMemory)
       .method("SwitchReminders", &ParentsCorner::SwitchReminders)
+      .method("SwitchInternet", &ParentsCorner::SwitchInternet)
       .method("NextScene", &ParentsCorner::NextScene)
       .method("PreviousScene", &ParentsCorner::PreviousScene)
       .method("TidyUp", &ParentsCorner::TidyUp)

@@ -98,7 +98,7 @@ void PhotoAlbum::onDestroy() {
 }
 
 void PhotoAlbum::update() {
-  bool gateOpen = ParentalGate::instance && ParentalGate::instance->isOpen();
+  bool gateOpen = ParentalGate::instance && ParentalGate::instance->takesBackKey();
   backPressed_ = isOpen() && !gateOpen && engine::input().keyReleasedThisFrame(engine::Key::Escape);
 }
 

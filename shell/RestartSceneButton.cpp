@@ -3,9 +3,12 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "shell/ResetItem.h"
+#include "shell/SceneMemory.h"
 
+// Starting over means new, also for a place that remembers how it was left.
 void RestartSceneButton::reload() {
   engine::World& w = engine::world();
+  if (auto* memory = w.system<SceneMemory>()) memory->forgetAtUnload();
   w.loadScene(w.sceneIndex());
 }
 

@@ -6,7 +6,7 @@
 
 class RestartSceneButton : public engine::Behaviour {
  public:
-  // Loads the current scene again by its build index.
+  // Loads the current scene again by its build index, new (forgetting how it was left).
   void reload();
   // Disables the button on this object and puts the object at its parent's origin.
   void reset_item();

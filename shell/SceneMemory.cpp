@@ -20,9 +20,12 @@ constexpr int kFirstPlayScene = 3;
 
 }  // namespace
 
-// Stored by the parents' choice, or asked for when the game starts (--set rememberWhereLeft=true).
+// The parents' choice once they made one; until then the setting (on as shipped; --set
+// rememberWhereLeft=false starts a game that forgets).
 bool SceneMemory::isOn() {
-  return engine::prefs().getInt(kSettingKey, 0) == 1 || engine::settings().flag("rememberWhereLeft", false);
+  const int chosen = engine::prefs().getInt(kSettingKey, -1);
+  if (chosen == 0 || chosen == 1) return chosen == 1;
+  return engine::settings().flag("rememberWhereLeft", true);
 }
 
 void SceneMemory::setOn(bool on) { engine::prefs().setInt(kSettingKey, on ? 1 : 0); }
@@ -53,7 +56,7 @@ void SceneMemory::input() {
     std::string error;
     auto snapshot = engine::parseContentJson(text, keyOf(w.sceneName()), error);
     if (!snapshot) return engine::logError("memory", error + "; the scene starts as new");
-    restoreSnapshot(w, *snapshot);
+    restore(*snapshot);
     return;
   }
   if (engine::input().primaryReleasedThisFrame()) storeInFrames_ = kSettleFrames;
@@ -68,18 +71,34 @@ void SceneMemory::frameEnd() {
 }
 
 void SceneMemory::sceneUnloading() {
-  store();
+  if (forgetAtUnload_) tidyUp(world().sceneName());
+  else store();
+  forgetAtUnload_ = false;
   storeInFrames_ = -1;
   restoredScene_.clear();  // a scene loaded again (a restart button) comes back as left too
   baseline_ = engine::Json();
 }
 
+// Whatever a stored snapshot holds, the child's frame goes on: a restore that fails keeps what
+// it put back so far, and the next store replaces the snapshot with the scene as it is.
+void SceneMemory::restore(const engine::Json& snapshot) {
+  try {
+    restoreSnapshot(world(), snapshot);
+  } catch (const std::exception& e) {
+    engine::logError("memory", "scene '" + world().sceneName() + "' could not be put back as left: " + e.what());
+  }
+}
+
 void SceneMemory::store() {
   storeInFrames_ = -1;
   if (!remembers()) return;
-  std::string text = changesSince(baseline_, takeSnapshot(world())).dump();
-  const std::string key = keyOf(world().sceneName());
-  if (engine::prefs().getString(key) != text) engine::prefs().setString(key, text);
+  try {
+    std::string text = changesSince(baseline_, takeSnapshot(world())).dump();
+    const std::string key = keyOf(world().sceneName());
+    if (engine::prefs().getString(key) != text) engine::prefs().setString(key, text);
+  } catch (const std::exception& e) {
+    engine::logError("memory", "scene '" + world().sceneName() + "' could not be stored: " + e.what());
+  }
 }
 
 TOVENDALE_SYSTEM(SceneMemory);

@@ -48,26 +48,90 @@ Json componentsOf(const GameObject& go) {
   return list;
 }
 
+GameObject* objectAtPath(const World& world, std::string_view path) {
+  if (path.empty()) return nullptr;
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (GameObject* root : world.roots()) {
+    if (root->name != first || root->destroyRequested()) continue;
+    if (slash == std::string_view::npos) return root;
+    if (Transform* t = root->transform().find(path.substr(slash + 1))) return &t->gameObject();
+  }
+  return nullptr;
+}
+
+// The object at a stored path, found as the scene loader finds it: inactive objects too (a
+// broken ice block still answers to its path). A component reference is stored as
+// "path:Type"; the object is what it names.
+GameObject* objectAt(const World& world, std::string_view path) {
+  if (GameObject* go = objectAtPath(world, path)) return go;
+  size_t colon = path.rfind(':');
+  return colon == std::string_view::npos ? nullptr : objectAtPath(world, path.substr(0, colon));
+}
+
 // Field reading during a restore: references are object paths of the restored scene,
-// resolved at once; errors are logged and the field keeps its value.
+// resolved at once. Stored values are the child's old play, not content: one that no longer
+// fits is skipped with a log line, and the field keeps the scene's value.
 class RestoreContext : public LoadContext {
  public:
   RestoreContext(World& world, std::string object) : world_(world), object_(std::move(object)) {}
   void error(std::string_view field, std::string_view message) override {
-    logError("memory", "'" + object_ + "' field '" + std::string(field) + "': " + std::string(message) + "; skipped");
+    ++errors_;
+    skipped(field, message);
   }
   void resolveObject(const std::string& path, std::string_view field, std::function<void(GameObject&)> apply) override {
-    if (GameObject* go = world_.find(path)) return apply(*go);
-    log("memory: '" + object_ + "' field '" + std::string(field) + "': no object '" + path + "' any more; skipped");
+    if (GameObject* go = objectAt(world_, path)) return apply(*go);
+    error(field, "no object '" + path + "' any more");
+  }
+  bool assetExists(std::string_view kind, std::string_view name) override { return assets::exists(kind, name); }
+
+  void skipped(std::string_view field, std::string_view why) const {
+    log("memory: scene '" + world_.sceneName() + "' object '" + object_ + "' field '" + std::string(field) +
+        "': " + std::string(why) + "; skipped");
+  }
+  int errors() const { return errors_; }
+
+ private:
+  World& world_;
+  std::string object_;
+  int errors_ = 0;
+};
+
+// Takes no notice of what a reading reports: used to put a field's own value back.
+class QuietContext : public LoadContext {
+ public:
+  explicit QuietContext(World& world) : world_(world) {}
+  void error(std::string_view, std::string_view) override {}
+  void resolveObject(const std::string& path, std::string_view, std::function<void(GameObject&)> apply) override {
+    if (GameObject* go = objectAt(world_, path)) apply(*go);
   }
   bool assetExists(std::string_view kind, std::string_view name) override { return assets::exists(kind, name); }
 
  private:
   World& world_;
-  std::string object_;
 };
 
+// Reads one stored field, all or nothing: a list whose third entry is bad leaves the whole
+// field as it was, never half replaced.
+void restoreField(World& world, Component& c, const FieldDesc& f, const Json& value, RestoreContext& ctx) {
+  const Json before = f.write(c);
+  const int errorsBefore = ctx.errors();
+  try {
+    f.read(c, value, ctx);
+  } catch (const std::exception& e) {
+    ctx.error(f.name, e.what());
+  }
+  if (ctx.errors() == errorsBefore) return;
+  QuietContext quiet(world);
+  try {
+    f.read(c, before, quiet);
+  } catch (const std::exception& e) {
+    ctx.skipped(f.name, std::string("its own value did not read back: ") + e.what());
+  }
+}
+
 void restoreComponents(World& world, GameObject& go, const Json& saved) {
+  if (!saved.is_array()) return;
   std::map<std::string, int> seen;  // the n-th component of a type matches the n-th saved one
   std::map<std::string, std::vector<Component*>> byType;
   for (const auto& c : go.components()) byType[c->type().name].push_back(c.get());
@@ -83,7 +147,7 @@ void restoreComponents(World& world, GameObject& go, const Json& saved) {
     Json fields = entry.value("fields", Json::object());
     if (!fields.is_object()) continue;
     for (auto it = fields.begin(); it != fields.end(); ++it)
-      if (const FieldDesc* f = c->type().field(it.key())) f->read(*c, it.value(), ctx);
+      if (const FieldDesc* f = c->type().field(it.key())) restoreField(world, *c, *f, it.value(), ctx);
   }
 }
 
@@ -128,7 +192,8 @@ int restoreSnapshot(World& world, const Json& snapshot) {
   for (auto [go, entry] : restored) {
     Transform& t = go->transform();
     std::string parent = textOf(*entry, "parent"), parentPath = textOf(*entry, "parentPath");
-    GameObject* to = parent.empty() ? world.find(parentPath) : (byOrigin.count(parent) ? byOrigin[parent] : nullptr);
+    GameObject* to =
+        parent.empty() ? objectAt(world, parentPath) : (byOrigin.count(parent) ? byOrigin[parent] : nullptr);
     if (to && &to->transform() != t.parent()) t.setParent(&to->transform(), false);
     Vec3 v;
     if (readVec3(entry->value("position", Json()), v)) t.setLocalPosition(v);

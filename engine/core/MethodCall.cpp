@@ -56,7 +56,9 @@ bool MethodCall::invoke() const {
 }
 
 void FieldTraits<MethodCall>::read(MethodCall& v, const Json& j, LoadContext& ctx, const char* f) {
-  if (!j.is_object() || !j.contains("target") || !j.contains("method") || !j["method"].is_string())
+  // The target is checked too: a stored call whose target was gone reads back as null.
+  if (!j.is_object() || !j.contains("target") || !j["target"].is_string() || !j.contains("method") ||
+      !j["method"].is_string())
     return ctx.error(f, "expected {\"target\": path, \"method\": \"Type.Method\", \"arg\": value}");
   std::string full = j["method"].get<std::string>();
   size_t dot = full.find('.');

@@ -63,7 +63,8 @@ void BoxCollider2D::reflect(TypeInfo<BoxCollider2D>& t) {
   t.field("size", &BoxCollider2D::size_)
       .field("offset", &BoxCollider2D::offset_)
       .field("isTrigger", &BoxCollider2D::isTrigger_)
-      .field("bounciness", &BoxCollider2D::bounciness);
+      .field("bounciness", &BoxCollider2D::bounciness)
+      .field("passesLooseThings", &BoxCollider2D::passesLooseThings);
 }
 
 TOVENDALE_COMPONENT(BoxCollider2D);

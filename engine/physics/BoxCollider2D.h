@@ -38,6 +38,10 @@ class BoxCollider2D : public Component {
   // 0..1: the share of its speed a body keeps when it bounces off this box (the higher of
   // the two boxes counts); read when the box joins the physics world.
   float bounciness = 0;
+  // Loose things (dynamic bodies whose boxes do not say so themselves) fall through this
+  // solid box instead of resting on it; a character's box says so, so that nothing balances
+  // on the parts of its box that its body does not fill. Read when a contact begins.
+  bool passesLooseThings = false;
   // The body this area moves with, or nullptr while it is a static area of its own.
   PhysicsBody* attachedBody() const { return attached_; }
   // True while the area takes part in contacts and queries.

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/detail/ContactBook.h"
+#include "engine/physics/detail/LooseFilter.h"
 
 namespace engine {
 
@@ -61,8 +62,11 @@ void mapUp(b2Vec2 (&p)[4], const Transform& t) {
 }  // namespace
 
 PhysicsSystem::PhysicsSystem()
-    : world_(std::make_unique<b2World>(b2Vec2(0, kGravityY))), book_(std::make_unique<ContactBook>()) {
+    : world_(std::make_unique<b2World>(b2Vec2(0, kGravityY))),
+      book_(std::make_unique<ContactBook>()),
+      filter_(std::make_unique<detail::LooseFilter>()) {
   world_->SetContactListener(book_.get());
+  world_->SetContactFilter(filter_.get());
 }
 
 PhysicsSystem::~PhysicsSystem() = default;
@@ -327,20 +331,26 @@ void PhysicsSystem::createFixture(BoxCollider2D& c, PhysicsBody* owner, const Bo
     body->SetAwake(true);
     return;
   }
-  // Sleeping bodies would not notice an area that appears under them.
+  wakeBodiesUnder(*c.fixture_);
+}
+
+// Sleeping bodies would not notice an area that appears or is moved under them (a boat
+// sailing to a character who waits on its way).
+void PhysicsSystem::wakeBodiesUnder(const b2Fixture& area) {
   struct Waker : b2QueryCallback {
     bool ReportFixture(b2Fixture* f) override {
       if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
       return true;
     }
   } waker;
-  world_->QueryAABB(&waker, c.fixture_->GetAABB(0));
+  world_->QueryAABB(&waker, area.GetAABB(0));
 }
 
 void PhysicsSystem::reshape(BoxCollider2D& c, const Box& box) {
   b2Body* body = c.fixture_->GetBody();
   if (c.ownBody_ && (body->GetPosition() != box.position || body->GetAngle() != box.angle)) {
     body->SetTransform(box.position, box.angle);
+    wakeBodiesUnder(*c.fixture_);
   }
   auto* poly = static_cast<b2PolygonShape*>(c.fixture_->GetShape());
   b2PolygonShape wanted;

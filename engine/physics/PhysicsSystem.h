@@ -17,12 +17,16 @@
 #include "engine/core/System.h"
 
 class b2World;
+class b2Fixture;
 
 namespace engine {
 
 class BoxCollider2D;
 class PhysicsBody;
 class ContactBook;
+namespace detail {
+class LooseFilter;
+}
 class Transform;
 
 inline constexpr float kGravityY = -9.81f;  // world units/s²
@@ -63,6 +67,7 @@ class PhysicsSystem : public System {
   static PhysicsBody* ownerOf(BoxCollider2D& c);
   void applyCollider(BoxCollider2D& c);
   void createFixture(BoxCollider2D& c, PhysicsBody* owner, const Box& box);
+  void wakeBodiesUnder(const b2Fixture& area);
   void removeFixture(BoxCollider2D& c);
   void reshape(BoxCollider2D& c, const Box& box);
   void applyMass(PhysicsBody& b);
@@ -73,6 +78,7 @@ class PhysicsSystem : public System {
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactBook> book_;
+  std::unique_ptr<detail::LooseFilter> filter_;
   std::vector<PhysicsBody*> bodies_;
   std::vector<BoxCollider2D*> colliders_;
   std::vector<PhysicsBody*> changedBodies_;

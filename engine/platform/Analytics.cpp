@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <random>
+#include <fstream>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/InternetUse.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/detail/ServiceSlot.h"
 
@@ -25,14 +27,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kLongestRetrySeconds = 300;
-
-std::string randomId() {
-  static std::mt19937_64 gen{std::random_device{}()};
-  char text[33];
-  std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(gen()),
-                static_cast<unsigned long long>(gen()));
-  return text;
-}
 
 std::string utcText(WallTime t) {
   std::time_t s = std::chrono::system_clock::to_time_t(t);
@@ -64,23 +58,22 @@ class FileAnalytics final : public Analytics {
   }
 
   void send(std::string_view name, const EventParams& params) override {
-    Json event = {{"id", randomId()}, {"event", name}, {"time", utcText(wallNow())}};
+    Json event = {{"event", name}, {"time", utcText(wallNow())}};
     Json p = Json::object();
     for (const auto& [k, v] : params) p[k] = v;
     event["params"] = std::move(p);
-    std::string line = event.dump() + "\n";
-    if (!appendLine(folder_ / "analytics.jsonl", line))
-      logError("analytics", "cannot append to " + (folder_ / "analytics.jsonl").string() + ": " + std::strerror(errno));
-    if (address_.empty()) return;
-    // The name sorts in sending order: the time in microseconds, then the id.
+    record(event.dump() + "\n");
+    if (!mayContact(address_)) return;
+    // The name sorts in sending order: the time in microseconds, then this run's count.
     auto us = std::chrono::duration_cast<std::chrono::microseconds>(wallNow().time_since_epoch()).count();
-    char name_[64];
-    std::snprintf(name_, sizeof name_, "%020lld-", static_cast<long long>(us));
-    queue_.writeText(std::string(name_) + event["id"].get<std::string>() + ".json", event.dump());
+    char file[64];
+    std::snprintf(file, sizeof file, "%020lld-%06u.json", static_cast<long long>(us), ++sent_);
+    queue_.writeText(file, event.dump());
+    dropOldestQueued();
   }
 
   void poll() override {
-    if (address_.empty()) return;
+    if (!mayContact(address_)) return;
     if (inFlight_.valid()) {
       if (!inFlight_.done()) return;
       finishPost();
@@ -120,7 +113,47 @@ class FileAnalytics final : public Analytics {
     retrySeconds_ = std::min(retrySeconds_ * 2, kLongestRetrySeconds);
   }
 
+  void record(const std::string& line) {
+    fs::path file = folder_ / "analytics.jsonl";
+    if (!appendLine(file, line)) {
+      logError("analytics", "cannot append to " + file.string() + ": " + std::strerror(errno));
+      return;
+    }
+    if (!recorded_) recorded_ = countLines(file);
+    else ++*recorded_;
+    // Trimmed in batches, so that a start does not rewrite the file every time.
+    if (*recorded_ >= kKeptAnalyticsEvents + kKeptAnalyticsEvents / 3) recorded_ = keepNewestLines(file);
+  }
+
+  static size_t countLines(const fs::path& file) {
+    std::ifstream in(file);
+    size_t n = 0;
+    for (std::string line; std::getline(in, line);) ++n;
+    return n;
+  }
+
+  static size_t keepNewestLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    size_t from = lines.size() > kKeptAnalyticsEvents ? lines.size() - kKeptAnalyticsEvents : 0;
+    std::string kept;
+    for (size_t i = from; i < lines.size(); ++i) kept += lines[i] + "\n";
+    if (!Files::anywhere().writeText(file, kept)) return lines.size();
+    return lines.size() - from;
+  }
+
+  void dropOldestQueued() {
+    auto entries = queue_.listFolder();
+    if (!entries || entries->size() <= kKeptAnalyticsEvents) return;
+    size_t excess = entries->size() - kKeptAnalyticsEvents;
+    for (size_t i = 0; i < excess; ++i)
+      if ((*entries)[i].name != inFlightFile_ || !inFlight_.valid()) queue_.remove((*entries)[i].name);
+  }
+
   fs::path folder_;
+  std::optional<size_t> recorded_;  // lines in the local file, counted on first use
+  unsigned sent_ = 0;
   Files queue_;
   std::string address_;
   Post inFlight_;

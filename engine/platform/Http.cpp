@@ -1,6 +1,9 @@
 #include "engine/platform/Http.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/platform/InternetUse.h"
 
 namespace engine {
 
@@ -63,6 +67,37 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
+bool isLoopbackSocket(const curl_sockaddr& a) {
+  if (a.family == AF_INET) {
+    auto* in = reinterpret_cast<const sockaddr_in*>(&a.addr);
+    return (ntohl(in->sin_addr.s_addr) >> 24) == 127;
+  }
+  if (a.family == AF_INET6) {
+    auto* in6 = reinterpret_cast<const sockaddr_in6*>(&a.addr);
+    return IN6_IS_ADDR_LOOPBACK(&in6->sin6_addr);
+  }
+  return false;
+}
+
+// The last word before a packet leaves: a transfer that started on this machine (a loopback
+// server) and is sent elsewhere by a redirect gets no socket while the internet is refused.
+curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* a) {
+  if (!isLoopbackSocket(*a) && (loopbackOnly() || !internetAllowed())) {
+    logError("http", "refused a connection beyond this machine");
+    return CURL_SOCKET_BAD;
+  }
+  return ::socket(a->family, a->socktype | SOCK_CLOEXEC, a->protocol);
+}
+
+// From the end of the name lookup to the established connection: one round trip.
+int handshakeMilliseconds(CURL* easy) {
+  curl_off_t lookup = 0, connected = 0;
+  curl_easy_getinfo(easy, CURLINFO_NAMELOOKUP_TIME_T, &lookup);
+  curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+  if (connected <= 0) return -1;
+  return static_cast<int>((connected - lookup + 500) / 1000);
+}
+
 class CurlHttp final : public Http {
  public:
   CurlHttp() {
@@ -80,6 +115,10 @@ class CurlHttp final : public Http {
   }
 
   HttpRequest get(std::string_view url, const HttpOptions& options) override { return start(url, options, nullptr); }
+
+  HttpRequest head(std::string_view url, const HttpOptions& options) override {
+    return start(url, options, [](Transfer& t) { curl_easy_setopt(t.easy, CURLOPT_NOBODY, 1L); });
+  }
 
   HttpRequest post(std::string_view url, std::string body, std::string_view contentType,
                    const HttpOptions& options) override {
@@ -115,8 +154,9 @@ class CurlHttp final : public Http {
       logError("http", "refused " + std::string(url) + ": not an http or https address");
       return HttpRequest(state);
     }
-    if (loopbackOnly() && !isLoopbackAddress(url)) {
-      finish(*state, "sandboxed: no network");
+    std::string refusal = loopbackOnly() && !isLoopbackAddress(url) ? "sandboxed: no network" : internetRefusal(url);
+    if (!refusal.empty()) {
+      finish(*state, refusal);
       return HttpRequest(state);
     }
     auto t = std::make_unique<Transfer>();
@@ -148,6 +188,7 @@ class CurlHttp final : public Http {
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openSocket);
   }
 
   void complete(CURL* easy, CURLcode result) {
@@ -157,6 +198,7 @@ class CurlHttp final : public Http {
     transfers_.erase(it);
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    t->state->connectMs = handshakeMilliseconds(easy);
     curl_multi_remove_handle(multi_, easy);
     curl_easy_cleanup(easy);
     HttpState& s = *t->state;

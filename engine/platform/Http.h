@@ -7,7 +7,8 @@
 // A request runs on the platform's transfer engine (libcurl's multi interface) while the
 // game goes on; the frame loop calls poll() once per frame, before the update hooks, so a
 // routine waiting on a request resumes in the frame its answer came in. Only http and
-// https addresses are fetched; redirects are followed (at most 5). A transfer error, a
+// https addresses are fetched; redirects are followed (at most 5); a host beyond this
+// machine only while internet use is allowed (engine/platform/InternetUse.h). A transfer error, a
 // time-out or a status of 400 and above is a failure with a readable error text. Tests
 // install a double (engine/testing/FakeHttp.h) with installHttp().
 #pragma once
@@ -33,6 +34,7 @@ struct HttpState {
   long status = 0;  // HTTP status, 0 when no answer came
   std::string error;
   std::vector<uint8_t> body;
+  int connectMs = -1;  // the TCP handshake's round trip in milliseconds; -1 when none was made
   bool cancelled = false;
 };
 
@@ -54,6 +56,8 @@ class HttpRequest {
   const std::vector<uint8_t>& bytes() const;
   std::string text() const;
   const std::string& url() const;
+  // The TCP handshake's round trip in milliseconds; -1 while running or when none was made.
+  int connectMilliseconds() const { return state_ ? state_->connectMs : -1; }
   // Stops the transfer; the request finishes at once as failed ("cancelled").
   void cancel();
 
@@ -69,6 +73,9 @@ class Http {
   // Starts a POST of `body` (sent as `contentType`) to `url`; the answer reads as for get().
   virtual HttpRequest post(std::string_view url, std::string body, std::string_view contentType,
                            const HttpOptions& options = {}) = 0;
+  // Asks `url` for its headers only (HEAD); any answer, even an error status, shows that
+  // the host is there.
+  virtual HttpRequest head(std::string_view url, const HttpOptions& options = {}) = 0;
   // Moves running transfers on and finishes those that ended; never blocks.
   virtual void poll() = 0;
   // Requests started and not finished yet.

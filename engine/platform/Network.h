@@ -1,11 +1,11 @@
-// Network — is there a usable network, and how long does an echo from an address take.
+// Network — is there a usable network, and how quickly does a service's own host answer.
 //
 // Reachability: a non-loopback route in the system's routing tables; the setting
-// "reachability" ("on" / "off") forces the answer. A ping sends one ICMP echo through an
-// unprivileged echo socket where the system allows it, otherwise through a raw socket,
-// otherwise it times a TCP handshake to port 443 of the address (an answer, even a refusal,
-// is a round trip); the log says which. A ping with no answer within 5 seconds finishes
-// without an echo time.
+// "reachability" ("on" / "off") forces the answer. Nothing is sent to find it out.
+// A probe asks the host of a service's address for its headers (an HTTP HEAD through the
+// HTTP client, so through the internet gate); its echo time is the round trip of the TCP
+// handshake. A probe that is refused, fails to connect or gets no answer within 3 seconds
+// finishes without an echo time: the network counts as unusable, and nothing is logged.
 #pragma once
 
 #include <memory>
@@ -14,26 +14,22 @@
 
 namespace engine {
 
-enum class PingMethod { None, IcmpSocket, RawSocket, TcpHandshake };
-
 struct PingState {
-  std::string ip;
+  std::string address;
   bool done = false;
-  int echoMs = -1;  // round trip in milliseconds; -1 when no echo came
-  PingMethod method = PingMethod::None;
+  int echoMs = -1;  // round trip in milliseconds; -1 when no answer came
 };
 
-// A handle on one ping; awaitable from a routine.
+// A handle on one probe; awaitable from a routine.
 class Ping {
  public:
   Ping() = default;
   explicit Ping(std::shared_ptr<PingState> s) : state_(std::move(s)) {}
   bool done() const { return !state_ || state_->done; }
-  // The echo time in milliseconds, -1 while running or when no echo came.
+  // The echo time in milliseconds, -1 while running or when no answer came.
   int time() const { return state_ ? state_->echoMs : -1; }
   bool answered() const { return time() >= 0; }
-  const std::string& ip() const;
-  PingMethod method() const { return state_ ? state_->method : PingMethod::None; }
+  const std::string& address() const;
 
  private:
   std::shared_ptr<PingState> state_;
@@ -43,14 +39,14 @@ class Network {
  public:
   virtual ~Network() = default;
   virtual bool reachable() = 0;
-  // Starts a ping of an IPv4 address ("1.2.3.4"); anything else finishes at once unanswered.
-  virtual Ping ping(std::string_view ipv4) = 0;
+  // Starts a probe of the host of `address` (a service's http or https address); an
+  // address the game may not contact finishes at once unanswered.
+  virtual Ping probe(std::string_view address) = 0;
   virtual void poll() {}
 };
 
 std::unique_ptr<Network> makeSystemNetwork();
 Network& network();
 void installNetwork(std::unique_ptr<Network> n);
-const char* pingMethodName(PingMethod m);
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/platform/Outside.h"
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
@@ -15,6 +18,23 @@ bool ensureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
+
+// SDL hands an address to xdg-open in a process it does not wait for, so a missing opener
+// would pass unseen: look for it first.
+bool hasOpener() {
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (!dirs.empty()) {
+    size_t end = dirs.find(':');
+    std::filesystem::path dir(std::string(dirs.substr(0, end)));
+    if (!dir.empty() && ::access((dir / "xdg-open").c_str(), X_OK) == 0) return true;
+    if (end == std::string_view::npos) break;
+    dirs.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+constexpr const char* kNoOpener = "no xdg-open on this system (the package xdg-utils provides it)";
 
 std::string fileAddress(const std::filesystem::path& file) {
   std::string out = "file://";
@@ -36,6 +56,10 @@ class DesktopOutside final : public Outside {
       log("open (sandboxed, not opened): " + std::string(url));
       return true;
     }
+    if (!hasOpener()) {
+      logError("open", "cannot open " + std::string(url) + ": " + kNoOpener);
+      return false;
+    }
     if (SDL_OpenURL(std::string(url).c_str()) != 0) {
       logError("open", "cannot open " + std::string(url) + ": " + SDL_GetError());
       return false;
@@ -51,11 +75,17 @@ class DesktopOutside final : public Outside {
       return true;
     }
     bool ok = true;
+    bool opener = files.empty() || hasOpener();
+    if (!opener) {
+      logError("share", std::string("cannot show the picture: ") + kNoOpener);
+      ok = false;
+    }
     if (!ensureVideo() || SDL_SetClipboardText(std::string(text).c_str()) != 0) {
       logError("share", std::string("cannot put the text on the clipboard: ") + SDL_GetError());
       ok = false;
     }
     for (const auto& f : files) {
+      if (!opener) break;
       if (SDL_OpenURL(fileAddress(f).c_str()) == 0) continue;
       logError("share", "cannot open " + f.string() + ": " + SDL_GetError());
       ok = false;

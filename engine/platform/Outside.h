@@ -1,7 +1,9 @@
 // Outside — actions that leave the game: opening a web address and the share sheet.
 //
-// Addresses are opened by the desktop's opener (SDL's open-URL, which starts the opener
-// program directly, never through a shell) and only when they are http or https. The
+// Addresses are opened by the desktop's opener (SDL's open-URL, which starts xdg-open
+// directly, never through a shell) and only when they are http or https; without an
+// xdg-open the open fails (and says so) instead of silently doing nothing. Opening a page
+// hands the address to the desktop: the game itself fetches nothing. The
 // desktop share sheet opens the picture with the system's viewer and puts the text on the
 // clipboard. Sandboxed runs log what they would have done instead.
 #pragma once

@@ -7,6 +7,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/InternetUse.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/detail/ServiceSlot.h"
 
@@ -45,7 +46,7 @@ class FetchedSettings final : public RemoteSettings {
   }
 
   void refresh() override {
-    if (address_.empty() || fetching()) return;
+    if (fetching() || !mayContact(address_)) return;
     request_ = http().get(address_, fetch_);
   }
 

@@ -31,6 +31,7 @@ class FakeHttp final : public Http {
   const std::vector<Post>& posted() const { return posted_; }
 
   HttpRequest get(std::string_view url, const HttpOptions& options) override;
+  HttpRequest head(std::string_view url, const HttpOptions& options) override { return get(url, options); }
   HttpRequest post(std::string_view url, std::string body, std::string_view contentType,
                    const HttpOptions& options) override;
   void poll() override;

@@ -1,6 +1,6 @@
-// FakeNetwork — the network double: a reachability flag and scripted pings. A ping of an
+// FakeNetwork — the network double: a reachability flag and scripted probes. A probe of an
 // address with an echo set answers with that echo time after `afterPolls` frames; any
-// other ping never answers.
+// other probe never answers.
 #pragma once
 
 #include <map>
@@ -18,15 +18,14 @@ class FakeNetwork final : public Network {
   };
   bool isReachable = true;
   std::map<std::string, Echo, std::less<>> echoes;
-  std::vector<std::string> pinged;
+  std::vector<std::string> probed;
 
   bool reachable() override { return isReachable; }
-  Ping ping(std::string_view ipv4) override {
+  Ping probe(std::string_view address) override {
     auto s = std::make_shared<PingState>();
-    s->ip = ipv4;
-    s->method = PingMethod::IcmpSocket;
-    pinged.emplace_back(ipv4);
-    if (auto it = echoes.find(ipv4); it != echoes.end()) running_.push_back({s, it->second});
+    s->address = address;
+    probed.emplace_back(address);
+    if (auto it = echoes.find(address); it != echoes.end()) running_.push_back({s, it->second});
     return Ping(s);
   }
   void poll() override {

@@ -17,9 +17,10 @@ class FakeOutside final : public Outside {
   };
   std::vector<std::string> opened;
   std::vector<Share> shared;
+  bool noOpener = false;  // a desktop without a program that opens web pages
 
   bool openAddress(std::string_view url) override {
-    if (!isWebAddress(url)) return false;
+    if (!isWebAddress(url) || noOpener) return false;
     opened.emplace_back(url);
     return true;
   }

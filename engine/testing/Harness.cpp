@@ -75,14 +75,16 @@ void Harness::installPlatformDoubles() {
   notifications_ = installFake<FakeNotifications>(installNotifications);
   network_ = installFake<FakeNetwork>(installNetwork);
   outside_ = installFake<FakeOutside>(installOutside);
-  // The game's own settings, with the parental gate passed by default: tests of the gate
-  // switch it back on.
+  // The game's own settings, with the parental gate passed and internet use allowed by
+  // default (the doubles answer, nothing leaves the machine): tests of the gate and of the
+  // internet switch set them back.
   auto content =
       options_.contentDir.empty() ? std::filesystem::path(TOVENDALE_SOURCE_DIR) / "content" : options_.contentDir;
   if (std::filesystem::exists(content / "settings.json")) loadSettings(content);
   else installSettings(Settings{});
   settings().set("parentalGate", "false");
   settings().set("sandboxed", "true");
+  settings().set("useInternet", "true");
 }
 
 Harness::~Harness() {

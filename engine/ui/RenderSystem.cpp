@@ -96,6 +96,15 @@ void drawShadowUnder(const CanvasRect& lying, DrawContext& ctx) {
   ctx.renderer.drawSprite(liftShadow(), q);
 }
 
+void drawItem(World& world, DrawContext& ctx, const detail::UiFrame& ui, std::vector<int>& open,
+              const detail::UiItem& item) {
+  switchClips(ui, ctx, open, item.clip);
+  world.dispatch(*item.graphic, "draw", [&] { item.graphic->draw(ctx); });
+}
+
+// What the finger holds is drawn after everything else, so that nothing the room holds
+// (ropes, a camel, a bed's cover) comes between the child and the thing carried; its
+// shadow stays at its own place in the room.
 void drawUi(World& world, DrawContext& ctx, const GameObject* lifted) {
   // Kept from frame to frame for their capacity: drawing a steady frame allocates nothing.
   static detail::UiFrame ui;
@@ -106,13 +115,17 @@ void drawUi(World& world, DrawContext& ctx, const GameObject* lifted) {
   ctx.lift = liftOf(lifted, ctx, lying);
   bool shadowDrawn = false;
   for (const detail::UiItem& item : ui.items) {
-    switchClips(ui, ctx, open, item.clip);
-    if (!shadowDrawn && ctx.lift.covers(item.graphic->transform())) {
-      drawShadowUnder(lying, ctx);
-      shadowDrawn = true;
+    if (!ctx.lift.covers(item.graphic->transform())) {
+      drawItem(world, ctx, ui, open, item);
+      continue;
     }
-    world.dispatch(*item.graphic, "draw", [&] { item.graphic->draw(ctx); });
+    if (shadowDrawn) continue;
+    switchClips(ui, ctx, open, item.clip);
+    drawShadowUnder(lying, ctx);
+    shadowDrawn = true;
   }
+  for (const detail::UiItem& item : ui.items)
+    if (ctx.lift.covers(item.graphic->transform())) drawItem(world, ctx, ui, open, item);
   switchClips(ui, ctx, open, -1);
   ctx.lift = {};
 }

@@ -2,6 +2,9 @@
 // took it lifts, goes straight back to its place.
 #pragma once
 
+#include <optional>
+
+#include "characters/AreaBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/ReflectionFwd.h"
@@ -22,6 +25,10 @@ class BroomController : public engine::Behaviour {
 
  private:
   void goHome();
+  void sweep(engine::BoxCollider2D& mudArea);
+  void sweepPassedOver(const AreaBounds& from, const AreaBounds& to);
 
   bool carried_ = false;
+  // Where the carried broom's box was at the end of the last frame.
+  std::optional<AreaBounds> lastBox_;
 };

@@ -20,6 +20,9 @@ constexpr float kCoffeeSeconds = 1;
 constexpr float kSwirlSeconds = 0.1f;
 constexpr int kJuicerOn = 1;
 constexpr int kJuicerOff = 2;
+// While it runs the fruit in the jug turns and the juice rises, full after about 3 s.
+constexpr float kFruitTurnDegrees = 30;
+constexpr float kRisePerSwirl = kSwirlSeconds / 3;
 
 template <class F>
 void guarded(const char* handler, F&& body) {
@@ -104,6 +107,10 @@ void Cafeteria::JuicerBtnCliked() {
     }
     JuicerSound->play();
     JuicerBtn->setInteger("Click", kJuicerOn);
+    if (RisingJuice) {
+      RisingJuice->sprite = nextJuice();
+      RisingJuice->shown = true;
+    }
     startRoutine(Juicing(), "juicing");
   });
 }
@@ -111,18 +118,38 @@ void Cafeteria::JuicerBtnCliked() {
 engine::Routine<> Cafeteria::Juicing() {
   while (juicerPlay) {
     Juice->transform().setLocalScale({-1, 1, 1});
+    showWorking();
     co_await engine::wait(kSwirlSeconds);
     Juice->transform().setLocalScale({1, 1, 1});
+    showWorking();
     co_await engine::wait(kSwirlSeconds);
   }
   juiceUp();
 }
 
-void Cafeteria::juiceUp() {
-  Juice->transform().setLocalScale({1, 1, 1});
+void Cafeteria::showWorking() {
+  engine::Transform* jug = Juice->transform().parent();
+  if (!jug) return;
+  for (auto* body : jug->gameObject().getComponentsInChildren<engine::Rigidbody2D>()) {
+    engine::Transform& fruit = body->transform();
+    fruit.setLocalRotation(fruit.localRotation() - kFruitTurnDegrees);
+  }
+  if (RisingJuice) RisingJuice->setFillAmount(RisingJuice->fillAmount + kRisePerSwirl);
+}
+
+const engine::Sprite& Cafeteria::nextJuice() {
   if (DiffertJuice.empty()) throw std::runtime_error("the juicer has no juice colours");
   if (_tempjuice < 0 || size_t(_tempjuice) >= DiffertJuice.size()) _tempjuice = 0;
-  Juice->sprite = DiffertJuice[size_t(_tempjuice)];
+  return DiffertJuice[size_t(_tempjuice)];
+}
+
+void Cafeteria::juiceUp() {
+  Juice->transform().setLocalScale({1, 1, 1});
+  Juice->sprite = nextJuice();
+  if (RisingJuice) {
+    RisingJuice->shown = false;
+    RisingJuice->setFillAmount(0);
+  }
   engine::Transform* jug = Juice->transform().parent();
   if (!jug) throw std::runtime_error("the juice has no jug");
   _Jug = &jug->gameObject();
@@ -146,6 +173,7 @@ void Cafeteria::reflect(engine::TypeInfo<Cafeteria>& t) {
       .field("juicerPlay", &C::juicerPlay)
       .field("DiffertJuice", &C::DiffertJuice)
       .field("JuicerSound", &C::JuicerSound)
+      .field("RisingJuice", &C::RisingJuice)
       .method("MainDoorClicked", &C::MainDoorClicked)
       .method("DoorBtnEnabled", &C::DoorBtnEnabled)
       .method("OvenBtnController", &C::OvenBtnController)

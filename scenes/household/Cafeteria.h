@@ -31,6 +31,8 @@ class Cafeteria : public engine::Behaviour {
   bool juicerPlay = false;
   std::vector<engine::Sprite> DiffertJuice;  // the juice colours, in turn
   engine::Ref<engine::AudioSource> JuicerSound;
+  // Juice rising in the jug while the juicer runs, in the colour it will have; optional.
+  ImageRef RisingJuice;
 
   static engine::Ref<Cafeteria> _instance;
   int _tempjuice = 0;                    // next juice colour
@@ -52,6 +54,8 @@ class Cafeteria : public engine::Behaviour {
  private:
   engine::Routine<> Juicing();
   void juiceUp();
+  void showWorking();
+  const engine::Sprite& nextJuice();
   engine::Button& mainDoorButton() const;
   engine::Button& coffeeButton() const;
 };

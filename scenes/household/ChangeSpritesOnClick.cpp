@@ -1,5 +1,7 @@
 #include "scenes/household/ChangeSpritesOnClick.h"
 
+#include <algorithm>
+
 #include "characters/CoffeeCups_WaterGlass.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr int kSnowmanSceneIndex = 6;
 constexpr float kSnowmanProgress = 50;
 constexpr int kUmbrellaSound = 18;
+constexpr int kWaterDropSound = 31;
 
 bool isUmbrella(const std::string& name) {
   return name == "Umberalla1" || name == "Umberalla2" || name == "Umberalla3";
@@ -88,8 +91,14 @@ void ChangeSpritesOnClick::EnableOrDisableImage() {
   MyImage->shown = !MyImage->shown;
 }
 
+// The first empty cup is filled, so that each tap fills one more until all are full (the
+// first cup of the room would otherwise take every filling).
 void ChangeSpritesOnClick::FillGlass() {
-  if (auto* cup = engine::world().findObjectOfType<CoffeeCups_WaterGlass>()) cup->ChangeSprite(1);
+  auto cups = engine::world().findObjectsOfType<CoffeeCups_WaterGlass>();
+  if (cups.empty()) return;
+  auto empty = std::find_if(cups.begin(), cups.end(), [](CoffeeCups_WaterGlass* cup) { return cup->isEmpty(); });
+  (empty != cups.end() ? *empty : cups.front())->ChangeSprite(1);
+  household::sounds().PlayObjectsSounds(kWaterDropSound);
 }
 
 void ChangeSpritesOnClick::reflect(engine::TypeInfo<ChangeSpritesOnClick>& t) {

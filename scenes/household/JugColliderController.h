@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/core/ReflectionFwd.h"
 
 class JugColliderController : public engine::Behaviour {
@@ -10,4 +11,7 @@ class JugColliderController : public engine::Behaviour {
   void onTriggerEnter(engine::BoxCollider2D& other) override;
 
   static void reflect(engine::TypeInfo<JugColliderController>& t) {}
+
+ private:
+  void fitInside(engine::Transform& fruit) const;
 };

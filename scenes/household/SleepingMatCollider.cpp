@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "scenes/household/HouseholdProps.h"
 
@@ -31,10 +32,18 @@ void SleepingMatCollider::onTriggerEnter(engine::BoxCollider2D& other) {
   mat.transform().setPosition(transform().position());
 }
 
+// A mat rolled up with a sleeper on it would take the sleeper out of the room with it.
+bool SleepingMatCollider::holdsSleeper() const {
+  for (const engine::Transform* c : transform().children())
+    if (c->gameObject().getComponent<engine::Rigidbody2D>()) return true;
+  return false;
+}
+
 void SleepingMatCollider::SleepingMatClicked(int _num) {
   static const char* const kSpots[] = {"Ghada1", "Ghada2", "Ghada3"};
   ObjectRef* slots[] = {&greemMat, &RedMat, &PurpleMat};
   if (_num < 1 || _num > 3 || gameObject().name != kSpots[_num - 1]) return;
+  if (holdsSleeper()) return;
   (*slots[_num - 1])->setActive(true);
   gameObject().setActive(false);
 }

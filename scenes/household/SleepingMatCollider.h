@@ -21,4 +21,5 @@ class SleepingMatCollider : public engine::Behaviour {
 
  private:
   ObjectRef* slotFor(const std::string& matName);
+  bool holdsSleeper() const;
 };

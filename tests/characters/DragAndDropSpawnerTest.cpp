@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "characters/GeneratePrefab.h"
 #include "characters/ItemSpawner.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "tests/characters/DragAndDropFixture.h"
 
@@ -67,6 +70,24 @@ TEST(DragAndDropSpawner, GenerateMakesAHalfSizeSolidCopyBesideTheSpawnPoint) {
   Vec2 beside = f.h.object("Top").transform().transformPoint({300, 0});
   expectNear(copy->transform().position(), {beside.x, beside.y, 0});
   EXPECT_TRUE(f.h.logged("Scalling"));
+}
+
+// Where the copy would appear stand a neighbour (whose box lets loose things through, as a
+// character's does) and a seat: the copy goes to the nearest place clear of both.
+TEST(DragAndDropSpawner, ACopyThatWouldAppearInsideANeighbourOrOverASeatMovesClearOfThem) {
+  DragFixture f(kTree + R"(,
+    {"name": "Neighbour", "pos": [800, 150], "size": [150, 250],
+     "Rigidbody2D": {"gravityScale": 0}, "BoxCollider2D": {"size": [150, 250], "passesLooseThings": true}},
+    {"name": "Seat", "tag": "Chair", "pos": [650, 150], "size": [120, 120],
+     "BoxCollider2D": {"size": [120, 120], "isTrigger": true}})");
+  f.h.step();
+  auto& tree = f.h.component<GeneratePrefab>("Tree");
+  tree.Generate();
+  GameObject& copy = *tree.tempObject;
+  float x = copy.transform().position().x * engine::kUiUnitsPerWorldUnit;
+  float half = 80 * 0.5f / 2;  // the coconut's box
+  EXPECT_TRUE(x + half <= 650 - 60 || x - half >= 875) << "the copy stands at x " << x;
+  EXPECT_LT(std::abs(x - 800), 400) << "still near where it was made";
 }
 
 TEST(DragAndDropSpawner, AHeldItemComesBackActiveBesideTheHandAtItsOldScale) {

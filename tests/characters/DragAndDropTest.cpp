@@ -74,6 +74,20 @@ TEST(DragAndDrop, TheNearestHitUnderTheFingerBlocksThePickOfAnythingFartherAlong
   }
 }
 
+// A garment put down on a swing seat lies inside the seat's area, made before it: both hold
+// the finger's point, and the thing wins the tie. Over the bare seat nothing is picked.
+TEST(DragAndDrop, AThingLyingInsideASeatAreaIsPickedAtItsCentre) {
+  DragFixture f(R"({"name": "Seat", "tag": "Chair", "pos": [-600, 0], "size": [300, 200],
+                    "BoxCollider2D": {"size": [300, 200], "isTrigger": true}},)" +
+                item("Garment", -600, 0));
+  f.h.pressWorld(ui(-720, 0));
+  EXPECT_EQ(f.carried(), nullptr) << "the bare seat is not pickable";
+  f.h.release();
+  f.h.step();
+  f.h.pressWorld(ui(-600, 0));
+  EXPECT_EQ(f.carried(), &f.h.object("Garment"));
+}
+
 TEST(DragAndDrop, ADropMakesTheItemSolidLetsItFallAndPlaysTheDropSound) {
   DragFixture f(item("Radio", -600, 0, R"("AudioSource": {"clip": "telephone", "playOnAwake": false})"));
   auto& radio = f.h.component<engine::AudioSource>("Radio");

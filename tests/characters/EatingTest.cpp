@@ -229,3 +229,41 @@ TEST(PlayerItems, PressingAWornLookLeavesACopyInItsPlaceOnTheBody) {
   EXPECT_TRUE(room.h.logged("Generate Obj Name : "));
   room.h.release();
 }
+
+TEST(WendlowEating, FoodHeldAnywhereOnTheFaceSitsAtTheMouthUntilTakenAway) {
+  kt::Room room({eater(), food("Food", "Apple", {600, 0})});
+  room.carry("Apple", {0, 90}, false);  // first touching the face at the forehead
+  ASSERT_TRUE(face(room).chewing());
+  room.h.step(2);
+  engine::Vec3 apple = room.object("Apple").transform().position();
+  engine::Vec3 lips = face(room).StandLips->transform().position();
+  EXPECT_NEAR(apple.x, lips.x, 1e-3);
+  EXPECT_NEAR(apple.y, lips.y, 1e-3) << "at the mouth, not on the forehead";
+  room.h.move(kt::px(0, 400));
+  room.h.step(3);
+  EXPECT_GT(room.object("Apple").transform().position().y, lips.y + 2) << "taken away, it is on the finger";
+  EXPECT_FALSE(face(room).chewing());
+  room.h.release();
+}
+
+TEST(WendlowEating, AnEmptyCupHeldToTheMouthShowsWhereToFillItInsteadOfBeingDrunk) {
+  kt::Json hint = {{"name", "TapHint"}, {"active", false}, {"AudioSource", {{"clip", "hint_here"}, {"playOnAwake", false}}}};
+  kt::Room room({eater(), hint,
+                 food("Drink", "Cup", {600, 0},
+                      {{"Image", {{"sprite", "drink_milk_empty"}}},
+                       {"CoffeeCups_WaterGlass",
+                        {{"full", "drink_milk"}, {"empty", "drink_milk_empty"}, {"fillHint", "Canvas/Items/TapHint"}}}})});
+  room.carry("Cup", {0, 0}, false);
+  EXPECT_EQ(room.plays("drink"), 0) << "nothing to drink";
+  EXPECT_TRUE(room.object("TapHint").activeSelf());
+  EXPECT_EQ(room.plays("hint_here"), 1);
+  room.h.release();
+  room.h.advance(3.2f);
+  EXPECT_FALSE(room.object("TapHint").activeSelf()) << "the hint goes after a while";
+
+  room.component<CoffeeCups_WaterGlass>("Cup").ChangeSprite(1);
+  room.carry("Cup", {0, 0}, false);
+  EXPECT_EQ(room.plays("drink"), 1) << "filled, it is drunk";
+  EXPECT_EQ(room.component<engine::Image>("Cup").sprite.name, "drink_milk_empty");
+  room.h.release();
+}

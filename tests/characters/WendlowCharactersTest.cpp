@@ -100,7 +100,8 @@ TEST(WendlowCharacters, ASecondCharacterDroppedOnAnOccupiedChairDoesNotSit) {
   ASSERT_TRUE(hero(h, "Boy").isSitting);
   EXPECT_FALSE(box(h, "Chair").enabled()) << "the chair's trigger goes off under the sitter";
   EXPECT_TRUE(drag(h).IsSitOnChair);
-  EXPECT_TRUE(nearXY(h.object("Boy").transform().localPosition(), {0, -150, 0}));
+  EXPECT_EQ(h.object("Boy").transform().parent(), &h.object("Chair").transform()) << "drawn on its seat";
+  EXPECT_TRUE(nearXY(h.object("Boy").transform().localPosition(), {0, 50, 0}));
   EXPECT_EQ(hero(h, "Boy").pant->sprite.name, "char_legs_blue_sit");
 
   carry(h, {500, 0}, {0, -200});

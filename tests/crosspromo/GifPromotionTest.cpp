@@ -91,7 +91,7 @@ TEST_F(GifPromotion, TheEchoTimeDecidesWhetherTheDescriptorIsFetched) {
     Gif::isLooding = false;
     h.http().answer(gifUrl(), descriptor(1, apps(1, "v", ".mp4")));
     h.http().answer(videoUrl(0), mp4(90));
-    h.network().echoes["1.1.1.1"] = {.ms = echo};
+    h.network().echoes[gifUrl()] = {.ms = echo};
     int before = requests(gifUrl());
     addPromotion(true, false);
     h.advance(0.5f);
@@ -101,7 +101,7 @@ TEST_F(GifPromotion, TheEchoTimeDecidesWhetherTheDescriptorIsFetched) {
 }
 
 TEST_F(GifPromotion, AFailedVideoLeavesItsAppOutOfBothLists) {
-  h.network().echoes["1.1.1.1"] = {.ms = 20};
+  h.network().echoes[gifUrl()] = {.ms = 20};
   h.http().answer(gifUrl(), descriptor(1, apps(3, "v", ".mp4")));
   h.http().answer(videoUrl(0), mp4(60));
   h.http().answer(videoUrl(1), engine::testing::FakeAnswer{.status = 404});
@@ -124,7 +124,7 @@ TEST_F(GifPromotion, AFailedVideoLeavesItsAppOutOfBothLists) {
 }
 
 TEST_F(GifPromotion, VersionRulesForTheVideos) {
-  h.network().echoes["1.1.1.1"] = {.ms = 20};
+  h.network().echoes[gifUrl()] = {.ms = 20};
   for (int i = 0; i < 2; ++i) h.http().answer(videoUrl(i), mp4(200));
   // Unchanged: nothing is deleted, the missing video is downloaded.
   cacheVideos(3, {true, false});
@@ -146,6 +146,28 @@ TEST_F(GifPromotion, VersionRulesForTheVideos) {
   EXPECT_EQ(requests(videoUrl(1)), 2);
   EXPECT_NE(cachedText("NativeGifAds_0.mp4"), first);
   EXPECT_TRUE(h.logged("List size 2"));
+}
+
+// Nothing is measured or fetched for a service that will not be asked.
+TEST_F(GifPromotion, WithoutAnAddressNothingIsAskedAndTheCacheIsShown) {
+  engine::settings().set("gifPromotionAddress", "");
+  cacheVideos(1, {true});
+  addPromotion(true, true);
+  h.advance(0.5f);
+  EXPECT_TRUE(h.network().probed.empty());
+  EXPECT_TRUE(h.http().requested().empty());
+  EXPECT_EQ(name(), "App 0");
+}
+
+TEST_F(GifPromotion, WithTheInternetOffNothingIsAskedAndTheCacheIsShown) {
+  engine::settings().set("useInternet", "false");
+  h.network().echoes[gifUrl()] = {.ms = 20};
+  cacheVideos(1, {true});
+  addPromotion(true, true);
+  h.advance(0.5f);
+  EXPECT_TRUE(h.network().probed.empty());
+  EXPECT_TRUE(h.http().requested().empty());
+  EXPECT_EQ(name(), "App 0");
 }
 
 TEST_F(GifPromotion, APingWithoutEchoCountsAsSlowAndTheCacheIsShown) {

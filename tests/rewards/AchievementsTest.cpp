@@ -54,7 +54,7 @@ TEST_F(Achievements, AFirstFishAdditionShowsFishZeroPlusTwentyFiveForTwoSeconds)
   EXPECT_FALSE(banner("ProgressBanner").activeSelf());
   float shownAfter = timeUntil([&] { return banner("ProgressBanner").activeSelf(); });
   EXPECT_NEAR(shownAfter, 0.1f, 0.02f);
-  EXPECT_EQ(text("ProgressBanner/Key"), "fish");
+  EXPECT_EQ(text("ProgressBanner/Key"), "Little Fisher") << "the name the child reads, not the stored key";
   EXPECT_EQ(text("ProgressBanner/Before/Value"), "0");
   EXPECT_EQ(text("ProgressBanner/Adding/Value"), "+25");
   float hiddenAfter = timeUntil([&] { return !banner("ProgressBanner").activeSelf(); });
@@ -83,9 +83,9 @@ TEST_F(Achievements, ThreeAdditionsInOneFrameShowThreeBannersInOrderATenthApart)
     t += timeUntil([&] { return !banner("ProgressBanner").activeSelf(); });
   }
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0].key + " " + shown[0].before + " " + shown[0].adding, "fish 0 +25");
-  EXPECT_EQ(shown[1].key + " " + shown[1].before + " " + shown[1].adding, "bear 0 +50");
-  EXPECT_EQ(shown[2].key + " " + shown[2].before + " " + shown[2].adding, "fish 25 +12.5");
+  EXPECT_EQ(shown[0].key + " " + shown[0].before + " " + shown[0].adding, "Little Fisher 0 +25");
+  EXPECT_EQ(shown[1].key + " " + shown[1].before + " " + shown[1].adding, "Bear Hugs 0 +50");
+  EXPECT_EQ(shown[2].key + " " + shown[2].before + " " + shown[2].adding, "Little Fisher 25 +12.5");
   EXPECT_NEAR(shown[1].at - shown[0].at, 2.1f, 0.03f);
   EXPECT_NEAR(shown[2].at - shown[1].at, 2.1f, 0.03f);
   EXPECT_TRUE(updater().dictionaryToQue.empty());
@@ -96,7 +96,7 @@ TEST_F(Achievements, ReachingTheTargetShowsTheUnlockedBannerAtOnceAndRaisesTheBa
   h.advance(7);
   AchievementUpdater::addProgress("fish", 25);  // 100 of 100
   EXPECT_TRUE(banner("UnlockBanner").activeSelf());
-  EXPECT_EQ(text("UnlockBanner/Text"), "fish is Unlocked");
+  EXPECT_EQ(text("UnlockBanner/Text"), "Little Fisher is Unlocked");
   EXPECT_TRUE(updater().dictionaryToQue.empty()) << "no progress banner for the addition that reaches";
   EXPECT_EQ(h.prefs().getInt("fishunlock"), 1);
   h.step();
@@ -176,15 +176,20 @@ TEST_F(Achievements, TheBronzeMedalTappedThreeTimesIsUnlocked) {
   h.advance(2.5f);
   h.tapObject(medal);
   h.advance(0.2f);
+  EXPECT_EQ(text("ProgressBanner/Key"), "Bronze Medal");
   EXPECT_EQ(text("ProgressBanner/Before/Value"), "7");
   h.advance(2.5f);
   h.tapObject(medal);
   EXPECT_TRUE(banner("UnlockBanner").activeSelf());
-  EXPECT_EQ(text("UnlockBanner/Text"), "BronzeFree is Unlocked");
+  EXPECT_EQ(text("UnlockBanner/Text"), "Bronze Medal is Unlocked");
+  EXPECT_EQ(h.prefs().getInt("BronzeFreeunlock"), 1) << "stored under its key as before";
   EXPECT_EQ(Mubo_GlobalConstant::notificationCount, 1);
   // The panel on screen shows it reached at once, ready to be claimed.
   EXPECT_TRUE(item("BronzeFree").claimBtn->activeSelf());
   EXPECT_EQ(item("BronzeFree").curentProgress->text, "21");
+  EXPECT_EQ(item("BronzeFree").target->text, "21");
+  const std::string description = item("BronzeFree").Description->text;
+  EXPECT_NE(description.find("21"), std::string::npos) << "the entry promises what the bar counts: " << description;
   for (int drag = 0; drag < 2; ++drag) {  // its row is the last one: scroll the list up to it
     h.press({960, 900});
     h.move({960, 500});

@@ -26,6 +26,7 @@ class Rewards : public ::testing::Test {
     Mubo_GlobalConstant::notificationCount = 0;
     AchievementManager::achivementKeys.clear();
     AchievementManager::achivementTargetPrograss.clear();
+    AchievementManager::achivementNames.clear();
     CollectableStar::counter = -1;
     h.loadScene("3.WashRoom");
     h.addObjects(R"({"objects": [{"template": "AchievementsOverlay"}]})");

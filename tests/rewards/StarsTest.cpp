@@ -52,7 +52,9 @@ class Stars : public Rewards {
 
 }  // namespace
 
+// In a place that forgets how it was left; one that remembers shows the bar as it was left.
 TEST_F(Stars, SixStarsAcrossTwoVisitsLightTheSlotsInTurnAndTheSixthOpensTheBox) {
+  h.prefs().setInt("RememberWhereLeft", 0);
   EXPECT_EQ(bar(), "000000");
   h.tapObject("StarA");
   EXPECT_EQ(h.object("StarA").transform().localScale().x, 0) << "a tapped star disappears at once";

@@ -25,6 +25,7 @@ class CafeteriaScene : public SceneFixture {
 }  // namespace
 
 TEST_F(CafeteriaScene, TheDoughHintShowsOnlyAtTheVeryFirstOpeningOfTheOven) {
+  h.prefs().setInt("RememberWhereLeft", 0);  // each session starts with the oven shut
   EXPECT_EQ(h.prefs().getInt("IsFirstTimeClicked", -1), 0) << "written on the first start";
   tapOven();
   ASSERT_TRUE(ovenOpen());
@@ -140,4 +141,38 @@ TEST_F(CafeteriaScene, TheSandBucketSoundsAsSandGoesInAndComesOut) {
   h.tapObject("Shovel");
   EXPECT_EQ(plays("sand_in_bucket"), 1);
   EXPECT_EQ(plays("sand_out_of_bucket"), 1);
+}
+
+TEST_F(CafeteriaScene, TheFruitFitsInTheJugAndWhileTheJuicerRunsItTurnsAndTheJuiceRises) {
+  carryOnto("Orange", "Jug");
+  engine::Transform& orange = h.object("Orange").transform(), &jug = h.object("Jug").transform();
+  EXPECT_LT(orange.size().x * orange.localScale().x, jug.size().x) << "smaller than the jug, seen inside it";
+  EXPECT_LT(orange.siblingIndex(), h.object("Canvas/Areas/Jug/Juice").transform().siblingIndex())
+      << "behind the juice";
+  engine::Image& rising = image("Canvas/Areas/Jug/Rising");
+  EXPECT_FALSE(rising.shown);
+
+  h.tapObject("Juicer");
+  h.advance(1);
+  float turned = orange.localRotation(), level = rising.fillAmount;
+  EXPECT_NE(turned, 0) << "the fruit turns";
+  EXPECT_TRUE(rising.shown);
+  EXPECT_EQ(rising.sprite, cafe().DiffertJuice[0]) << "in the colour of the juice to come";
+  EXPECT_GT(level, 0);
+  h.advance(1);
+  EXPECT_NE(orange.localRotation(), turned);
+  EXPECT_GT(rising.fillAmount, level) << "the juice rises";
+  EXPECT_EQ(image("Canvas/Areas/Jug/Juice").sprite.name, "caf_juice_none") << "the juice itself comes at the end";
+
+  h.tapObject("Juicer");
+  h.advance(0.3f);
+  EXPECT_EQ(image("Canvas/Areas/Jug/Juice").sprite, cafe().DiffertJuice[0]);
+  EXPECT_FALSE(rising.shown);
+}
+
+TEST_F(CafeteriaScene, TheOvenDoorClicksAtEveryTap) {
+  for (int tap = 1; tap <= 3; ++tap) {
+    tapOven();
+    EXPECT_EQ(plays("oven_button"), tap);
+  }
 }

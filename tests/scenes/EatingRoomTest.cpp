@@ -152,7 +152,15 @@ TEST_F(EatingRoom, TheWaterTapFillsTheFirstCup) {
   EXPECT_EQ(image("Cup3").sprite.name, "eat_cup_full");
 }
 
+// The room starts with every place free; a sleeper's head shown on a place holds it until
+// it is tapped away.
 TEST_F(EatingRoom, WakingTheSleepersFreesTheirPlacesAndALaidMatRollsUp) {
+  for (const char* shown : {"Canvas/Areas/Head1", "Canvas/Areas/Head3", "Canvas/Areas/Blanket1"})
+    h.object(shown).setActive(true);
+  h.component<engine::BoxCollider2D>("Canvas/Areas/Bed1").setEnabled(false);
+  h.component<engine::BoxCollider2D>("Ghada1").setEnabled(false);
+  h.component<engine::Button>("Ghada1").setEnabled(false);
+  h.step();
   h.tapObject("Head1");
   EXPECT_FALSE(active("Canvas/Areas/Head1"));
   EXPECT_TRUE(h.component<engine::BoxCollider2D>("Canvas/Areas/Bed1").enabled());
@@ -173,7 +181,6 @@ TEST_F(EatingRoom, WakingTheSleepersFreesTheirPlacesAndALaidMatRollsUp) {
 }
 
 TEST_F(EatingRoom, ARolledMatUnrollsOnlyOnTheSpotOfItsColour) {
-  h.tapObject("Head4");
   h.component<SleepingMatCollider>("Ghada2").SleepingMatClicked(2);  // the red roll comes back
   h.advance(1);
   carryOnto("Red", "Ghada3");
@@ -195,4 +202,20 @@ TEST_F(EatingRoom, SomethingThrownInTheBinIsKeptAndThenEmptied) {
   h.advance(1.2f);
   EXPECT_EQ(named("cokeBottle"), 0u);
   EXPECT_EQ(named("Candy"), 0u);
+}
+
+TEST(TownFood, EveryFoodAndDrinkSoundsLikeItselfWhenPickedNotLikeTheSoap) {
+  const char* foodTags[] = {"CanEat", "Fruit", "OvenItem", "Drink", "Eatable2Parts", "Eatable3Parts", "Eatable5Parts"};
+  for (const char* scene : {"7.Kitchen", "8.EatingRoom", "9.Cafeteria", "5.GardenScene", "10.Beach", "DressUpCorner"}) {
+    engine::testing::Harness h;
+    h.loadScene(scene);
+    for (const char* tag : foodTags) {
+      for (engine::GameObject* food : h.world().findAllWithTag(tag)) {
+        auto* sound = food->getComponent<engine::AudioSource>();
+        if (!sound) continue;
+        EXPECT_NE(sound->clip.name, "pick_soap") << scene << ": " << food->path();
+        EXPECT_FALSE(sound->clip.name.empty()) << scene << ": " << food->path();
+      }
+    }
+  }
 }

@@ -248,3 +248,21 @@ TEST_F(KitchenScene, TheBroomGoesBackToItsPlaceHoweverItWasLetGo) {
   EXPECT_NEAR(h.object("Broom").transform().localPosition().x, home.x, 1);
   EXPECT_NEAR(h.object("Broom").transform().localPosition().y, home.y, 1);
 }
+
+TEST_F(KitchenScene, AQuickSwipeAcrossTheMudBetweenTwoFramesSweepsItOnce) {
+  auto& mud = h.component<engine::Image>("Canvas/Room/Mud");
+  // The broom's foot just above the floor, on either side of the mud and clear of it.
+  const engine::Vec2 left{960 + 50, 540 + 260}, right{960 + 550, 540 + 260};
+  h.press(pixelOf("Broom"));
+  h.move({left.x, 600});  // over the counter first, well above the mud
+  h.move(left);
+  h.step(3);
+  ASSERT_FLOAT_EQ(mud.color.a, 1) << "not yet touched";
+  h.move(right);  // one frame: the broom is past the mud before any physics step sees it there
+  h.step(3);
+  EXPECT_NEAR(mud.color.a, 0.9f, 1e-4) << "swept once on the way";
+  h.move(left);
+  h.step(3);
+  EXPECT_NEAR(mud.color.a, 0.8f, 1e-4) << "and once on the way back";
+  h.release();
+}

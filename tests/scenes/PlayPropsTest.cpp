@@ -23,15 +23,22 @@ using engine::testing::Harness;
 namespace {
 
 constexpr float kScoopBelowSpoon = 55;  // canvas pixels from the spoon's centre to its scoop
+constexpr float kAboveTheSand = 560;    // a canvas row clear of the pile and the bucket
 
 class SandToys : public ::testing::Test {
  protected:
   void SetUp() override { h.loadScene("10.Beach"); }
 
-  // Carries the spoon so that its scoop lands on `area`.
+  // Carries the spoon up over the beach and down so that its scoop lands on `area`: it
+  // passes over nothing on the way.
   void scoopInto(const std::string& area) {
-    engine::Vec2 at = scenetest::pixelOf(h, area);
-    scenetest::carry(h, "Canvas/Items/Spoon", {at.x, at.y - kScoopBelowSpoon});
+    engine::Vec2 from = scenetest::pixelOf(h, "Canvas/Items/Spoon"), at = scenetest::pixelOf(h, area);
+    h.press(from);
+    h.move({from.x, kAboveTheSand});
+    h.move({at.x, kAboveTheSand});
+    h.move({at.x, at.y - kScoopBelowSpoon});
+    h.step(2);
+    h.release();
     h.step(3);
   }
   bool spoonFull() { return h.component<engine::Image>("Canvas/Items/Spoon/Scoop/SpoonSand").shown; }
@@ -78,6 +85,12 @@ TEST_F(SandToys, EachSpoonfulRaisesTheSandUntilTheBucketIsFullThenItIsLostSilent
   EXPECT_FALSE(spoonFull()) << "the sand is gone";
   EXPECT_EQ(level(), full) << "a full bucket takes no more";
   EXPECT_EQ(scenetest::plays(h, "sand_out_of_bucket"), 6) << "and without a sound";
+}
+
+TEST_F(SandToys, TheSpoonWaitsEmptyAndSilentUntilTheChildDigs) {
+  h.advance(2);
+  EXPECT_FALSE(spoonFull());
+  EXPECT_EQ(scenetest::plays(h, "sand_in_bucket"), 0);
 }
 
 TEST_F(SandToys, AnEmptySpoonLeavesTheBucketAsItIs) {
@@ -134,6 +147,39 @@ TEST_F(Garden, TheToySlidesDownEachSlideAndWaitsAtItsFoot) {
     EXPECT_FLOAT_EQ(at.x, c.foot.x);
     EXPECT_FLOAT_EQ(at.y, c.foot.y);
     EXPECT_EQ(h.object(slide).transform().find("Bunny"), nullptr);
+  }
+}
+
+TEST(GardenSlides, EveryOneOfTheFamilyLetGoOnASlideRidesDownLaughingAndStandsAtItsFoot) {
+  struct Case {
+    const char* slide;
+    const char* who;
+  };
+  const Case cases[] = {{"Slide", "Girl"}, {"SmallSlide", "Dad"}, {"Slide", "Mom"}, {"SmallSlide", "Boy"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.slide) + " " + c.who);
+    Harness h;
+    h.loadScene("5.GardenScene");
+    auto& drag = h.component<DragAndDropPelmo>("DragAndDrop");
+    const std::string slide = std::string("Canvas/Room/") + c.slide, inGarden = std::string("Canvas/Items/") + c.who;
+    auto& trigger = h.component<engine::BoxCollider2D>(slide);
+    engine::Vec2 top =
+        h.screenOfWorld(h.object(slide).transform().transformPoint({trigger.offset().x, trigger.offset().y}));
+    scenetest::carry(h, std::string("Canvas/Panel/Content/") + c.who, top);
+    engine::GameObject& rider = h.object(inGarden);
+    EXPECT_FALSE(drag.draggedObject);
+    EXPECT_TRUE(h.stepUntil([&] { return rider.transform().localRotation() != 0; }, 10))
+        << "leaning back on the way down";
+    EXPECT_EQ(scenetest::plays(h, "laugh_1") + scenetest::plays(h, "laugh_2") + scenetest::plays(h, "laugh_3"), 1);
+    float startY = rider.transform().position().y;
+    h.advance(0.5f);
+    EXPECT_LT(rider.transform().position().y, startY) << "going down";
+    h.advance(1.2f);
+    EXPECT_EQ(rider.transform().localRotation(), 0) << "upright again";
+    EXPECT_LT(rider.transform().position().x, h.object(slide).transform().position().x) << "at the foot";
+    h.press(scenetest::pixelOf(h, inGarden));
+    EXPECT_EQ(drag.draggedObject.get(), &rider) << "and can be carried again";
+    h.release();
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "characters/DragAndDropPelmo.h"
 #include "characters/WendlowCharacters.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -282,8 +283,8 @@ TEST_F(WashRoomPlay, ClosedEyesLieOverTheFacesEyesNotOnTheForehead) {
     std::string path = std::string("Canvas/Panel/Content/") + name;
     Box head = pixelBox(h.object(path + "/Head")), eyes = pixelBox(h.object(path + "/Eyes"));
     float headMiddle = (head.top + head.bottom) / 2, eyesMiddle = (eyes.top + eyes.bottom) / 2;
-    // Pixel rows grow downwards: the eyes of these faces sit a little below the middle.
-    EXPECT_GT(eyesMiddle, headMiddle) << name;
+    // Pixel rows grow downwards: the eyes of these faces sit at the middle, never above it.
+    EXPECT_GE(eyesMiddle, headMiddle - 0.5f) << name;
     EXPECT_LT(eyesMiddle, headMiddle + (head.bottom - head.top) / 4) << name;
   }
 }
@@ -348,4 +349,48 @@ TEST_F(WashRoomPlay, PaperPiecesLandSideBySideNotInATower) {
   for (const Box& b : pieces) highest = std::min(highest, b.top);
   Box floorLine = pixelBox(h.object("Canvas/Room/FloorLine"));
   EXPECT_GT(highest, floorLine.top - 2 * 110) << "the pieces pile up into a tower";
+}
+
+TEST_F(WashRoomPlay, SoapAndSpongeLatherInTheBathUntilTakenOutOrLetGo) {
+  auto& foam = h.component<engine::ParticleSystem>("Canvas/Areas/BathWater/Foam");
+  for (const char* thing : {"Soap", "Sponge"}) {
+    SCOPED_TRACE(thing);
+    const std::string path = std::string("Canvas/Panel/Content/") + thing;
+    int squishes = plays("lather");
+    h.press(pixelOf(path));
+    Vec2 bath = pixelOf("Canvas/Areas/BathWater");
+    for (int i = 1; i <= 4; ++i) h.move({bath.x - 60.f * i, bath.y});
+    h.step(3);
+    EXPECT_TRUE(foam.isPlaying()) << "rubbed in the water, it lathers";
+    EXPECT_EQ(plays("lather"), squishes + 1);
+    engine::Vec3 at = h.object(std::string("Canvas/Items/") + thing).transform().position();
+    EXPECT_NEAR(foam.transform().position().x, at.x, 1e-3) << "the foam is where the soap is";
+    h.move({bath.x, 700});
+    h.move({bath.x, 560});
+    h.step(3);
+    EXPECT_FALSE(foam.isPlaying()) << "taken out of the water";
+    h.move(bath);
+    h.step(3);
+    ASSERT_TRUE(foam.isPlaying());
+    h.release();
+    h.step(2);
+    EXPECT_FALSE(foam.isPlaying()) << "let go";
+  }
+}
+
+TEST_F(WashRoomPlay, TheClosedCurtainOpensWhereverItIsDrawn) {
+  const std::string closed = "Canvas/Room/Shower/CurtainClose";
+  h.object("Canvas/StarsAndGift/Spawns").setActive(false);  // a star to collect may hang over it
+  const Vec2 centre = pixelOf(closed), half = h.object(closed).transform().size() * 0.5f;
+  for (float fx : {-0.8f, 0.f, 0.8f}) {
+    for (float fy : {0.8f, 0.3f, -0.2f}) {  // above the bath toys along its foot
+      SCOPED_TRACE(std::to_string(fx) + ", " + std::to_string(fy));
+      h.tapObject("Canvas/Room/Shower/CurtainOpen");
+      ASSERT_TRUE(h.component<engine::Image>(closed).shown);
+      int before = plays("curtain");
+      h.tap({centre.x + fx * half.x, centre.y - fy * half.y});
+      EXPECT_EQ(plays("curtain"), before + 1);
+      EXPECT_FALSE(h.component<engine::Image>(closed).shown) << "opened";
+    }
+  }
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "services/MainMenuButtons_Kiv.h"
 #include "services/ParentalGate.h"
+#include "tests/services/GateTaps.h"
 #include "services/PopupHandler_Kiv.h"
 #include "services/RateUsCheckObj.h"
 
@@ -142,17 +143,17 @@ TEST_F(MenuServices, EveryLinkWaitsForTheParentalGate) {
   h.tapObject("ServicesCanvas/buttons/MoreGames");
   ASSERT_TRUE(gate.isOpen());
   EXPECT_TRUE(h.outside().opened.empty());
-  std::string firstQuestion = gate.question->text;
-  EXPECT_NE(firstQuestion.find("\u00d7"), std::string::npos);
 
-  int wrong = (gate.rightAnswer() + 1) % 4;
-  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(wrong));
+  test::answerGateWrongly(h);
   EXPECT_TRUE(h.outside().opened.empty()) << "a wrong answer opens nothing";
-  EXPECT_TRUE(gate.isOpen()) << "and asks again";
+  EXPECT_FALSE(gate.isOpen()) << "and the child is back in the menu";
+  EXPECT_TRUE(h.logged("gate: wrong answer, 1 failed try"));
 
-  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(gate.rightAnswer()));
+  h.tapObject("ServicesCanvas/buttons/MoreGames");
+  test::answerGate(h);
   EXPECT_FALSE(gate.isOpen());
   EXPECT_EQ(h.outside().opened, (std::vector<std::string>{"https://games.example"}));
+  EXPECT_EQ(ParentalGate::failedTries(), 0) << "a grown-up who passes starts afresh";
 
   h.tapObject("ServicesCanvas/buttons/Privacy");
   h.tapObject("ParentalGate/Gate/Card/Cancel");
@@ -164,22 +165,41 @@ TEST_F(MenuServices, EveryLinkWaitsForTheParentalGate) {
   EXPECT_FALSE(active(kRate)) << "and only the gate";
   EXPECT_EQ(h.outside().opened.size(), 1u);
   EXPECT_TRUE(h.outside().shared.empty());
+  EXPECT_EQ(ParentalGate::failedTries(), 0) << "going back is no failed try";
 }
 
-TEST_F(MenuServices, TheGatesTasksChangeAndTheirAnswersAreWords) {
+TEST_F(MenuServices, AWebPageThatCannotBeOpenedIsReportedToTheGrownUp) {
+  openMenu();
+  h.outside().noOpener = true;
+  for (const char* button : {"ServicesCanvas/buttons/MoreGames", "ServicesCanvas/buttons/Privacy"}) {
+    SCOPED_TRACE(button);
+    h.tapObject(button);
+    ASSERT_TRUE(active("ParentalGate/NotOpened"));
+    EXPECT_EQ(h.component<engine::Text>("ParentalGate/NotOpened/Card/Title").text, "Could not open the web page");
+    EXPECT_TRUE(h.logged("could not be opened"));
+    h.key(engine::Key::Escape);
+    EXPECT_FALSE(active("ParentalGate/NotOpened")) << "the back key closes it";
+    EXPECT_FALSE(active(kRate)) << "and only it";
+  }
+  h.tapObject("ServicesCanvas/buttons/MoreGames");
+  h.tapObject("ParentalGate/NotOpened/Card/OK");
+  EXPECT_FALSE(active("ParentalGate/NotOpened"));
+}
+
+TEST_F(MenuServices, TheGatesQuestionIsInWordsWithATwoDigitAnswer) {
   engine::settings().set("parentalGate", "true");
   openMenu();
   auto& gate = h.component<ParentalGate>("ParentalGate");
   std::set<std::string> questions;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 12; ++i) {
     h.tapObject("ServicesCanvas/buttons/Rate");
-    questions.insert(gate.question->text);
-    std::set<std::string> words;
-    for (auto& a : gate.answers) {
-      words.insert(a->text);
-      EXPECT_EQ(a->text.find_first_of("0123456789"), std::string::npos) << a->text;
-    }
-    EXPECT_EQ(words.size(), 4u) << "four different answers";
+    const std::string& q = gate.question->text;
+    questions.insert(q);
+    EXPECT_TRUE(q.starts_with("Grown-ups only: ")) << q;
+    EXPECT_NE(q.find(" \u00d7 "), std::string::npos) << q;
+    EXPECT_EQ(q.find_first_of("0123456789"), std::string::npos) << "a child who knows digits reads nothing: " << q;
+    EXPECT_GE(gate.product(), 10);
+    EXPECT_LE(gate.product(), 99);
     h.tapObject("ParentalGate/Gate/Card/Cancel");
   }
   EXPECT_GT(questions.size(), 4u);

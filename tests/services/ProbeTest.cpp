@@ -10,6 +10,9 @@ using engine::testing::Harness;
 
 namespace {
 
+// The probe asks the service it is about, never a third party.
+constexpr const char* kService = "https://promo.example/gif.json";
+
 struct Verdict {
   bool connected = false;
   int echoMs = -2;
@@ -38,9 +41,9 @@ TEST_F(Probe, AnEchoOfAtMost119MillisecondsIsAConnection) {
   };
   for (Case c : {Case{5, true}, Case{119, true}, Case{120, false}, Case{900, false}}) {
     SCOPED_TRACE(c.echoMs);
-    h.network().echoes[CheckInternetConnectivity_Kiv::kProbeAddress] = {.ms = c.echoMs, .afterPolls = 3};
+    h.network().echoes[kService] = {.ms = c.echoMs, .afterPolls = 3};
     std::optional<Verdict> v;
-    probe().CheckInternetConnection(record(v));
+    probe().CheckInternetConnection(kService, record(v));
     EXPECT_TRUE(probe().isBusy());
     h.advance(0.5f);
     ASSERT_TRUE(v);
@@ -53,7 +56,7 @@ TEST_F(Probe, AnEchoOfAtMost119MillisecondsIsAConnection) {
 
 TEST_F(Probe, NoEchoBeforeTheCounterReachesTheTimeOutIsNoConnection) {
   std::optional<Verdict> v;
-  probe().CheckInternetConnection(record(v));
+  probe().CheckInternetConnection(kService, record(v));
   // The counter grows by one frame (1/60 s) per pass of at least 0.05 s: a time-out of 1.0
   // takes 60 passes, about 3 seconds.
   h.advance(2.5f);
@@ -66,9 +69,9 @@ TEST_F(Probe, NoEchoBeforeTheCounterReachesTheTimeOutIsNoConnection) {
 
 TEST_F(Probe, AnAnswerAfterTheTimeOutAndAFinishedPingWithoutEchoAreNoConnection) {
   probe().timeOut = 0.05f;
-  h.network().echoes[CheckInternetConnectivity_Kiv::kProbeAddress] = {.ms = 10, .afterPolls = 100};
+  h.network().echoes[kService] = {.ms = 10, .afterPolls = 100};
   std::optional<Verdict> late;
-  probe().CheckInternetConnection(record(late));
+  probe().CheckInternetConnection(kService, record(late));
   h.advance(0.5f);
   ASSERT_TRUE(late);
   EXPECT_FALSE(late->connected);
@@ -83,19 +86,19 @@ TEST_F(Probe, AnAnswerAfterTheTimeOutAndAFinishedPingWithoutEchoAreNoConnection)
 }
 
 TEST_F(Probe, ASecondCheckWhileOneRunsIsDroppedButCheckPingAlwaysRuns) {
-  h.network().echoes[CheckInternetConnectivity_Kiv::kProbeAddress] = {.ms = 30, .afterPolls = 2};
-  h.network().echoes["10.0.0.1"] = {.ms = 40, .afterPolls = 2};
+  h.network().echoes[kService] = {.ms = 30, .afterPolls = 2};
+  h.network().echoes["https://other.example/x.json"] = {.ms = 40, .afterPolls = 2};
   std::optional<Verdict> first, second, other;
   int firstCalls = 0, secondCalls = 0;
-  probe().CheckInternetConnection(record(first, &firstCalls));
-  probe().CheckInternetConnection(record(second, &secondCalls));
-  probe().CheckPing("10.0.0.1", record(other));
+  probe().CheckInternetConnection(kService, record(first, &firstCalls));
+  probe().CheckInternetConnection(kService, record(second, &secondCalls));
+  probe().CheckPing("https://other.example/x.json", record(other));
   h.advance(1);
   EXPECT_EQ(firstCalls, 1);
   EXPECT_EQ(secondCalls, 0);
   ASSERT_TRUE(other);
   EXPECT_EQ(other->echoMs, 40);
-  EXPECT_EQ(h.network().pinged.size(), 2u);
+  EXPECT_EQ(h.network().probed, (std::vector<std::string>{kService, "https://other.example/x.json"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/InternetUse.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/testing/FakeOutside.h"
@@ -16,6 +17,7 @@
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
 #include "services/ReminderSettings.h"
+#include "tests/services/GateTaps.h"
 #include "shell/ParentsCorner.h"
 #include "shell/PhotoAlbum.h"
 #include "shell/SceneMemory.h"
@@ -52,20 +54,21 @@ TEST_F(ParentsCornerTest, OpensOnlyThroughTheGateAndItsSwitchesAreStored) {
   h.tapObject("Canvas/ParentsCorner/Open");
   ASSERT_TRUE(gate.isOpen());
   EXPECT_FALSE(corner().isOpen()) << "a child stops at the gate";
-  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(gate.rightAnswer()));
+  test::answerGate(h);
   ASSERT_TRUE(corner().isOpen());
   EXPECT_FALSE(active("ServicesCanvas/buttons")) << "nothing of the menu sits above the panel";
   h.tap({960 + 540, 540 - 420});  // where the album's button is, under the card
   EXPECT_FALSE(PhotoAlbum::instance && PhotoAlbum::instance->isOpen());
   EXPECT_TRUE(active(std::string(kCard) + "Gate/On"));
-  EXPECT_FALSE(active(std::string(kCard) + "Memory/On"));
+  EXPECT_TRUE(active(std::string(kCard) + "Memory/On")) << "remembering is on until a parent turns it off";
 
   press("Gate");
   EXPECT_EQ(h.prefs().getInt("ParentalGate", -1), 0);
   EXPECT_FALSE(active(std::string(kCard) + "Gate/On"));
   press("Memory");
-  EXPECT_TRUE(SceneMemory::isOn());
-  EXPECT_TRUE(active(std::string(kCard) + "Memory/On"));
+  EXPECT_FALSE(SceneMemory::isOn());
+  EXPECT_EQ(h.prefs().getInt("RememberWhereLeft", -1), 0);
+  EXPECT_FALSE(active(std::string(kCard) + "Memory/On"));
   EXPECT_TRUE(active(std::string(kCard) + "Reminders/On")) << "reminders are on until a parent says no";
   press("Reminders");
   EXPECT_FALSE(ReminderSettings::isOn());
@@ -227,7 +230,7 @@ TEST_F(ParentsCornerTest, TheBackKeyClosesTheQuestionThenTheCornerAndNothingElse
   engine::settings().set("parentalGate", "true");
   auto& gate = h.component<ParentalGate>("ParentalGate");
   h.tapObject("Canvas/ParentsCorner/Open");
-  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(gate.rightAnswer()));
+  test::answerGate(h);
   press("Policy");
   ASSERT_TRUE(gate.isOpen()) << "the whole policy is outside the game";
   h.key(engine::Key::Escape);
@@ -242,6 +245,34 @@ TEST_F(ParentsCornerTest, ShowsThePrivacyTextAndTheVersion) {
   EXPECT_FALSE(h.object(std::string(kCard) + "Privacy").getComponent<engine::Text>()->text.empty());
   press("Policy");
   EXPECT_EQ(h.outside().opened.size(), 1u) << "the whole policy opens (the harness's gate is off)";
+}
+
+TEST_F(ParentsCornerTest, TheInternetSwitchIsOffAsShippedAndThePrivacyTextSaysWhatGoesWhere) {
+  engine::settings().set("useInternet", "false");
+  openMenu();
+  openTheCorner();
+  auto privacy = [&] { return h.object(std::string(kCard) + "InternetUse").getComponent<engine::Text>()->text; };
+  EXPECT_FALSE(active(std::string(kCard) + "Internet/On"));
+  EXPECT_NE(privacy().find("no internet address set: it sends nothing"), std::string::npos) << privacy();
+  press("Policy");
+  EXPECT_EQ(h.outside().opened.size(), 1u) << "a web page opens in the browser with the internet off too";
+
+  engine::settings().set("analyticsAddress", "https://stats.example:8443/events");
+  engine::settings().set("gifPromotionAddress", "https://promo.example/gif.json");
+  press("Close");
+  openTheCorner();
+  for (const char* words : {"stats.example", "promo.example", "nothing else is sent", "nothing is sent now", "no name or device id"})
+    EXPECT_NE(privacy().find(words), std::string::npos) << words << " in: " << privacy();
+  EXPECT_EQ(privacy().find("switches"), std::string::npos) << "only the services that have an address";
+
+  press("Internet");
+  EXPECT_EQ(h.prefs().getInt("UseInternet", -1), 1);
+  EXPECT_TRUE(engine::internetAllowed());
+  EXPECT_TRUE(active(std::string(kCard) + "Internet/On"));
+  EXPECT_NE(privacy().find("It is on"), std::string::npos);
+  EXPECT_TRUE(ParentsCorner::keptOnReset("UseInternet")) << "a reset of progress keeps the parents' choice";
+  press("Internet");
+  EXPECT_FALSE(engine::internetAllowed());
 }
 
 }  // namespace

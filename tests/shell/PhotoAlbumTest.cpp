@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RenderSystem.h"
 #include "services/ParentalGate.h"
+#include "tests/services/GateTaps.h"
 #include "shell/PhotoAlbum.h"
 
 using engine::testing::Harness;
@@ -160,12 +161,14 @@ TEST_F(Album, OnlyAGrownUpDeletesAPicture) {
   album().Show(0);
   h.tapObject("AlbumCanvas/Album/Viewer/Delete");
   ASSERT_TRUE(gate.isOpen());
-  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string((gate.rightAnswer() + 1) % 4));
+  test::answerGateWrongly(h);
+  EXPECT_FALSE(gate.isOpen());
+  h.tapObject("AlbumCanvas/Album/Viewer/Delete");
   h.tapObject("ParentalGate/Gate/Card/Cancel");
   EXPECT_TRUE(std::filesystem::exists(newer)) << "a wrong answer and cancel keep it";
 
   h.tapObject("AlbumCanvas/Album/Viewer/Delete");
-  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(gate.rightAnswer()));
+  test::answerGate(h);
   h.step();
   EXPECT_FALSE(std::filesystem::exists(newer));
   EXPECT_TRUE(std::filesystem::exists(older));
@@ -183,7 +186,7 @@ TEST_F(Album, SharingAPictureWaitsForTheGate) {
   h.tapObject("AlbumCanvas/Album/Viewer/Share");
   ASSERT_TRUE(gate.isOpen());
   EXPECT_TRUE(h.outside().shared.empty());
-  h.tapObject("ParentalGate/Gate/Card/A" + std::to_string(gate.rightAnswer()));
+  test::answerGate(h);
   ASSERT_EQ(h.outside().shared.size(), 1u);
   EXPECT_EQ(h.outside().shared[0].text, "Look at our town!");
   EXPECT_EQ(h.outside().shared[0].files, (std::vector<std::filesystem::path>{older}));

@@ -5,8 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "scenes/outdoor/HammerIceHit.h"
 #include "shell/SceneMemory.h"
 
 using engine::testing::Harness;
@@ -56,24 +58,25 @@ TEST(SceneMemory, TheWashroomIsAsTheChildLeftItAfterAnotherPlaceAndARestart) {
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
-TEST(SceneMemory, OffByDefaultAndTidyUpPutsTheSceneBackAsNew) {
+TEST(SceneMemory, OnByDefaultOffByTheParentsChoiceAndTidyUpPutsTheSceneBackAsNew) {
   Harness h(HarnessOptions{.backgroundLoads = false});
   h.loadScene("3.WashRoom");
   const engine::Vec3 fresh = h.object("Boy").transform().position();
   carryTheBoyToTheFloor(h);
   visitTheTownMapAndComeBack(h);
-  EXPECT_NEAR(h.object("Boy").transform().position().x, fresh.x, 0.01f) << "off: new at every visit";
+  EXPECT_GT(std::abs(h.object("Boy").transform().position().x - fresh.x), 0.5f) << "remembered without asking";
 
-  SceneMemory::setOn(true);
-  carryTheBoyToTheFloor(h);
-  visitTheTownMapAndComeBack(h);
-  EXPECT_GT(std::abs(h.object("Boy").transform().position().x - fresh.x), 0.5f);
   h.world().loadScene("2.Selection");
   h.step(3);
   SceneMemory::tidyUp("3.WashRoom");
   h.world().loadScene("3.WashRoom");
   h.step(3);
   EXPECT_NEAR(h.object("Boy").transform().position().x, fresh.x, 0.01f) << "tidied up: new again";
+
+  SceneMemory::setOn(false);
+  carryTheBoyToTheFloor(h);
+  visitTheTownMapAndComeBack(h);
+  EXPECT_NEAR(h.object("Boy").transform().position().x, fresh.x, 0.01f) << "off: new at every visit";
 }
 
 TEST(SceneMemory, ASnapshotThatNoLongerMatchesTheSceneIsSkippedNotACrash) {
@@ -163,6 +166,97 @@ TEST(SceneMemory, TheBoyUnderTheShowerWithTheSoapAndTheTowelOnTheFloorComeBack) 
     EXPECT_FALSE(back.standShowsTowel) << "the stand stays empty while its towel is on the floor";
   }
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kIceBlock = "Canvas/Land/IceBlock";
+
+void visitTheTownMapAndComeBackTo(Harness& h, const std::string& scene) {
+  h.world().loadScene("2.Selection");
+  h.step(3);
+  h.world().loadScene(scene);
+  h.step(3);
+}
+
+// Two blows free the turtle; the block is put away, inactive, with its button.
+void breakTheIce(Harness& h) {
+  for (int blow = 0; blow < 2; ++blow) {
+    h.tapObject(kIceBlock);
+    h.advance(1.5);
+  }
+  h.advance(3);
+  ASSERT_FALSE(h.object(kIceBlock).activeSelf()) << "the ice is broken";
+}
+
+const engine::MethodCall& iceBlockCall(Harness& h) {
+  return h.object(kIceBlock).getComponent<engine::Button>()->onClick.at(0);
+}
+
+// A reference to an object the child put away (the broken ice block) comes back pointing at
+// it, visit after visit, instead of being stored as nothing and read back as a crash.
+TEST(SceneMemory, TheBrokenIceStaysBrokenVisitAfterVisit) {
+  Harness h(HarnessOptions{.backgroundLoads = false});
+  h.loadScene("13.IceLand");
+  breakTheIce(h);
+  visitTheTownMapAndComeBackTo(h, "13.IceLand");
+  h.tap({960, 120});  // the sky: a let-go that stores the scene again
+  h.advance(2);
+  visitTheTownMapAndComeBackTo(h, "13.IceLand");
+  visitTheTownMapAndComeBackTo(h, "13.IceLand");
+
+  EXPECT_FALSE(h.object(kIceBlock).activeSelf());
+  EXPECT_EQ(iceBlockCall(h).target.get(), &h.object(kIceBlock)) << "the button still calls its own block";
+  const std::string stored = h.prefs().getString(SceneMemory::keyOf("13.IceLand"));
+  EXPECT_EQ(stored.find(R"("target":null)"), std::string::npos) << stored;
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// What a stored field holds is the child's old play: a value of the wrong type is skipped
+// with a line naming the scene, the object and the field, and the field keeps the scene's
+// value; the frame goes on.
+TEST(SceneMemory, AStoredValueOfTheWrongTypeIsSkippedAndTheFieldKeepsItsValue) {
+  struct Case {
+    const char* component;
+    const char* field;
+    engine::Json value;
+  };
+  const engine::Json hit = "HammerIceHit.HammerHit";
+  const Case cases[] = {
+      {"Button", "onClick", engine::Json::array({{{"target", nullptr}, {"method", hit}}})},
+      {"Button", "onClick", engine::Json::array({{{"target", 7}, {"method", hit}}})},
+      {"Button", "onClick", engine::Json::array({{{"target", engine::Json::object()}, {"method", hit}}})},
+      {"Button", "onClick", engine::Json::array({{{"target", engine::Json::array()}, {"method", hit}}})},
+      {"Button", "onClick", nullptr},
+      {"Button", "onClick", 7},
+      {"Button", "onClick", engine::Json::object()},
+      {"HammerIceHit", "turtle", 7},
+      {"HammerIceHit", "turtle", engine::Json::object()},
+      {"HammerIceHit", "turtle", engine::Json::array()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.component) + "." + c.field + " = " + c.value.dump());
+    Harness h(HarnessOptions{.backgroundLoads = false});
+    engine::Json snapshot = {
+        {"version", 1},
+        {"objects",
+         engine::Json::array(
+             {{{"origin", kIceBlock},
+               {"components", engine::Json::array({{{"type", c.component}, {"fields", {{c.field, c.value}}}}})}}})}};
+    h.prefs().setString(SceneMemory::keyOf("13.IceLand"), snapshot.dump());
+    h.loadScene("13.IceLand");
+    h.step(2);
+
+    EXPECT_TRUE(
+        h.logged("memory: scene '13.IceLand' object 'Canvas/Land/IceBlock' field '" + std::string(c.field) + "'"));
+    EXPECT_EQ(iceBlockCall(h).target.get(), &h.object(kIceBlock));
+    EXPECT_EQ(h.object(kIceBlock).getComponent<HammerIceHit>()->turtle.get(),
+              h.object("Canvas/Land/FrozenTurtle").getComponent<engine::Image>());
+    breakTheIce(h);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+  }
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "scenes/outdoor/MoveLeftRight.h"
+#include "scenes/outdoor/Train.h"
 #include "shell/BgSoundController.h"
 #include "shell/LoadNewScene.h"
 #include "shell/LoadingHandeler_Kiv.h"
@@ -78,7 +82,7 @@ TEST(ShellScenes, ThePicturesOfPlacesNotBuiltYetWiggleAndBoing) {
     const engine::GameObject& go = button->gameObject();
     if (go.getComponent<SceneIndexButton>() || go.getComponent<LoadNewScene>()) paths.push_back(go.path());
   }
-  EXPECT_EQ(paths.size(), 13u) << "the washroom and the twelve places after the loading screen";
+  EXPECT_EQ(paths.size(), 14u) << "the washroom, the twelve places after the loading screen and the dressing-up corner";
   for (const std::string& path : paths) {
     int before = shelltest::timesPlayed("not_yet_boing");
     h.tapObject(path);
@@ -95,5 +99,48 @@ TEST(ShellScenes, ThePicturesOfPlacesNotBuiltYetWiggleAndBoing) {
     h.advance(0.5f);
     EXPECT_FLOAT_EQ(h.object(path).transform().localRotation(), 0) << path << " stays askew";
   }
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST(ShellScenes, TheTownMapsSunCarsBusAndTrainAnswerATapWithASoundAndAMotion) {
+  Harness h({.backgroundLoads = false});
+  h.loadScene("2.Selection");
+  h.advance(0.5f);
+  auto sounds = [&] { return int(h.world().system<engine::AudioSystem>()->playedClips().size()); };
+  struct Case {
+    const char* path;
+    std::function<float()> motion;  // a reading that a tap changes
+  };
+  auto scaleOf = [&](const char* path) { return [&h, path] { return h.object(path).transform().localScale().y; }; };
+  auto speedOf = [&](const char* path) { return [&h, path] { return h.component<MoveLeftRight>(path).MovingSpeed; }; };
+  const Case cases[] = {{"Canvas/Sun", scaleOf("Canvas/Sun")},
+                        {"Canvas/PatrolCar", speedOf("Canvas/PatrolCar")},
+                        {"Canvas/PatrolBus", speedOf("Canvas/PatrolBus")},
+                        {"Canvas/Train", [&h] { return h.component<Train>("Canvas/Train").IsStart ? 1.f : 0.f; }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    int before = sounds();
+    float reading = c.motion();
+    h.tapObject(c.path);
+    h.advance(0.1f);
+    EXPECT_GT(sounds(), before) << "a sound";
+    EXPECT_NE(c.motion(), reading) << "a motion";
+  }
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// The dressing-up corner is a place of the town: its picture on the map opens its own
+// loading screen, which shows its words and opens the corner after a tap.
+TEST(ShellScenes, TheDressUpPictureOpensTheCornerThroughItsOwnLoadingScreen) {
+  Harness h({.backgroundLoads = false});
+  h.loadScene("2.Selection");
+  h.tapObject("Canvas/DressUpCornerCard");
+  h.step(2);
+  ASSERT_EQ(h.world().sceneName(), "Loading.DressUpCorner");
+  EXPECT_EQ(h.component<engine::Text>("Canvas/Screen/Loading/Words").text, "Finding the costumes...");
+  EXPECT_TRUE(h.stepUntil([&] { return h.object("Canvas/Screen/TapToContinue").activeSelf(); }, 60 * 8));
+  h.tapObject("Canvas/Screen");
+  h.step(3);
+  EXPECT_EQ(h.world().sceneName(), "DressUpCorner");
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }

@@ -139,6 +139,7 @@ TEST(SpeakOnShow, AchievementBannersCheerAndNameNoClipThatIsMissing) {
   Mubo_GlobalConstant::notificationCount = 0;
   AchievementManager::achivementKeys.clear();
   AchievementManager::achivementTargetPrograss.clear();
+  AchievementManager::achivementNames.clear();
   Harness h;
   h.loadScene("3.WashRoom");
   h.addObjects(R"({"objects": [{"template": "AchievementsOverlay"}]})");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -12,6 +13,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/InternetUse.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Notifications.h"
@@ -51,8 +55,13 @@ class PlatformServices : public ::testing::Test {
     installHttp(nullptr);
     installSettings(Settings{});
     logging::clear();
+    // The parents' choice is read from the store: this test's own, never the user's.
+    openPreferences(folder / "prefs");
   }
-  void TearDown() override { installSettings(Settings{}); }
+  void TearDown() override {
+    closePreferences();
+    installSettings(Settings{});
+  }
   TempFolder folder;
 };
 
@@ -177,7 +186,7 @@ TEST_F(PlatformServices, AnalyticsPostsEveryEventOnceInOrderAndRetriesAcrossRest
   for (const Json& e : lines) {
     std::set<std::string> keys;
     for (auto it = e.begin(); it != e.end(); ++it) keys.insert(it.key());
-    EXPECT_EQ(keys, (std::set<std::string>{"event", "id", "params", "time"})) << "no device or personal identifier";
+    EXPECT_EQ(keys, (std::set<std::string>{"event", "params", "time"})) << "no machine, user or install identifier";
   }
 }
 
@@ -193,12 +202,34 @@ TEST_F(PlatformServices, TheAnalyticsFileAfterACrashHoldsEveryEventOnce) {
   ASSERT_TRUE(WIFSIGNALED(status));
   auto lines = jsonLines(folder / "analytics.jsonl");
   ASSERT_EQ(lines.size(), 40u);
-  std::set<std::string> ids;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(lines[i]["params"]["n"], std::to_string(i));
-    ids.insert(lines[i]["id"]);
-  }
-  EXPECT_EQ(ids.size(), 40u);
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]["params"]["n"], std::to_string(i));
+}
+
+TEST_F(PlatformServices, AnalyticsKeepsOnlyTheNewestEventsAndPostsNothingWhileTheInternetIsOff) {
+  // An address beyond this machine, never contacted: the setting is off.
+  auto a = makeFileAnalytics(folder.path(), "https://analytics.example/events");
+  size_t sent = kKeptAnalyticsEvents * 2 + 7;
+  for (size_t i = 0; i < sent; ++i) a->send("Event", {{"n", std::to_string(i)}});
+  a->poll();
+  EXPECT_EQ(http().running(), 0u) << "nothing posted";
+  auto queued = Files::inFolder(folder.path()).listFolder("analytics-queue");
+  EXPECT_TRUE(!queued || queued->empty()) << "nothing waits to be sent later either";
+  auto lines = jsonLines(folder / "analytics.jsonl");
+  ASSERT_LE(lines.size(), kKeptAnalyticsEvents + kKeptAnalyticsEvents / 3);
+  ASSERT_GE(lines.size(), kKeptAnalyticsEvents);
+  EXPECT_EQ(lines.back()["params"]["n"], std::to_string(sent - 1)) << "the oldest are dropped first";
+
+  // Allowed, the queue stays bounded while the peer cannot be reached.
+  settings().set("useInternet", "true");
+  settings().set("sandboxed", "false");
+  auto b = makeFileAnalytics(folder.path() / "b", "http://127.0.0.1:1/events", 1000);
+  for (size_t i = 0; i < sent; ++i) b->send("Event", {{"n", std::to_string(i)}});
+  auto waiting = Files::inFolder(folder.path() / "b").listFolder("analytics-queue");
+  ASSERT_TRUE(waiting);
+  EXPECT_EQ(waiting->size(), kKeptAnalyticsEvents);
+  auto oldest = Files::inFolder(folder.path() / "b").readText("analytics-queue/" + waiting->front().name);
+  ASSERT_TRUE(oldest);
+  EXPECT_EQ(Json::parse(*oldest)["params"]["n"], std::to_string(sent - kKeptAnalyticsEvents));
 }
 
 constexpr int64_t kDay = 86400000;
@@ -272,27 +303,68 @@ TEST_F(PlatformServices, AReminderThatCannotBeShownStaysDue) {
   EXPECT_EQ(latestDue(makeDesktopNotifications(folder.path())->scheduled(), 2 * kDay)->channel, "day1");
 }
 
-TEST_F(PlatformServices, PingsThisMachineAndSaysHowAndReachabilityCanBeForced) {
+TEST_F(PlatformServices, AProbeAsksTheServicesOwnHostAndNothingElse) {
+  LoopbackServer server;
+  std::atomic<int> heads = 0;
+  server.server().Get("/descriptor.json", [&](const httplib::Request& q, httplib::Response& r) {
+    if (q.method == "HEAD") ++heads;
+    r.set_content("{}", "application/json");
+  });
   auto net = makeSystemNetwork();
-  Ping p = net->ping("127.0.0.1");
-  ASSERT_TRUE(pollUntil([&] {
-    net->poll();
-    return p.done();
-  }));
-  EXPECT_TRUE(p.answered());
-  EXPECT_GE(p.time(), 0);
-  EXPECT_NE(p.method(), PingMethod::None);
-  EXPECT_TRUE(logging::contains(std::string("ping: ") + pingMethodName(p.method())));
-  Ping bad = net->ping("not.an.address");
-  EXPECT_TRUE(bad.done());
-  EXPECT_FALSE(bad.answered());
+  auto probe = [&](const std::string& address) {
+    Ping p = net->probe(address);
+    EXPECT_TRUE(pollUntil([&] {
+      net->poll();
+      return p.done();
+    })) << address;
+    return p;
+  };
+  Ping here = probe(server.url("/descriptor.json"));
+  EXPECT_TRUE(here.answered());
+  EXPECT_GE(here.time(), 0);
+  EXPECT_EQ(heads.load(), 1) << "one HEAD to the service itself";
+  EXPECT_TRUE(probe(server.url("/missing")).answered()) << "an error status is an answer too";
+
+  // Nothing listens on port 1: refused, offline, and quietly so.
+  logging::clear();
+  EXPECT_FALSE(probe("http://127.0.0.1:1/descriptor.json").answered());
+  EXPECT_FALSE(logging::containsError(""));
+
+  // Beyond this machine with the internet off (the shipped setting), or with no address:
+  // finished at once, no transfer started.
+  for (const char* address : {"https://promo.example/gif.json", "", "not an address"}) {
+    Ping away = net->probe(address);
+    EXPECT_TRUE(away.done() && !away.answered()) << address;
+    EXPECT_EQ(http().running(), 0u) << address;
+  }
+
   settings().set("reachability", "off");
   EXPECT_FALSE(net->reachable());
   settings().set("reachability", "on");
   EXPECT_TRUE(net->reachable());
-  settings().set("sandboxed", "true");
-  Ping away = net->ping("192.0.2.1");
-  EXPECT_TRUE(away.done() && !away.answered()) << "a sandboxed run pings only this machine";
+}
+
+TEST_F(PlatformServices, TheHttpClientReachesBeyondThisMachineOnlyWhenAllowed) {
+  struct Case {
+    const char* useInternet;
+    const char* sandboxed;
+    const char* error;
+  };
+  for (Case c : {Case{"false", "false", "internet use is off"}, Case{"true", "true", "sandboxed: no network"}}) {
+    settings().set("useInternet", c.useInternet);
+    settings().set("sandboxed", c.sandboxed);
+    setLoopbackOnly(settings().flag("sandboxed"));
+    HttpRequest r = http().get("https://promo.example/gif.json");
+    EXPECT_TRUE(r.done()) << "refused before any lookup";
+    EXPECT_EQ(r.error(), c.error);
+  }
+  setLoopbackOnly(false);
+  settings().set("useInternet", "false");
+  allowInternet(true);
+  EXPECT_TRUE(internetAllowed()) << "the parents' choice outweighs the setting";
+  allowInternet(false);
+  settings().set("useInternet", "true");
+  EXPECT_FALSE(internetAllowed());
 }
 
 TEST_F(PlatformServices, PicturesSurviveAPngRoundTripAndGarbageIsRefused) {
@@ -331,6 +403,17 @@ TEST_F(PlatformServices, OnlyWebAddressesAreOpenedAndEncodingIsStrict) {
   EXPECT_TRUE(out->openAddress("https://example.org/page"));
   EXPECT_TRUE(logging::contains("open (sandboxed, not opened): https://example.org/page"));
   EXPECT_EQ(percentEncode("a.b-c_d~e f/é&="), "a.b-c_d~e%20f%2F%C3%A9%26%3D");
+
+  // No opener on this system: the open fails and says why, where SDL would report success.
+  settings().set("sandboxed", "false");
+  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", folder.path().c_str(), 1);
+  bool opened = out->openAddress("https://example.org/page");
+  bool shared = out->share("text", {folder / "picture.png"});
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(shared);
+  EXPECT_TRUE(logging::containsError("cannot open https://example.org/page: no xdg-open on this system"));
 }
 
 }  // namespace

@@ -82,5 +82,32 @@ TEST(Draw, ShowingAndFadingChangeOnlyTheDrawing) {
   expectColour(f, canvasPixel(150, 0), kSky, "a deactivated canvas draws nothing");
 }
 
+
+// The carried square lies under a later sibling and under a higher canvas; lifted, it is
+// drawn above both, and dropped it goes back to its place in the order.
+TEST(Draw, WhatTheFingerHoldsIsDrawnAboveEverything) {
+  UiFixture f;
+  f.attachRenderer();
+  f.add(R"(
+    {"name": "Room", "Canvas": {"sortingOrder": 0},
+     "children": [
+       {"name": "Items", "children": [{"name": "Carried", "size": [200, 200], "Image": {"color": "#ff0000"}}]},
+       {"name": "Ropes", "size": [300, 300], "Image": {"color": "#0000ff"}}]},
+    {"name": "Overlay", "Canvas": {"sortingOrder": 5},
+     "children": [{"name": "Bar", "pos": [0, -60], "size": [400, 60], "Image": {"color": "#00ff00"}}]})");
+  expectColour(f, canvasPixel(0, 0), {0, 0, 255}, "lying, under the later sibling");
+
+  auto* render = f.harness.world().system<RenderSystem>();
+  render->setLifted(&f.harness.object("Room/Items/Carried"));
+  f.harness.step();
+  expectColour(f, canvasPixel(0, 0), {255, 0, 0}, "carried, above the later sibling");
+  expectColour(f, canvasPixel(0, -60), {255, 0, 0}, "carried, above the higher canvas");
+  expectColour(f, canvasPixel(130, 0), {0, 0, 255}, "the rest of the room is unchanged");
+
+  render->setLifted(nullptr);
+  f.harness.step();
+  expectColour(f, canvasPixel(0, 0), {0, 0, 255}, "let go, back under the sibling");
+}
+
 }  // namespace
 }  // namespace engine

@@ -159,3 +159,34 @@ TEST(UnderwaterPlace, TheFatFishPuffsUpStaysFiveSecondsAndShrinksWithItsButtonOf
   EXPECT_EQ(sea.fatFish->sprite, sea.fishFat.back());
   EXPECT_TRUE(button.enabled());
 }
+
+TEST(FishingPlace, OneOfTheFamilyLetGoOnABoatBoardsItEvenTheSailingOne) {
+  for (const char* boat : {"Canvas/Lake/SailBoat", "Canvas/Lake/Boat"}) {
+    for (const char* who : {"Girl", "Dad"}) {
+      SCOPED_TRACE(std::string(boat) + " " + who);
+      Place p("14.Fishing");
+      p.carry(std::string("Canvas/Panel/Content/") + who, boat);
+      p.h.step(3);
+      engine::GameObject& rider = p.h.object(who);
+      EXPECT_EQ(rider.transform().parent(), &p.h.object(boat).transform()) << "aboard";
+      engine::Vec3 seat = rider.transform().localPosition();
+      p.h.advance(2);
+      EXPECT_EQ(rider.transform().parent(), &p.h.object(boat).transform());
+      EXPECT_NEAR(rider.transform().localPosition().x, seat.x, 1e-3) << "it keeps its seat as the boat goes";
+      EXPECT_NEAR(rider.transform().localPosition().y, seat.y, 1e-3);
+    }
+  }
+}
+
+TEST(FishingPlace, OneOfTheFamilyWaitingOnTheSailingBoatsWayBoardsItAsItComes) {
+  Place p("14.Fishing");
+  engine::Transform& boat = p.h.object("Canvas/Lake/SailBoat").transform();
+  engine::Vec2 at = p.pixelOf("Canvas/Lake/SailBoat");
+  p.h.press(p.pixelOf("Canvas/Panel/Content/Girl"));
+  p.h.move({at.x + 300, at.y - 200});  // ahead of the boat, over the water
+  p.h.step(3);
+  p.h.release();
+  engine::GameObject& girl = p.h.object("Girl");
+  EXPECT_TRUE(p.h.stepUntil([&] { return girl.transform().parent() == &boat; }, 60 * 20))
+      << "the boat picks her up as it passes";
+}

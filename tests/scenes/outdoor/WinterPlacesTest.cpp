@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scenes/outdoor/HammerMouseController.h"
@@ -11,6 +14,7 @@
 #include "scenes/outdoor/IceSkatingScene.h"
 #include "scenes/outdoor/MoveLeftRight.h"
 #include "scenes/outdoor/SnowManColliderController.h"
+#include "scenes/outdoor/SkatingIce.h"
 #include "scenes/outdoor/SnowManScene.h"
 #include "tests/scenes/outdoor/OutdoorFixture.h"
 
@@ -193,6 +197,53 @@ TEST(SkatingPlace, TheSkateboardRidesForwardOnlyAtAPositiveScale) {
     p.h.component<IceSkatingScene>("IceSkatingScene").SkateBoardClicked();
     EXPECT_EQ(p.h.component<engine::Animation>("Canvas/Rink/SkateBoard").currentClip(), c.clip) << c.scaleX;
     EXPECT_EQ(p.progress("skateboard"), 50.0f);
+  }
+}
+
+TEST(SkatingPlace, OnTheIceTheFamilyGlidesTurningRoundAtTheEndsUntilCarriedOff) {
+  for (const char* who : {"Girl", "Dad"}) {
+    SCOPED_TRACE(who);
+    Place p("12.IceSkating");
+    const std::string character = std::string("Canvas/Panel/Content/") + who;
+    auto& ice = p.h.component<SkatingIce>("Canvas/Areas/Ice");
+    engine::Vec2 centre = p.pixelOf("Canvas/Areas/Ice");
+    p.h.press(p.pixelOf(character));
+    p.h.move({centre.x, centre.y - 60});
+    p.h.step(3);
+    p.h.release();
+    p.h.advance(1);
+    engine::GameObject& skater = p.h.object(std::string("Canvas/Items/") + who);
+    ASSERT_TRUE(ice.skating(skater));
+    float start = skater.transform().position().x;
+    p.h.advance(0.5f);
+    EXPECT_GT(std::abs(skater.transform().position().x - start), 0.3f) << "it glides";
+    float leftmost = skater.transform().position().x, rightmost = leftmost;
+    bool turned = false;
+    float facing = skater.transform().localScale().x;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+      p.h.step();
+      float x = skater.transform().position().x;
+      leftmost = std::min(leftmost, x);
+      rightmost = std::max(rightmost, x);
+      if (skater.transform().localScale().x * facing < 0) turned = true;
+    }
+    EXPECT_TRUE(turned) << "it turns round at an end of the ice";
+    EXPECT_TRUE(ice.skating(skater)) << "and keeps gliding, back and forth on the ice";
+    auto& area = p.h.component<engine::BoxCollider2D>("Canvas/Areas/Ice");
+    auto corners = area.worldCorners();
+    auto [lo, hi] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    EXPECT_GE(leftmost, lo);
+    EXPECT_LE(rightmost, hi);
+
+    p.h.press(p.h.screenOfWorld({skater.transform().position().x, skater.transform().position().y}));
+    p.h.step();
+    EXPECT_FALSE(ice.skating(skater)) << "carried off, it stops";
+    EXPECT_EQ(skater.transform().localRotation(), 0);
+    p.h.move({200, 700});
+    p.h.step(3);
+    p.h.release();
+    p.h.advance(1);
+    EXPECT_FALSE(ice.skating(skater)) << "let go in the snow, it stands";
   }
 }
 
