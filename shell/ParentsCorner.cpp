@@ -16,7 +16,7 @@
 #include "services/ParentalGate.h"
 #include "services/ServiceLinks.h"
 #include "shell/SceneMemory.h"
-#include "shell/SoundSettings.h"
+#include "play/SoundSettings.h"
 
 namespace {
 
