@@ -17,7 +17,7 @@
 #include "services/ReminderSettings.h"
 #include "services/ServiceLinks.h"
 #include "shell/SceneMemory.h"
-#include "shell/SoundSettings.h"
+#include "play/SoundSettings.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "shell/ParentsCorner.h"
 #include "shell/PhotoAlbum.h"
 #include "shell/SceneMemory.h"
-#include "shell/SoundSettings.h"
+#include "play/SoundSettings.h"
 
 using engine::testing::Harness;
 
