@@ -4,13 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "app/MonkeyPlayer.h"
 #include "app/ScriptPlayer.h"
@@ -23,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/PreferenceStore.h"
@@ -36,8 +35,6 @@ namespace app {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60;
-constexpr float kLongestFrameSeconds = 0.1f;  // a stall (dragging the window) is not a leap
-constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 constexpr int kFallbackFramesPerSecond = 60;  // when the display does not say its rate
 
 void installTracePrinter() {
@@ -187,36 +184,40 @@ bool showsNothing(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
-// Real time in a window; the frame time is measured, not fixed. Frames are paced to the
-// display's rate, sleeping in between: vsync does that where it holds, and where it does not
-// (virtual displays, some drivers) the game would otherwise draw as fast as it can.
-void runWindow(engine::World& world, engine::Renderer& renderer, const Options& o, ScriptPlayer* script,
-               SceneTracer& tracer) {
-  using Clock = std::chrono::steady_clock;
-  const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(1.0 / framesPerSecond(renderer.window())));
-  auto nextFrame = Clock::now();
-  auto last = Clock::now();
+// What a run needs from frame to frame. In a web page the frames go on after run() returns,
+// so it lives on the heap and is handed to the browser's loop.
+struct Session {
+  Options options;
+  std::unique_ptr<engine::Renderer> renderer;
+  std::unique_ptr<engine::World> world;
+  std::unique_ptr<ScriptPlayer> player;
+  std::unique_ptr<MonkeyPlayer> monkey;
+  SceneTracer tracer{false};
+};
+
+// One window frame of `seconds` of real time; false when the game is over.
+bool windowFrame(Session& s, float seconds) {
+  engine::World& world = *s.world;
+  if (world.quitRequested() || (s.player && s.player->finished())) return false;
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e)) open = handleEvent(e, s.renderer->window()) && open;
+  if (!open) return false;
+  if (s.player) s.player->beforeFrame();
+  world.frame(seconds);
+  engine::retryWaitingPreferences();
+  if (s.player) s.player->afterFrame();
+  s.tracer.afterFrame(world);
+  return !(s.options.seconds && world.time().time >= *s.options.seconds);
+}
+
+// Real time in a window; the frame time is measured, not fixed.
+engine::LoopEnd runWindow(Session& s) {
   int w = 0, h = 0;
-  SDL_GetWindowSize(renderer.window(), &w, &h);
+  SDL_GetWindowSize(s.renderer->window(), &w, &h);
   engine::input().setScreenSize(w, h);
-  while (!world.quitRequested() && !(script && script->finished())) {
-    SDL_Event e;
-    bool open = true;
-    while (SDL_PollEvent(&e)) open = handleEvent(e, renderer.window()) && open;
-    if (!open) return;
-    auto now = Clock::now();
-    float seconds = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
-    last = now;
-    if (script) script->beforeFrame();
-    world.frame(std::max(seconds, 0.001f));
-    engine::retryWaitingPreferences();
-    if (script) script->afterFrame();
-    tracer.afterFrame(world);
-    if (o.seconds && world.time().time >= *o.seconds) return;
-    nextFrame = std::max(nextFrame + framePeriod, Clock::now() - framePeriod);
-    std::this_thread::sleep_until(nextFrame);
-  }
+  return engine::runFrameLoop([&s](float seconds) { return windowFrame(s, seconds); },
+                              framesPerSecond(s.renderer->window()));
 }
 
 // content/settings.json, the environment, then the command line.
@@ -254,9 +255,12 @@ int run(const Options& o) {
   applySettings(o);
   if (o.deliverReminders) return deliverReminders();
 
-  std::unique_ptr<engine::Renderer> renderer;
+  auto session = std::make_unique<Session>();
+  session->options = o;
+  auto& renderer = session->renderer;
   if (!o.headless) {
-    renderer = engine::Renderer::createWindow("Tovendale", kWindowWidth, kWindowHeight);
+    const engine::WindowSize size = engine::firstWindowSize();
+    renderer = engine::Renderer::createWindow("Tovendale", size.width, size.height);
     if (!renderer) {
       std::fprintf(stderr, "tovendale: cannot open a window (%s); --headless runs without one\n", SDL_GetError());
       return 1;
@@ -279,8 +283,9 @@ int run(const Options& o) {
   config.headless = headless;
   // Headless runs replay the same frames for the same seed: a scene load finishes on its
   // first poll instead of racing the frames on another thread.
-  config.backgroundLoads = !headless;
-  engine::World world(config);
+  config.backgroundLoads = !headless && engine::backgroundThreadsAvailable();
+  session->world = std::make_unique<engine::World>(config);
+  engine::World& world = *session->world;
   engine::log("content: " + world.contentDir().string());
   if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
   if (o.trace) engine::tracePlayedSounds(world);
@@ -292,13 +297,17 @@ int run(const Options& o) {
     return 1;
   }
 
-  std::unique_ptr<ScriptPlayer> player;
+  auto& player = session->player;
   if (!o.scriptFile.empty()) player = std::make_unique<ScriptPlayer>(script, world);
-  SceneTracer tracer(o.trace);
-  std::unique_ptr<MonkeyPlayer> monkey;
+  session->tracer = SceneTracer(o.trace);
+  auto& monkey = session->monkey;
   if (o.monkeyEvents > 0) monkey = std::make_unique<MonkeyPlayer>(world, o.monkeyEvents, config.seed);
-  if (headless) runHeadless(world, o, player.get(), monkey.get(), tracer);
-  else runWindow(world, *renderer, o, player.get(), tracer);
+  if (headless) {
+    runHeadless(world, o, player.get(), monkey.get(), session->tracer);
+  } else if (runWindow(*session) == engine::LoopEnd::Continues) {
+    session.release();  // the browser's frames own it now, for as long as the page is open
+    return 0;
+  }
 
   if (!o.dumpFile.empty() && !writeDump(world, o.dumpFile)) return 1;
   return monkey ? monkey->report() : 0;

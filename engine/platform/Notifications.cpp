@@ -1,9 +1,6 @@
 #include "engine/platform/Notifications.h"
 
-#include <libnotify/notify.h>
-
 #include <chrono>
-#include <mutex>
 
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
@@ -12,6 +9,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/detail/Notifier.h"
 #include "engine/platform/detail/ServiceSlot.h"
 
 namespace engine {
@@ -56,23 +54,7 @@ bool show(const Reminder& r, const std::string& channelName) {
     log("reminder due (sandboxed, not shown): " + r.channel + ": " + r.title);
     return true;
   }
-  static std::once_flag once;
-  static bool ready = false;
-  std::call_once(once, [] { ready = notify_init("Tovendale"); });
-  if (!ready) {
-    logError("notifications", "the desktop's notification service is not available");
-    return false;
-  }
-  NotifyNotification* n = notify_notification_new(r.title.c_str(), r.text.c_str(), iconFor(r.largeIcon).c_str());
-  notify_notification_set_category(n, channelName.c_str());
-  GError* error = nullptr;
-  bool ok = notify_notification_show(n, &error);
-  if (!ok) {
-    logError("notifications", std::string("cannot show a reminder: ") + (error ? error->message : "unknown"));
-    if (error) g_error_free(error);
-  }
-  g_object_unref(G_OBJECT(n));
-  return ok;
+  return detail::showNotification(r.title, r.text, iconFor(r.largeIcon), channelName);
 }
 
 class DesktopNotifications final : public Notifications {
