@@ -1,5 +1,5 @@
 // Runs before the game starts: where the game finds its content and data folder, the data
-// folder kept in the browser's IndexedDB, sound unlocked by the first touch.
+// folder kept in the browser's IndexedDB.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.TOVENDALE_CONTENT = '/content';
@@ -30,19 +30,4 @@ Module.preRun.push(function () {
   addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') Module.keepDataFolder();
   });
-})();
-
-// Browsers start sound only after a touch, a click or a key. What plays before waits in the
-// mixer, which the browser does not call until then, so nothing is lost.
-(function () {
-  var kinds = ['pointerdown', 'touchstart', 'mousedown', 'keydown'];
-  function unlock() {
-    var sdl = Module['SDL2'];
-    var context = sdl && sdl.audioContext;
-    if (!context) return;
-    if (context.state === 'suspended') context.resume();
-    if (context.state !== 'suspended')
-      kinds.forEach(function (k) { removeEventListener(k, unlock, true); });
-  }
-  kinds.forEach(function (k) { addEventListener(k, unlock, true); });
 })();
