@@ -3,6 +3,7 @@
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.TOVENDALE_CONTENT = '/content';
+  ENV.TOVENDALE_RENDERER = 'software';
   ENV.XDG_DATA_HOME = '/data';
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
