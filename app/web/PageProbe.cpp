@@ -28,7 +28,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* tovendale_probe_scene() {
   if (!engine::World::exists()) return answer({{"scene", nullptr}});
   const engine::World& world = engine::World::current();
-  return answer({{"scene", world.sceneName()}, {"time", world.time().time}, {"frames", world.time().frameCount}});
+  return answer({{"scene", world.sceneName()},
+                 {"time", world.time().time},
+                 {"frames", world.time().frameCount},
+                 {"objects", world.objects().size()}});
 }
 
 // The canvas pixel (1920 × 1080, y down) of the named active object's centre.
