@@ -188,6 +188,12 @@ async function main() {
     const privacyAgain = await game.probe('_tovendale_probe_object', 'ServicesCanvas/GDPRPanel/Card/Accept');
     shots.push(await game.screenshot(6, 'menu-after-reload'));
 
+    // Once loaded, the page plays with no network: the server is gone, the service worker answers.
+    server.closeAllConnections();
+    await new Promise((r) => server.close(r));
+    await open(client, url);
+    const offline = await game.waitFor('the splash without a server', (s) => s.scene === '0.Splash', 60).then(() => true, () => false);
+
     check('the first frame comes within 10 s of the page load', () =>
       assert.ok(firstFrameMs < 10000, `${firstFrameMs} ms`));
     check('the boy sits on the toilet seat', () =>
@@ -196,6 +202,7 @@ async function main() {
     check('the progress won before the reload is still counted after it', () =>
       assert.strictEqual(clockAfter, clockBefore));
     check('the accepted privacy note does not come back after the reload', () => assert.ok(!privacyAgain.found));
+    check('the page plays again with its server gone', () => assert.ok(offline));
     check('no error in the page', () => assert.deepStrictEqual(errors, []));
 
     replayNatively(game.actions.filter((a) => !a.includes('menu-after-reload')));
@@ -207,7 +214,7 @@ async function main() {
     }
   } finally {
     await close();
-    server.close();
+    if (server.listening) server.close();
   }
 }
 
