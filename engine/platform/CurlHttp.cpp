@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-void finish(HttpState& s, std::string error) {
+void endTransfer(HttpState& s, std::string error) {
   s.error = std::move(error);
   s.done = true;
 }
@@ -66,7 +66,7 @@ class CurlHttp final : public Http {
     for (auto& [easy, t] : transfers_) {
       curl_multi_remove_handle(multi_, easy);
       curl_easy_cleanup(easy);
-      finish(*t->state, "cancelled");
+      endTransfer(*t->state, "cancelled");
     }
     curl_multi_cleanup(multi_);
   }
@@ -103,12 +103,12 @@ class CurlHttp final : public Http {
     auto state = std::make_shared<HttpState>();
     state->url = url;
     if (!isWebAddress(url)) {
-      finish(*state, "not a web address");
+      endTransfer(*state, "not a web address");
       logError("http", "refused " + std::string(url) + ": not an http or https address");
       return HttpRequest(state);
     }
     if (loopbackOnly() && !isLoopbackAddress(url)) {
-      finish(*state, "sandboxed: no network");
+      endTransfer(*state, "sandboxed: no network");
       return HttpRequest(state);
     }
     auto t = std::make_unique<Transfer>();
@@ -153,17 +153,17 @@ class CurlHttp final : public Http {
     curl_easy_cleanup(easy);
     HttpState& s = *t->state;
     s.status = status;
-    if (t->tooLarge) return finish(s, "answer larger than " + std::to_string(t->maxBytes) + " bytes");
+    if (t->tooLarge) return endTransfer(s, "answer larger than " + std::to_string(t->maxBytes) + " bytes");
     if (result != CURLE_OK) {
       std::string detail = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(result);
-      return finish(s, std::string(curl_easy_strerror(result)) + ": " + detail);
+      return endTransfer(s, std::string(curl_easy_strerror(result)) + ": " + detail);
     }
     if (status >= 400) {
       std::string text = "HTTP " + std::to_string(status);
       if (!t->reason.empty()) text += " " + t->reason;
-      return finish(s, text);
+      return endTransfer(s, text);
     }
-    finish(s, {});
+    endTransfer(s, {});
   }
 
   void dropCancelled() {

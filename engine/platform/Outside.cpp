@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/detail/Opener.h"
 #include "engine/platform/detail/ServiceSlot.h"
 
 namespace engine {
@@ -14,15 +15,6 @@ namespace {
 bool ensureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
-std::string fileAddress(const std::filesystem::path& file) {
-  std::string out = "file://";
-  for (char c : std::filesystem::absolute(file).string()) {
-    if (c == '/') out += '/';
-    else out += percentEncode(std::string_view(&c, 1));
-  }
-  return out;
 }
 
 class DesktopOutside final : public Outside {
@@ -36,8 +28,9 @@ class DesktopOutside final : public Outside {
       log("open (sandboxed, not opened): " + std::string(url));
       return true;
     }
-    if (SDL_OpenURL(std::string(url).c_str()) != 0) {
-      logError("open", "cannot open " + std::string(url) + ": " + SDL_GetError());
+    std::string error;
+    if (!detail::openWebAddress(url, error)) {
+      logError("open", "cannot open " + std::string(url) + ": " + error);
       return false;
     }
     return true;
@@ -56,8 +49,9 @@ class DesktopOutside final : public Outside {
       ok = false;
     }
     for (const auto& f : files) {
-      if (SDL_OpenURL(fileAddress(f).c_str()) == 0) continue;
-      logError("share", "cannot open " + f.string() + ": " + SDL_GetError());
+      std::string error;
+      if (detail::showFile(f, error)) continue;
+      logError("share", "cannot open " + f.string() + ": " + error);
       ok = false;
     }
     return ok;
