@@ -52,7 +52,16 @@ async function launch(chromium = process.env.CHROMIUM || 'chromium') {
     await client.close().catch(() => {});
     child.kill();
     await new Promise((r) => child.once('exit', r));
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
+    // Chromium's helper processes may still be writing into the profile for a moment.
+    for (let attempt = 0; attempt < 20; ++attempt) {
+      try {
+        fs.rmSync(profile, { recursive: true, force: true });
+        return;
+      } catch (e) {
+        await new Promise((r) => setTimeout(r, 250));
+      }
+    }
+    console.warn(`could not remove the browser profile ${profile}`);
   };
   return { client, close };
 }
