@@ -49,7 +49,7 @@ class Game {
   constructor(client) { this.c = client; this.actions = []; }
 
   async evaluate(expression) {
-    const r = await this.c.Runtime.evaluate({ expression, returnByValue: true });
+    const r = await this.c.Runtime.evaluate({ expression, returnByValue: true, awaitPromise: true });
     if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.text}`);
     return r.result.value;
   }
@@ -189,6 +189,7 @@ async function main() {
     shots.push(await game.screenshot(6, 'menu-after-reload'));
 
     // Once loaded, the page plays with no network: the server is gone, the service worker answers.
+    await game.evaluate('navigator.serviceWorker.ready.then(() => true)');
     server.closeAllConnections();
     await new Promise((r) => server.close(r));
     await open(client, url);
