@@ -29,7 +29,8 @@ endforeach()
 add_custom_target(video_stills DEPENDS ${stills})
 add_dependencies(tovendale video_stills)
 
-set(page_files ${CMAKE_CURRENT_LIST_DIR}/shell.html ${CMAKE_CURRENT_LIST_DIR}/pre.js ${CMAKE_CURRENT_LIST_DIR}/library.js)
+set(page_files ${CMAKE_CURRENT_LIST_DIR}/shell.html ${CMAKE_CURRENT_LIST_DIR}/pre.js ${CMAKE_CURRENT_LIST_DIR}/library.js
+               ${CMAKE_CURRENT_LIST_DIR}/sw.js ${CMAKE_CURRENT_LIST_DIR}/manifest.json)
 
 # Lets a test read the running game (tests/web); it changes nothing.
 target_sources(tovendale PRIVATE ${CMAKE_SOURCE_DIR}/app/web/PageProbe.cpp)
@@ -45,5 +46,6 @@ target_link_options(tovendale PRIVATE
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set_property(TARGET tovendale APPEND PROPERTY LINK_DEPENDS "${content_files}" "${stills}")
 add_custom_command(TARGET tovendale POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/sw.js ${CMAKE_CURRENT_LIST_DIR}/manifest.json
-          ${TOVENDALE_WEB_OUT}/)
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/manifest.json ${TOVENDALE_WEB_OUT}/
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_LIST_DIR}/sw.js -DPAGE=${TOVENDALE_WEB_OUT}
+          -P ${CMAKE_CURRENT_LIST_DIR}/StampWorker.cmake)
