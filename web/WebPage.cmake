@@ -3,12 +3,24 @@
 if(NOT TOVENDALE_WEB_OUT)
   set(TOVENDALE_WEB_OUT ${CMAKE_BINARY_DIR}/page)
 endif()
-set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
-# SHELL: keeps CMake from folding the repeated options into one.
-set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content" "SHELL:--exclude-file *README.md")
-foreach(f ${fonts})
-  list(APPEND preload "SHELL:--preload-file ${f}@${f}")
-endforeach()
+set(label_font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+set(emoji_font /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
+# The emoji font holds only the characters the content and the sources use (tens of the
+# thousands), a twentieth of its size; a new character in either cuts it anew.
+find_program(PYTHON_DEBIAN NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+file(GLOB_RECURSE emoji_users CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*.json
+     ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/shell/*.cpp ${CMAKE_SOURCE_DIR}/characters/*.cpp
+     ${CMAKE_SOURCE_DIR}/scenes/*.cpp ${CMAKE_SOURCE_DIR}/rewards/*.cpp ${CMAKE_SOURCE_DIR}/services/*.cpp
+     ${CMAKE_SOURCE_DIR}/crosspromo/*.cpp ${CMAKE_SOURCE_DIR}/app/*.cpp)
+set(emoji_cut ${CMAKE_BINARY_DIR}/fonts/NotoColorEmoji.ttf)
+add_custom_command(OUTPUT ${emoji_cut}
+  DEPENDS ${emoji_font} ${CMAKE_CURRENT_LIST_DIR}/subset-emoji.py ${emoji_users}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+  COMMAND ${PYTHON_DEBIAN} ${CMAKE_CURRENT_LIST_DIR}/subset-emoji.py ${emoji_font} ${emoji_cut} ${CMAKE_SOURCE_DIR})
+# SHELL: keeps CMake from folding the repeated options into one. The fonts sit at the paths
+# the game reads them from on a desktop.
+set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content" "SHELL:--exclude-file *README.md"
+            "SHELL:--preload-file ${label_font}@${label_font}" "SHELL:--preload-file ${emoji_cut}@${emoji_font}")
 # The page plays no video (no FFmpeg in it): each video of the content is shown as its first
 # frame, a PNG of the same name packed beside it and in /content/stills/ (for the copies the
 # promotions keep in their cache).
@@ -26,8 +38,8 @@ foreach(video ${content_videos})
   get_filename_component(still_name ${still} NAME)
   list(APPEND preload "SHELL:--preload-file ${out}@/content/${still}" "SHELL:--preload-file ${out}@/content/stills/${still_name}")
 endforeach()
-add_custom_target(video_stills DEPENDS ${stills})
-add_dependencies(tovendale video_stills)
+add_custom_target(page_data DEPENDS ${stills} ${emoji_cut})
+add_dependencies(tovendale page_data)
 
 set(page_files ${CMAKE_CURRENT_LIST_DIR}/shell.html ${CMAKE_CURRENT_LIST_DIR}/pre.js ${CMAKE_CURRENT_LIST_DIR}/library.js
                ${CMAKE_CURRENT_LIST_DIR}/sw.js ${CMAKE_CURRENT_LIST_DIR}/manifest.json)
@@ -44,7 +56,7 @@ target_link_options(tovendale PRIVATE
   ${preload})
 # The content is packed at link time; a changed content file repacks it.
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
-set_property(TARGET tovendale APPEND PROPERTY LINK_DEPENDS "${content_files}" "${stills}")
+set_property(TARGET tovendale APPEND PROPERTY LINK_DEPENDS "${content_files}" "${stills}" "${emoji_cut}")
 add_custom_command(TARGET tovendale POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/manifest.json ${TOVENDALE_WEB_OUT}/
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_LIST_DIR}/sw.js -DPAGE=${TOVENDALE_WEB_OUT}
