@@ -1,9 +1,7 @@
 #include "engine/platform/Settings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
@@ -28,25 +26,28 @@ Settings readAll(const std::filesystem::path& contentDir) {
 Settings::Settings(Json values) : values_(values.is_object() ? std::move(values) : Json::object()) {}
 
 Settings Settings::fromFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    logError("settings", "cannot read " + file.string());
+  std::string error;
+  std::optional<Json> j = readContentJson(file, file.string(), error);
+  if (!j) {
+    logError("settings", error);
     return {};
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  Json j = Json::parse(text.str(), nullptr, false, true);
-  if (!j.is_object()) {
+  if (!j->is_object()) {
     logError("settings", file.string() + " is not a JSON object");
     return {};
   }
-  return Settings(std::move(j));
+  return Settings(std::move(*j));
 }
 
 std::string Settings::text(std::string_view key, std::string_view fallback) const {
   auto it = values_.find(key);
   if (it == values_.end() || it->is_null()) return std::string(fallback);
-  return it->is_string() ? it->get<std::string>() : it->dump();
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_structured()) {
+    logError("settings", "'" + std::string(key) + "' must be a text, a number or a switch, not a list or an object");
+    return std::string(fallback);
+  }
+  return it->dump();
 }
 
 bool Settings::flag(std::string_view key, bool fallback) const {

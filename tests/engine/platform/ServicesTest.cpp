@@ -82,6 +82,46 @@ TEST_F(PlatformServices, SettingsReadTheFileThenTheEnvironmentThenTheCommandLine
   EXPECT_TRUE(settings().flag("absent", true));
 }
 
+// Every JSON the game reads from outside its content is nested no deeper than content may be.
+TEST_F(PlatformServices, DeeplyNestedSettingsCachesAndAnswersAreRefusedNamingTheirFile) {
+  const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+  std::ofstream(folder / "settings.json") << R"({"packageId": "org.a", "storeAddress": )" << nested << "}";
+  loadSettings(folder.path());
+  EXPECT_EQ(settings().text("storeAddress", "none"), "none");
+  EXPECT_TRUE(logging::containsError("settings.json: nested deeper than"));
+
+  // A value that is a list or an object is no text, however shallow.
+  installSettings(Settings(Json{{"storeAddress", {{"a", 1}}}}));
+  EXPECT_EQ(settings().text("storeAddress", "none"), "none");
+  EXPECT_TRUE(logging::containsError("'storeAddress' must be a text"));
+
+  for (const char* file : {"remote-settings.json", "reminders.json"}) {
+    TempFolder data;
+    std::ofstream(data / file) << R"({"updateCounter": 5, "reminders": )" << nested << "}";
+    logging::clear();
+    auto remote = makeRemoteSettings(data.path(), "");
+    auto reminders = makeDesktopNotifications(data.path());
+    EXPECT_EQ(remote->getInt("updateCounter", 0), 0) << file;
+    EXPECT_TRUE(logging::containsError(std::string(file) + ": nested deeper than")) << file;
+  }
+
+  LoopbackServer server;
+  server.server().Get("/deep", [&](const httplib::Request&, httplib::Response& r) {
+    r.set_content(R"({"updateCounter": 5, "x": )" + nested + "}", "application/json");
+  });
+  TempFolder fetched;
+  auto remote = makeRemoteSettings(fetched.path(), server.url("/deep"));
+  remote->refresh();
+  ASSERT_TRUE(pollUntil([&] {
+    remote->poll();
+    return !remote->fetching();
+  }));
+  remote->poll();
+  EXPECT_EQ(remote->getInt("updateCounter", 0), 0);
+  EXPECT_TRUE(logging::containsError(server.url("/deep") + ": nested deeper than"));
+  EXPECT_FALSE(std::filesystem::exists(fetched / "remote-settings.json")) << "nothing deep is cached";
+}
+
 TEST_F(PlatformServices, RemoteSettingsAreFetchedCachedAndDefaultWhenTheServerFails) {
   LoopbackServer server;
   std::string answer = R"({"updateCounter": 5, "Show_Kiv": 1, "showAds": true, "half": 2.5})";
