@@ -24,6 +24,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/LogFile.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RemoteSettings.h"
@@ -42,9 +43,40 @@ constexpr int kFallbackFramesPerSecond = 60;  // when the display does not say i
 
 void installTracePrinter() {
   engine::logging::setSink([](const engine::LogLine& line) {
-    const char* kind = line.level == engine::LogLevel::Error ? "error: " : "";
+    const char* kind = line.level == engine::LogLevel::Error     ? "error: "
+                       : line.level == engine::LogLevel::Warning ? "warning: "
+                                                                 : "";
     std::printf("[%9.3f] %s%s\n", line.gameSeconds, kind, line.text.c_str());
     std::fflush(stdout);
+  });
+}
+
+std::string oneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
+std::string wallClockText() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+// Errors and warnings are never silent: one line each on stderr and in the data folder's
+// log, which a parent can send along when something went wrong.
+void installErrorOutputs() {
+  static engine::LogFile file(engine::dataFolder() / "tovendale.log");
+  engine::logging::setErrorOutput([](const engine::LogLine& line) {
+    const char* kind = line.level == engine::LogLevel::Error ? "error" : "warning";
+    std::string text = oneLine(line.text);
+    std::fprintf(stderr, "tovendale: %s: %s\n", kind, text.c_str());
+    char stamp[24];
+    std::snprintf(stamp, sizeof stamp, " [%.3f] ", line.gameSeconds);
+    file.append(wallClockText() + stamp + kind + ": " + text);
   });
 }
 
@@ -250,6 +282,7 @@ int run(const Options& o) {
     return 2;
   }
   if (!o.dataDir.empty()) engine::setDataFolder(o.dataDir);
+  installErrorOutputs();
   if (o.trace) installTracePrinter();
   applySettings(o);
   if (o.deliverReminders) return deliverReminders();

@@ -114,6 +114,22 @@ TEST(CommandLine, ASceneThatDoesNotLoadNamesFileObjectAndFieldAndExitsWithOne) {
     EXPECT_NE(r.out.find(needle), std::string::npos) << needle << " in " << r.out;
 }
 
+// Without --trace, too: a damaged file is said on stderr and kept in the data folder's log.
+TEST(CommandLine, ErrorsReachStderrAndTheLogFileWithoutTrace) {
+  Content c;
+  c.write("settings.json", "{\"sandboxed\": ");
+  fs::path data = c.dir / "data";
+  GameRun r = runGame(c.dir, "--headless --seconds 0.1 --data '" + data.string() + "'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("tovendale: error: [settings] " + (c.dir / "settings.json").string()), std::string::npos)
+      << r.out;
+  std::ifstream in(data / "tovendale.log");
+  std::string log(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(log.find("error: [settings] " + (c.dir / "settings.json").string() + ": not valid JSON"),
+            std::string::npos)
+      << log;
+}
+
 TEST(CommandLine, HeadlessRunTracesAndDumpsTheObjectTree) {
   Content c;
   fs::path dump = c.dir / "dump.json";
