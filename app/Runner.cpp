@@ -334,6 +334,7 @@ int run(const Options& o) {
   else runWindow(world, *renderer, o, player.get(), tracer);
 
   if (!o.dumpFile.empty() && !writeDump(world, o.dumpFile)) return 1;
+  if (player && player->failedWrites() > 0) return 1;
   return monkey ? monkey->report() : 0;
 }
 

@@ -171,6 +171,29 @@ TEST(ScriptedPlay, ATapOnTheMenusPlayButtonOpensTheTownMapAndScreenshotsAreWritt
   fs::remove_all(dir);
 }
 
+TEST(ScriptedPlay, AScreenshotThatCannotBeWrittenIsSaidLeavesNoPartFileAndExitsWithOne) {
+  Content c;
+  fs::create_directories(c.dir / "locked");
+  struct Case {
+    std::string target;
+    const char* says;
+  } cases[] = {
+      {"/dev/full", "cannot write /dev/full: No space left on device"},
+      {(c.dir / "locked").string(), "cannot write"},  // a folder where the picture should go
+  };
+  for (const Case& k : cases) {
+    c.write("shot.txt", "at 0.1 screenshot " + k.target + "\nat 0.2 quit\n");
+    GameRun r = runGame(c.dir, "--headless --data '" + (c.dir / "data").string() + "' --script '" +
+                                   (c.dir / "shot.txt").string() + "'");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find(k.says), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("could not write the screenshot"), std::string::npos) << r.out;
+  }
+  for (const auto& e : fs::directory_iterator(c.dir))
+    EXPECT_EQ(e.path().filename().string().find(".partial"), std::string::npos) << e.path();
+  EXPECT_TRUE(fs::is_empty(c.dir / "locked"));
+}
+
 TEST(ScriptedPlay, ABadScriptLineIsNamedAndExitsWithTwo) {
   Content c;
   c.write("bad.txt", "at 1 tap 5 5\nat 2 fly\n");
