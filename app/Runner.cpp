@@ -251,11 +251,16 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
   }
 }
 
-// content/settings.json, the environment, then the command line.
-void applySettings(const Options& o) {
+// content/settings.json, the environment, then the command line; why a --set cannot be
+// applied, or "" (a typo must not quietly run the game with the setting it meant to change).
+std::string applySettings(const Options& o) {
   engine::loadSettings(engine::currentContentDir());
-  for (const std::string& kv : o.settings) engine::settings().apply(kv);
+  for (const std::string& kv : o.settings) {
+    if (std::string why = engine::settings().refusal(kv); !why.empty()) return "--set " + kv + ": " + why;
+    engine::settings().apply(kv);
+  }
   engine::setLoopbackOnly(engine::settings().flag("sandboxed"));
+  return "";
 }
 
 int deliverReminders() {
@@ -284,7 +289,10 @@ int run(const Options& o) {
   if (!o.dataDir.empty()) engine::setDataFolder(o.dataDir);
   installErrorOutputs();
   if (o.trace) installTracePrinter();
-  applySettings(o);
+  if (std::string why = applySettings(o); !why.empty()) {
+    std::fprintf(stderr, "tovendale: %s\n", why.c_str());
+    return 2;
+  }
   if (o.deliverReminders) return deliverReminders();
 
   std::unique_ptr<engine::Renderer> renderer;

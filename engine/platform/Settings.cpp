@@ -50,15 +50,45 @@ std::string Settings::text(std::string_view key, std::string_view fallback) cons
   return it->dump();
 }
 
+namespace {
+
+std::optional<bool> switchOf(const Json& value) {
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number() && (value == 0 || value == 1)) return value != 0;
+  std::string t = value.is_string() ? value.get<std::string>() : "";
+  if (t == "true" || t == "1" || t == "on" || t == "yes") return true;
+  if (t == "false" || t == "0" || t == "off" || t == "no") return false;
+  return std::nullopt;
+}
+
+std::string shortText(const Json& value) {
+  std::string text = value.is_structured() ? (value.is_array() ? "a list" : "an object") : value.dump();
+  return text.size() > 60 ? text.substr(0, 60) + "..." : text;
+}
+
+}  // namespace
+
 bool Settings::flag(std::string_view key, bool fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
-  if (it->is_boolean()) return it->get<bool>();
-  if (it->is_number()) return it->get<double>() != 0;
-  std::string t = it->is_string() ? it->get<std::string>() : "";
-  if (t == "true" || t == "1" || t == "on" || t == "yes") return true;
-  if (t == "false" || t == "0" || t == "off" || t == "no") return false;
+  if (auto on = switchOf(*it)) return *on;
+  // Said once per key: a switch is read every frame in places.
+  if (reported_.insert(std::string(key)).second)
+    logError("settings", "'" + std::string(key) + "' is " + shortText(*it) + ", not a switch (true or false); taken as " +
+                             (fallback ? "true" : "false"));
   return fallback;
+}
+
+std::string Settings::refusal(std::string_view keyEqualsValue) const {
+  size_t eq = keyEqualsValue.find('=');
+  if (eq == std::string_view::npos || eq == 0) return "a setting is key=value, not '" + std::string(keyEqualsValue) + "'";
+  std::string key(keyEqualsValue.substr(0, eq));
+  std::string_view value = keyEqualsValue.substr(eq + 1);
+  auto it = values_.find(key);
+  if (it == values_.end()) return "'" + key + "' is no setting of the game";
+  if (it->is_boolean() && !switchOf(Json(value)))
+    return "'" + key + "' is a switch: true or false, not '" + std::string(value) + "'";
+  return "";
 }
 
 void Settings::set(std::string_view key, std::string_view value) { values_[std::string(key)] = std::string(value); }

@@ -39,6 +39,7 @@ struct Content {
   Content() {
     fs::remove_all(dir);
     fs::create_directories(dir / "scenes");
+    write("settings.json", R"({"sandboxed": false, "packageId": "org.test"})");
     write("scenes/index.json", R"(["0.Start", "1.Broken"])");
     write("scenes/0.Start.json", R"({"objects": [{"name": "Cam", "tag": "MainCamera", "pos": [1, 2], "Camera": {}}]})");
     write("scenes/1.Broken.json",
@@ -226,6 +227,23 @@ TEST(CommandLine, SettingsAndReminderDeliveryComeFromTheCommandLine) {
   EXPECT_NE(first.out.find("1 reminder delivered"), std::string::npos) << first.out;
   GameRun second = runGame(c.dir, "", args);
   EXPECT_NE(second.out.find("0 reminders delivered"), std::string::npos) << second.out;
+}
+
+TEST(CommandLine, ASettingThatDoesNotExistOrCannotBeReadExitsWithTwo) {
+  Content c;
+  const std::pair<const char*, const char*> cases[] = {
+      {"sandbox=true", "'sandbox' is no setting of the game"},
+      {"sandboxed=maybe", "'sandboxed' is a switch: true or false, not 'maybe'"},
+      {"sandboxed", "needs KEY=VALUE"},
+  };
+  for (auto [set, says] : cases) {
+    GameRun r = runGame(c.dir, "--headless --seconds 0.1 --data '" + (c.dir / "data").string() + "' --set " + set);
+    EXPECT_EQ(r.status, 2) << set << ": " << r.out;
+    EXPECT_NE(r.out.find(says), std::string::npos) << set << ": " << r.out;
+  }
+  GameRun fine = runGame(c.dir, "--headless --seconds 0.1 --data '" + (c.dir / "data").string() +
+                                    "' --set sandboxed=on --set packageId=org.other");
+  EXPECT_EQ(fine.status, 0) << fine.out;
 }
 
 // Without a display SDL falls back to a driver that shows nothing; unless the user named it,

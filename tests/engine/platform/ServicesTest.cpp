@@ -82,6 +82,20 @@ TEST_F(PlatformServices, SettingsReadTheFileThenTheEnvironmentThenTheCommandLine
   EXPECT_TRUE(settings().flag("absent", true));
 }
 
+TEST_F(PlatformServices, ASwitchThatIsNoSwitchIsSaidOnceAndTakesItsSafeValue) {
+  installSettings(Settings(Json{{"sandboxed", 5}, {"parentalGate", "nope"}, {"useInternet", {{"a", 1}}}}));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(settings().flag("sandboxed", false));
+    EXPECT_TRUE(settings().flag("parentalGate", true));
+    EXPECT_FALSE(settings().flag("useInternet", false));
+  }
+  size_t said = 0;
+  for (const LogLine& line : logging::lines()) said += line.text.find("not a switch") != std::string::npos;
+  EXPECT_EQ(said, 3u) << "once per key";
+  EXPECT_TRUE(logging::containsError("'sandboxed' is 5, not a switch"));
+  EXPECT_TRUE(logging::containsError("'parentalGate' is \"nope\", not a switch"));
+}
+
 // Every JSON the game reads from outside its content is nested no deeper than content may be.
 TEST_F(PlatformServices, DeeplyNestedSettingsCachesAndAnswersAreRefusedNamingTheirFile) {
   const std::string nested = std::string(100000, '[') + std::string(100000, ']');
