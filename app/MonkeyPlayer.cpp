@@ -91,9 +91,13 @@ void MonkeyPlayer::afterFrame() {
   for (auto& [path, where] : lostThings()) lost_.emplace(path, where);
 }
 
+// Reopened as a fresh start would: what the last run kept across its scenes goes with it,
+// or every restart would add another copy of each.
 void MonkeyPlayer::gameClosed() {
   ++restarts_;
   world_.cancelQuit();
+  for (engine::GameObject* root : world_.roots())
+    if (root->persistent()) world_.destroy(root);
   world_.loadScene(0);
 }
 

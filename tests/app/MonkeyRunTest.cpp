@@ -7,9 +7,37 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
+#include "app/MonkeyPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/Harness.h"
+
 namespace {
+
+// The objects that live across the scenes of a run (overlays, music, the game's data), by name.
+std::map<std::string, int> runWideObjects(engine::World& world) {
+  std::map<std::string, int> counts;
+  for (engine::GameObject* root : world.roots())
+    if (root->persistent() && !root->destroyRequested()) ++counts[root->name];
+  return counts;
+}
+
+TEST(MonkeyRun, ARestartLeavesOneOfEachRunWideObjectAsAFreshStartDoes) {
+  engine::testing::Harness h(engine::testing::HarnessOptions{.backgroundLoads = false});
+  h.loadScene(h.world().buildList().front());
+  app::MonkeyPlayer monkey(h.world(), 1, 1);
+  h.advance(8);  // the splash makes the run-wide objects and moves on to the menu
+  const auto fresh = runWideObjects(h.world());
+  ASSERT_FALSE(fresh.empty());
+  for (const auto& [name, count] : fresh) EXPECT_EQ(count, 1) << name;
+  for (int restart = 0; restart < 3; ++restart) {
+    monkey.gameClosed();
+    h.advance(8);
+  }
+  EXPECT_EQ(runWideObjects(h.world()), fresh);
+}
 
 TEST(MonkeyRun, RandomPlayOverTheScenesLogsNoErrorAndLosesNothing) {
   auto data = std::filesystem::temp_directory_path() / ("tovendale-monkey-" + std::to_string(::getpid()));
