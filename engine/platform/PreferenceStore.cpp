@@ -32,7 +32,7 @@ constexpr int kFrameBusyMilliseconds = 5;
 // Opening may wait longer. Quitting may not: what the file cannot take then is safe in the
 // journal, so the game never hangs at quit behind another program's lock.
 constexpr int kOpenBusyMilliseconds = 100;
-constexpr int kQuitBusyMilliseconds = 60;
+constexpr int kQuitBusyMilliseconds = 25;
 constexpr int kBusyRetries = 1;
 // Opening can meet a lock that the busy timeout does not cover (another game creating the
 // store or switching it to WAL at the same moment); such an open is tried a few more times.
