@@ -229,6 +229,7 @@ struct PreferenceStore::Impl {
     pending = journal.read();
     journaled = pending.size();
     if (refuseLinks()) return;
+    journal.reserve();
     open();
     if (!pending.empty() && access == Access::Write) store(kOpenBusyMilliseconds);
   }
@@ -296,7 +297,9 @@ struct PreferenceStore::Impl {
   bool readOnly() {
     if (!connect(file.c_str(), kOpenBusyMilliseconds, SQLITE_OPEN_READONLY)) return opened(Access::Read), true;
     disconnect();
-    if (fs::exists(withSuffix(file, "-wal"))) return false;  // the log holds values the file alone lacks
+    std::error_code ec;
+    auto logBytes = fs::file_size(withSuffix(file, "-wal"), ec);
+    if (!ec && logBytes > 0) return false;  // the log holds values the file alone lacks
     if (!connect(immutableUri(file).c_str(), kOpenBusyMilliseconds, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI))
       return opened(Access::Read), true;
     disconnect();
@@ -542,7 +545,9 @@ struct PreferenceStore::Impl {
     if (!readable()) return fileAbsent;
     Run run(has);
     int rc = run.text(1, "").step();
-    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
+    report("cannot read", "");
+    return false;
   }
 
   // Calls `fromFile` with the file's row for `key` when it holds `kind`, or `fromChange`

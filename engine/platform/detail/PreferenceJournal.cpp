@@ -1,6 +1,7 @@
 #include "engine/platform/detail/PreferenceJournal.h"
 
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,12 +156,19 @@ bool PreferenceJournal::append(std::span<const PreferenceChange> changes) const 
   return false;
 }
 
+void PreferenceJournal::reserve() const {
+  LockedFile journal(file_, O_WRONLY | O_CREAT);
+  // A file system without this keeps the journal's promise only as far as its free space.
+  if (journal.get() >= 0) ::fallocate(journal.get(), FALLOC_FL_KEEP_SIZE, 0, kReservedBytes);
+}
+
 bool PreferenceJournal::drain(const std::function<bool(const std::vector<PreferenceChange>&)>& store) const {
   LockedFile journal(file_, O_RDWR);
   if (journal.get() < 0) return store({});
   if (!store(readFrom(journal.get(), file_))) return false;
   if (::ftruncate(journal.get(), 0) != 0 || ::fsync(journal.get()) != 0)
     logError("prefs", "cannot empty " + file_.string() + ": " + std::strerror(errno));
+  ::fallocate(journal.get(), FALLOC_FL_KEEP_SIZE, 0, kReservedBytes);
   return true;
 }
 

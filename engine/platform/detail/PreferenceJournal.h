@@ -29,7 +29,12 @@ class PreferenceJournal {
   // With the journal locked against other games, calls `store` with its changes; when that
   // succeeds the journal is emptied. Returns what `store` returned.
   bool drain(const std::function<bool(const std::vector<PreferenceChange>&)>& store) const;
+  // Sets disk space aside for the journal (without growing it), so that changes still fit
+  // when the store's own writes have taken the last of the disk.
+  void reserve() const;
   const std::filesystem::path& file() const { return file_; }
+
+  static constexpr long kReservedBytes = 64 * 1024;
 
  private:
   std::filesystem::path file_;
