@@ -393,6 +393,9 @@ TEST_F(PlatformServices, PicturesSurviveAPngRoundTripAndGarbageIsRefused) {
   EXPECT_EQ(back->pixels[3], 255) << "opaque";
   std::vector<uint8_t> garbage{1, 2, 3, 4};
   EXPECT_FALSE(decodeImage(garbage));
+  std::vector<uint8_t> cut(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+  EXPECT_FALSE(decodeImage(cut, "gif-cache/icon_3.png"));
+  EXPECT_TRUE(logging::containsError("cannot decode gif-cache/icon_3.png: ")) << "the file at fault is named";
   // A few downloaded bytes must not make the decoder allocate gigabytes (found by fuzzing):
   // a PNG header announcing 100000 × 100000 and a GIF are refused before decoding.
   std::vector<uint8_t> huge = png;
