@@ -20,6 +20,9 @@ constexpr float kRoomHalfHeight = 1080 / 2 / engine::kUiUnitsPerWorldUnit;
 // A body may poke this far out (its centre at an edge) before it counts as lost.
 constexpr float kEdgeSlack = 0.5f;
 constexpr long long kLookEveryFrames = 30;
+// A thing thrown high or carried off comes back within a second; one outside for this many
+// looks in a row (two seconds) stays lost.
+constexpr int kLooksToBeLost = 4;
 
 }  // namespace
 
@@ -88,12 +91,21 @@ void MonkeyPlayer::afterFrame() {
   scenes_.insert(world_.sceneName());
   // Looked at while no finger is down, so a thing carried off the edge is not counted.
   if (++frames_ % kLookEveryFrames != 0 || dragFramesLeft_ > 0 || releaseNext_) return;
-  for (auto& [path, where] : lostThings()) lost_.emplace(path, where);
+  std::map<std::string, int> stillOut;
+  for (auto& [path, where] : lostThings()) {
+    int looks = stillOut[path] = outFor_[path] + 1;
+    if (looks >= kLooksToBeLost) lost_.emplace(path, where);
+  }
+  outFor_ = std::move(stillOut);
 }
 
+// Reopened as a fresh start would: what the last run kept across its scenes goes with it,
+// or every restart would add another copy of each.
 void MonkeyPlayer::gameClosed() {
   ++restarts_;
   world_.cancelQuit();
+  for (engine::GameObject* root : world_.roots())
+    if (root->persistent()) world_.destroy(root);
   world_.loadScene(0);
 }
 
@@ -114,7 +126,6 @@ std::vector<std::pair<std::string, std::string>> MonkeyPlayer::lostThings() cons
 }
 
 int MonkeyPlayer::report() {
-  for (auto& [path, where] : lostThings()) lost_.emplace(path, where);
   const auto& lost = lost_;
   std::printf("monkey: %lld events, %zu scenes visited, %d restarts, %lld errors, %zu lost things\n", sent_,
               scenes_.size(), restarts_, errors_, lost.size());

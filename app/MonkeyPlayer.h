@@ -50,6 +50,7 @@ class MonkeyPlayer {
   std::vector<std::string> firstErrors_;
   std::set<std::string> scenes_;
   std::map<std::string, std::string> lost_;  // first sighting of each lost thing
+  std::map<std::string, int> outFor_;        // looks in a row each thing has been outside
   long long frames_ = 0;
   int restarts_ = 0;
 };

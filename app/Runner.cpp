@@ -25,6 +25,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/LogFile.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RemoteSettings.h"
@@ -42,17 +43,40 @@ constexpr int kFallbackFramesPerSecond = 60;  // when the display does not say i
 
 void installTracePrinter() {
   engine::logging::setSink([](const engine::LogLine& line) {
-    const char* kind = line.level == engine::LogLevel::Error ? "error: " : "";
+    const char* kind = line.level == engine::LogLevel::Error     ? "error: "
+                       : line.level == engine::LogLevel::Warning ? "warning: "
+                                                                 : "";
     std::printf("[%9.3f] %s%s\n", line.gameSeconds, kind, line.text.c_str());
     std::fflush(stdout);
   });
 }
 
-// Without --trace only errors reach the terminal, one line each (a silent sound device, a
-// damaged file), so that a family starting the game from a terminal learns why.
-void installErrorPrinter() {
-  engine::logging::setSink([](const engine::LogLine& line) {
-    if (line.level == engine::LogLevel::Error) std::fprintf(stderr, "tovendale: %s\n", line.text.c_str());
+std::string oneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
+std::string wallClockText() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+// Errors and warnings are never silent: one line each on stderr and in the data folder's
+// log, which a parent can send along when something went wrong.
+void installErrorOutputs() {
+  static engine::LogFile file(engine::dataFolder() / "tovendale.log");
+  engine::logging::setErrorOutput([](const engine::LogLine& line) {
+    const char* kind = line.level == engine::LogLevel::Error ? "error" : "warning";
+    std::string text = oneLine(line.text);
+    std::fprintf(stderr, "tovendale: %s: %s\n", kind, text.c_str());
+    char stamp[24];
+    std::snprintf(stamp, sizeof stamp, " [%.3f] ", line.gameSeconds);
+    file.append(wallClockText() + stamp + kind + ": " + text);
   });
 }
 
@@ -294,11 +318,16 @@ engine::LoopEnd runWindow(Session& s) {
                               framesPerSecond(s.renderer->window()));
 }
 
-// content/settings.json, the environment, then the command line.
-void applySettings(const Options& o) {
+// content/settings.json, the environment, then the command line; why a --set cannot be
+// applied, or "" (a typo must not quietly run the game with the setting it meant to change).
+std::string applySettings(const Options& o) {
   engine::loadSettings(engine::currentContentDir());
-  for (const std::string& kv : o.settings) engine::settings().apply(kv);
+  for (const std::string& kv : o.settings) {
+    if (std::string why = engine::settings().refusal(kv); !why.empty()) return "--set " + kv + ": " + why;
+    engine::settings().apply(kv);
+  }
   engine::setLoopbackOnly(engine::settings().flag("sandboxed"));
+  return "";
 }
 
 int deliverReminders() {
@@ -339,9 +368,12 @@ int run(const Options& o) {
     return 2;
   }
   if (!o.dataDir.empty()) engine::setDataFolder(o.dataDir);
+  installErrorOutputs();
   if (o.trace) installTracePrinter();
-  else installErrorPrinter();
-  applySettings(o);
+  if (std::string why = applySettings(o); !why.empty()) {
+    std::fprintf(stderr, "tovendale: %s\n", why.c_str());
+    return 2;
+  }
   if (o.deliverReminders) return deliverReminders();
 
   auto session = std::make_unique<Session>();
@@ -413,6 +445,7 @@ int run(const Options& o) {
 
   playedNow();
   if (!o.dumpFile.empty() && !writeDump(world, o.dumpFile)) return 1;
+  if (player && player->failedWrites() > 0) return 1;
   return monkey ? monkey->report() : 0;
 }
 

@@ -77,41 +77,72 @@ std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
 
 }  // namespace
 
+namespace {
+
+// Adds one line's command; false (with out.error set and no commands kept) when it is bad.
+bool addLine(ParsedScript& out, std::string line, int n, const std::string& fileName) {
+  if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+  std::istringstream words(line);
+  std::vector<std::string> w;
+  for (std::string word; words >> word;) w.push_back(word);
+  if (w.empty()) return true;
+  ScriptCommand c;
+  c.line = n;
+  std::string error;
+  if (w[0] != "at" || w.size() < 3 || !number(w[1], c.at) || c.at < 0) error = "expected 'at SECONDS COMMAND ...'";
+  else if (c.at > kMaxGameSeconds) error = "at " + w[1] + " is later than a run can reach (86400 seconds)";
+  else error = parseCommand(w, c);
+  if (!error.empty()) {
+    out.error = fileName + ":" + std::to_string(n) + ": " + error;
+    out.commands.clear();
+    return false;
+  }
+  out.commands.push_back(c);
+  return true;
+}
+
+void sortByTime(ParsedScript& out) {
+  std::stable_sort(out.commands.begin(), out.commands.end(), [](auto& a, auto& b) { return a.at < b.at; });
+}
+
+}  // namespace
+
 ParsedScript parseScript(const std::string& text, const std::string& fileName) {
   ParsedScript out;
   std::istringstream in(text);
   std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
-    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-    std::istringstream words(line);
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
-    if (w.empty()) continue;
-    ScriptCommand c;
-    c.line = n;
-    std::string error;
-    if (w[0] != "at" || w.size() < 3 || !number(w[1], c.at) || c.at < 0) error = "expected 'at SECONDS COMMAND ...'";
-    else if (c.at > kMaxGameSeconds) error = "at " + w[1] + " is later than a run can reach (86400 seconds)";
-    else error = parseCommand(w, c);
-    if (!error.empty()) {
-      out.error = fileName + ":" + std::to_string(n) + ": " + error;
-      out.commands.clear();
-      return out;
-    }
-    out.commands.push_back(c);
-  }
-  std::stable_sort(out.commands.begin(), out.commands.end(), [](auto& a, auto& b) { return a.at < b.at; });
+  for (int n = 1; std::getline(in, line); ++n)
+    if (!addLine(out, line, n, fileName)) return out;
+  sortByTime(out);
   return out;
 }
 
 ParsedScript readScript(const std::string& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return {{}, file + ": not a script file"};
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) return {{}, file + ": cannot read the script"};
-  std::stringstream s;
-  s << in.rdbuf();
-  return parseScript(s.str(), file);
+  // Read a line at a time and never more than a line's worth: a huge file that is no
+  // script is refused at its first bad line, without being held in memory.
+  ParsedScript out;
+  std::string line;
+  for (int n = 1;; ++n) {
+    line.clear();
+    bool ended = false;
+    for (char c; in.get(c);) {
+      if (c == '\n') {
+        ended = true;
+        break;
+      }
+      if (line.size() == kMaxScriptLineBytes)
+        return {{}, file + ":" + std::to_string(n) + ": longer than " + std::to_string(kMaxScriptLineBytes) + " bytes"};
+      line += c;
+    }
+    if (!ended && line.empty()) break;
+    if (!addLine(out, line, n, file)) return out;
+  }
+  sortByTime(out);
+  return out;
 }
 
 }  // namespace app

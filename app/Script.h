@@ -39,6 +39,8 @@ struct ParsedScript {
 };
 
 ParsedScript parseScript(const std::string& text, const std::string& fileName);
+// A script line is at most this long (a screenshot path included).
+inline constexpr size_t kMaxScriptLineBytes = 4096;
 ParsedScript readScript(const std::string& file);
 
 }  // namespace app

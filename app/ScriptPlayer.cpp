@@ -116,8 +116,9 @@ void ScriptPlayer::framePresenting(engine::Renderer& renderer) {
   for (const ScriptCommand* c : afterFrame_) {
     if (c->kind != ScriptCommand::Screenshot) continue;
     makeParentFolder(c->text);
-    if (!engine::savePng(renderer.capture(), c->text))
-      engine::logError("script", "line " + std::to_string(c->line) + ": could not write the screenshot " + c->text);
+    if (engine::savePng(renderer.capture(), c->text)) continue;
+    ++failedWrites_;
+    engine::logError("script", "line " + std::to_string(c->line) + ": could not write the screenshot " + c->text);
   }
   std::erase_if(afterFrame_, [](const ScriptCommand* c) { return c->kind == ScriptCommand::Screenshot; });
 }

@@ -32,6 +32,8 @@ class ScriptPlayer {
   bool done() const { return next_ >= script_.commands.size() && afterFrame_.empty() && !releasePending_; }
   // Whether any command writes a screenshot (the runner then draws frames headless).
   static bool needsRenderer(const ParsedScript& script);
+  // Screenshots that could not be written (the run then ends with status 1).
+  int failedWrites() const { return failedWrites_; }
 
  private:
   void run(const ScriptCommand& c);
@@ -44,6 +46,7 @@ class ScriptPlayer {
   engine::Vec2 lastScreen_;
   std::vector<const ScriptCommand*> afterFrame_;
   bool finished_ = false;
+  int failedWrites_ = 0;
 };
 
 }  // namespace app

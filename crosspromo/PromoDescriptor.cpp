@@ -3,12 +3,13 @@
 #include <charconv>
 
 #include "crosspromo/PromoFamily.h"
+#include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 std::optional<std::string> textOf(const json& node, const char* key) {
   auto it = node.find(key);
@@ -42,8 +43,10 @@ namespace {
 // The descriptor, or nothing when the text is no JSON object or its list no list of objects.
 std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const PromoFamily& family,
                                                     std::string_view ownPackageId) {
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) return std::nullopt;
+  std::string error;
+  std::optional<json> parsed = engine::parseContentJson(text, "promotion descriptor", error, false);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const json& root = *parsed;
   if (family.logsParsing) engine::log("result.version " + std::string(text) + root.dump());
   CrossPromoDescriptor result;
   result.Version = versionOf(root);

@@ -10,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/core/JsonFwd.h"
 #include "engine/ui/Sprite.h"
 
 inline constexpr const char* KEY_VERSION = "Version";
@@ -43,7 +42,7 @@ struct ItemContainer {
 struct PromoFamily;
 
 // One app object of the list.
-AppItem parseItem(const nlohmann::json& node);
+AppItem parseItem(const engine::Json& node);
 // The descriptor of `text`, or nothing (the family's parse error logged) when the text is no
 // JSON object or its list is no list of objects. Families other than the more-apps page
 // leave out the entry whose id is `ownPackageId`.

@@ -48,7 +48,7 @@ std::optional<engine::Picture> PromoUtils<F>::LoadPNG(const std::string& path) {
   engine::Files files = engine::Files::anywhere();
   if (!files.exists(path)) return std::nullopt;
   auto bytes = files.readBytes(path);
-  std::optional<engine::PixelImage> decoded = bytes ? engine::decodeImage(*bytes) : std::nullopt;
+  std::optional<engine::PixelImage> decoded = bytes ? engine::decodeImage(*bytes, path) : std::nullopt;
   if (!decoded || decoded->channels != 4) return std::nullopt;
   engine::Picture picture;
   picture.width = decoded->width;

@@ -112,6 +112,8 @@ void AssignAdIds_Kiv::SendAnalytics(const std::string& eventName) { engine::anal
 
 void AssignAdIds_Kiv::SendRetentionAnalytics() {
   auto& prefs = engine::prefs();
+  // Unknown is no first start: a date written now would replace the real one.
+  if (!prefs.known()) return engine::log("retention: the store cannot be read now; no report this start");
   if (!prefs.hasKey("StartDate")) prefs.setString("StartDate", std::to_string(encodeLocalTicks(engine::wallNow())));
   oldDate = decodeLocalTicks(prefs.getString("StartDate"));
   engine::log("oldDate: " + engine::localDateText(oldDate));
@@ -126,6 +128,8 @@ void AssignAdIds_Kiv::SendRetentionAnalytics() {
 }
 
 void AssignAdIds_Kiv::SetupNotificationForAMonth() {
+  // Unknown is no first start: a store another program locks would schedule them twice.
+  if (!engine::prefs().known()) return;
   auto& n = engine::notifications();
   // Texts changed since the schedule was made reach the reminders still to come.
   if (engine::prefs().getInt("AlreadyStarted", 0) != 0)

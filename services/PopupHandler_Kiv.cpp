@@ -8,7 +8,8 @@
 
 void PopupHandler_Kiv::start() {
   auto& prefs = engine::prefs();
-  if (prefs.getInt("AppRate", 0) == 1) return;
+  // A store another program locks reads as defaults, which must not reset the counter.
+  if (!prefs.known() || prefs.getInt("AppRate", 0) == 1) return;
   ratePopupCount = prefs.getInt("ratePopupCount", 1);
   if (ratePopupCount % 3 == 0) rateUsPopUp->setActive(true);
   prefs.setInt("ratePopupCount", ratePopupCount + 1);

@@ -37,7 +37,7 @@ std::filesystem::file_time_type fileTime(const std::filesystem::path& path) {
 std::optional<engine::PixelImage> readPicture(const std::filesystem::path& path) {
   auto bytes = engine::Files::anywhere().readBytes(path);
   if (!bytes) return std::nullopt;
-  auto image = engine::decodeImage(*bytes);
+  auto image = engine::decodeImage(*bytes, path.string());
   if (!image || image->width <= 0 || image->height <= 0 || (image->channels != 3 && image->channels != 4)) {
     engine::log("album: '" + path.filename().string() + "' is not a picture it can show");
     return std::nullopt;

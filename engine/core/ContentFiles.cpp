@@ -56,7 +56,8 @@ fs::path currentContentDir() {
   return defaultContentDir();
 }
 
-std::optional<Json> parseContentJson(std::string_view text, std::string_view label, std::string& error) {
+std::optional<Json> parseContentJson(std::string_view text, std::string_view label, std::string& error,
+                                     bool comments) {
   try {
     // Deeper nesting is refused as it is read, before anything walks it recursively.
     bool tooDeep = false;
@@ -64,7 +65,7 @@ std::optional<Json> parseContentJson(std::string_view text, std::string_view lab
       tooDeep = tooDeep || depth > kMaxContentDepth;
       return !tooDeep;  // discards what is too deep, so nothing deep is kept
     };
-    Json j = Json::parse(text, limit, true, true);
+    Json j = Json::parse(text, limit, true, comments);
     if (!tooDeep) return j;
     error = std::string(label) + ": nested deeper than " + std::to_string(kMaxContentDepth) +
             " levels of lists and objects";

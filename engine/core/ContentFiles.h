@@ -27,9 +27,11 @@ std::filesystem::path currentContentDir();
 // hundred levels): deeper content is refused instead of overflowing the stack later.
 inline constexpr int kMaxContentDepth = 256;
 
-// Parses content JSON; on failure returns nothing and sets `error` to
-// "LABEL: not valid JSON at line L, column C: what".
-std::optional<Json> parseContentJson(std::string_view text, std::string_view label, std::string& error);
+// Parses content JSON (or any JSON the game reads: settings, cached and downloaded files);
+// on failure returns nothing and sets `error` to "LABEL: not valid JSON at line L, column
+// C: what". Only what comes through here is walked recursively (dumped, copied, compared).
+std::optional<Json> parseContentJson(std::string_view text, std::string_view label, std::string& error,
+                                     bool comments = true);
 
 // Reads and parses one content file; `label` names it in messages ("scenes/3.WashRoom.json").
 std::optional<Json> readContentJson(const std::filesystem::path& file, std::string_view label, std::string& error);

@@ -1,7 +1,8 @@
 // Log — the engine's debug and error logs.
 //
 // Every line carries the game time at which it was written. Tests capture the
-// lines; `--trace` prints them as they come.
+// lines; `--trace` prints them as they come; the game also hands every error and warning
+// to its error outputs (stderr and tovendale.log in the data folder), trace or not.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,7 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Error };
+enum class LogLevel { Debug, Warning, Error };
 
 struct LogLine {
   LogLevel level;
@@ -23,6 +24,8 @@ struct LogLine {
 void log(std::string_view text);
 // Writes an error line; `subsystem` is a short tag such as "prefs" or "scene".
 void logError(std::string_view subsystem, std::string_view text);
+// Writes a warning: something the player or a parent should know, though nothing failed yet.
+void logWarning(std::string_view subsystem, std::string_view text);
 
 namespace logging {
 // Every line written since the last clear(), oldest first.
@@ -33,6 +36,9 @@ bool contains(std::string_view needle, LogLevel level = LogLevel::Debug);
 bool containsError(std::string_view needle);
 // Called for every line as it is written (the `--trace` printer); empty to stop.
 void setSink(std::function<void(const LogLine&)> sink);
+// Called for every warning and error, whatever sink is set (the game's stderr and log
+// file); empty to stop.
+void setErrorOutput(std::function<void(const LogLine&)> output);
 // The game time stamped on new lines; the world sets it every frame.
 void setGameTime(double seconds);
 // Keeps at most this many lines in memory (oldest dropped first).

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/ReflectionFwd.h"
 
@@ -11,6 +13,7 @@ namespace engine {
 
 class World;
 class Component;
+class GameObject;
 
 class System {
  public:
@@ -24,6 +27,9 @@ class System {
   virtual void render() {}
   // The scene is about to be replaced (persistent objects stay).
   virtual void sceneUnloading() {}
+  // Why a scene built of these objects is more than this system can run ("" when it can):
+  // such a scene is refused as it loads, not found out by a frame that never ends.
+  virtual std::string sceneRefusal(const std::vector<GameObject*>& built) const { return {}; }
   // A component is being destroyed (before its memory goes).
   virtual void componentDestroyed(Component& c) {}
   // Called after deferred destructions of the frame.

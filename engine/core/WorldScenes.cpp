@@ -114,6 +114,12 @@ std::vector<std::string> World::buildInto(const SceneData& data) {
   auto top = b.build(data.objects);
   adopt(b.built(), top);
   errors = b.errors();
+  for (auto& s : systems_)
+    if (std::string why = s->sceneRefusal(b.built()); !why.empty()) errors.push_back(data.file + ": " + why);
+  if (errors.size() > b.errors().size()) {
+    for (GameObject* go : top) destroy(go);
+    destroyPending();
+  }
   return errors;
 }
 

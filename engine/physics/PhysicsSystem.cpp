@@ -208,6 +208,15 @@ void PhysicsSystem::applyBody(PhysicsBody& b) {
   }
 }
 
+std::string PhysicsSystem::sceneRefusal(const std::vector<GameObject*>& built) const {
+  size_t bodies = 0;
+  for (const GameObject* go : built)
+    if (go->getComponent<PhysicsBody>() || go->getComponent<BoxCollider2D>()) ++bodies;
+  if (bodies <= kMaxBodiesPerScene) return {};
+  return std::to_string(bodies) + " objects with bodies or colliders; a scene may have at most " +
+         std::to_string(kMaxBodiesPerScene);
+}
+
 void PhysicsSystem::createBody(PhysicsBody& b) {
   BodySettings s = b.settings();
   Transform& t = b.transform();

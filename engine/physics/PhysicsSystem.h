@@ -36,8 +36,12 @@ class PhysicsSystem : public System {
   PhysicsSystem();
   ~PhysicsSystem() override;
 
+  // More bodies than this in one scene would make a step take seconds when they meet.
+  static constexpr size_t kMaxBodiesPerScene = 500;
+
   void fixedStep(float seconds) override;
   void componentDestroyed(Component& c) override;
+  std::string sceneRefusal(const std::vector<GameObject*>& built) const override;
 
   // Pushes every change made by code since the last sync to Box2D (queries call it). Inside
   // contact messages it does nothing: the changes wait for the end of the delivery.

@@ -28,6 +28,9 @@ struct Transfer {
   bool tooLarge = false;
   std::string reason;  // the reason phrase of the last status line ("Not Found")
   curl_slist* headers = nullptr;
+  bool posting = false;
+  int redirects = 0;
+  std::string at;  // the address of the current hop
   char errorBuffer[CURL_ERROR_SIZE] = {};
   ~Transfer() { curl_slist_free_all(headers); }
 };
@@ -90,6 +93,25 @@ int handshakeMilliseconds(CURL* easy) {
   return static_cast<int>((connected - lookup + 500) / 1000);
 }
 
+constexpr int kMaxRedirects = 5;
+
+bool isPlainHttp(std::string_view url) {
+  return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "http://", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+// Why the game may not reach `url` (empty when it may): the first address and every address
+// a server redirects to are checked alike, before anything connects to them.
+std::string addressRefusal(std::string_view url) {
+  if (!isWebAddress(url)) return "not an http or https address";
+  if (loopbackOnly() && !isLoopbackAddress(url)) return "sandboxed: no network";
+  // Anyone on the way could change what a plain answer says, and the answers steer what
+  // the game shows a child.
+  if (isPlainHttp(url) && !isLoopbackAddress(url)) return "plain http is refused beyond this machine: use https";
+  return internetRefusal(url);
+}
+
 class CurlHttp final : public Http {
  public:
   CurlHttp() {
@@ -116,6 +138,7 @@ class CurlHttp final : public Http {
                    const HttpOptions& options) override {
     std::string header = "Content-Type: " + std::string(contentType);
     return start(url, options, [&](Transfer& t) {
+      t.posting = true;
       curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
       curl_easy_setopt(t.easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
       t.headers = curl_slist_append(nullptr, header.c_str());
@@ -146,8 +169,8 @@ class CurlHttp final : public Http {
       logError("http", "refused " + std::string(url) + ": not an http or https address");
       return HttpRequest(state);
     }
-    std::string refusal = loopbackOnly() && !isLoopbackAddress(url) ? "sandboxed: no network" : internetRefusal(url);
-    if (!refusal.empty()) {
+    if (std::string refusal = addressRefusal(url); !refusal.empty()) {
+      if (refusal.starts_with("plain http")) logError("http", "refused " + std::string(url) + ": " + refusal);
       endTransfer(*state, refusal);
       return HttpRequest(state);
     }
@@ -164,12 +187,13 @@ class CurlHttp final : public Http {
 
   void configure(Transfer& t, const HttpOptions& o) {
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, t.state->url.c_str());
+    t.at = t.state->url;
+    curl_easy_setopt(e, CURLOPT_URL, t.at.c_str());
     curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed here, hop by hop, so that each address is checked first.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeoutSeconds * 1000));
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connectTimeoutSeconds * 1000));
@@ -183,9 +207,36 @@ class CurlHttp final : public Http {
     curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openSocket);
   }
 
+  // Sends the transfer on to where a redirect points; false when it has finished instead.
+  bool redirected(CURL* easy, Transfer& t, CURLcode result, long status) {
+    if (result != CURLE_OK || status < 300 || status >= 400 || t.tooLarge) return false;
+    char* location = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+    if (location == nullptr) return false;
+    std::string next = location;
+    std::string refusal = t.posting ? "a post is not redirected"
+                          : t.redirects >= kMaxRedirects ? "more than " + std::to_string(kMaxRedirects) + " redirects"
+                                                         : addressRefusal(next);
+    if (!refusal.empty()) {
+      logError("http", t.at + " redirects to " + next + ": refused (" + refusal + ")");
+      endTransfer(*t.state, "redirect refused: " + refusal);
+      return false;
+    }
+    ++t.redirects;
+    t.at = std::move(next);
+    t.state->body.clear();
+    curl_multi_remove_handle(multi_, easy);
+    curl_easy_setopt(easy, CURLOPT_URL, t.at.c_str());
+    curl_multi_add_handle(multi_, easy);
+    return true;
+  }
+
   void complete(CURL* easy, CURLcode result) {
     auto it = transfers_.find(easy);
     if (it == transfers_.end()) return;
+    long redirectStatus = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &redirectStatus);
+    if (redirected(easy, *it->second, result, redirectStatus)) return;
     std::unique_ptr<Transfer> t = std::move(it->second);
     transfers_.erase(it);
     long status = 0;
@@ -195,6 +246,7 @@ class CurlHttp final : public Http {
     curl_easy_cleanup(easy);
     HttpState& s = *t->state;
     s.status = status;
+    if (s.done) return;  // a refused redirect
     if (t->tooLarge) return endTransfer(s, "answer larger than " + std::to_string(t->maxBytes) + " bytes");
     if (result != CURLE_OK) {
       std::string detail = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(result);

@@ -36,6 +36,19 @@ fs::path withoutTrailingSlash(fs::path path) {
   return path;
 }
 
+// A link planted inside a folder would let a write or a delete reach outside it: every part
+// of a path below the root must be a real file or folder (or not exist yet).
+std::optional<fs::path> linkBelow(const fs::path& root, const fs::path& relative) {
+  fs::path at = root;
+  for (const fs::path& part : relative) {
+    at /= part;
+    struct stat info {};
+    if (::lstat(at.c_str(), &info) != 0) return std::nullopt;
+    if (S_ISLNK(info.st_mode)) return at;
+  }
+  return std::nullopt;
+}
+
 bool isTempName(std::string_view name) {
   return name.starts_with('.') && name.find(kTempMarker) != std::string_view::npos;
 }
@@ -62,7 +75,7 @@ class FileHandle {
 
 template <class Buffer>
 std::optional<Buffer> readWhole(const fs::path& path) {
-  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   if (file.get() < 0) {
     fail("cannot open", path, errnoText());
     return std::nullopt;
@@ -173,6 +186,11 @@ std::optional<fs::path> Files::fullPath(const fs::path& path) const {
   }
   if (std::any_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; })) {
     fail("refused", path, "\"..\" may not leave " + root_->string());
+    return std::nullopt;
+  }
+  fs::path relative = withoutTrailingSlash(path.lexically_normal());
+  if (auto link = linkBelow(*root_, relative)) {
+    fail("refused", *link, "is a symbolic link inside " + root_->string());
     return std::nullopt;
   }
   return withoutTrailingSlash((*root_ / path).lexically_normal());

@@ -26,7 +26,8 @@ class Files {
  public:
   // Paths relative to the game's data folder.
   static Files inDataFolder();
-  // Paths relative to `root`; a relative path that is absolute or has a ".." part is refused.
+  // Paths relative to `root`; a relative path that is absolute, has a ".." part or passes
+  // through a symbolic link below `root` is refused.
   static Files inFolder(std::filesystem::path root);
   // Absolute paths anywhere on disk (tools, exported pictures); relative paths are refused.
   static Files anywhere();

@@ -86,19 +86,19 @@ struct VectorSink {
 
 }  // namespace
 
-std::optional<PixelImage> decodeImage(std::span<const uint8_t> bytes) {
+std::optional<PixelImage> decodeImage(std::span<const uint8_t> bytes, std::string_view source) {
   // Only what the header says is a PNG or JPEG of a sane size reaches the decoder: pictures
   // come from the network, and a few bytes can announce a picture of gigabytes.
   const char* type = nullptr;
   std::string problem = checkHeader(bytes, type);
   if (!problem.empty()) {
-    logError("image", "cannot decode a picture: " + problem);
+    logError("image", "cannot decode " + std::string(source) + ": " + problem);
     return std::nullopt;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
   if (!loaded) {
-    logError("image", std::string("cannot decode a picture: ") + IMG_GetError());
+    logError("image", "cannot decode " + std::string(source) + ": " + IMG_GetError());
     return std::nullopt;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

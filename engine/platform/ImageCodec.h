@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,8 +16,9 @@ struct PixelImage {
   std::vector<uint8_t> pixels;
 };
 
-// Decodes a PNG or JPEG file's bytes into RGBA pixels; nullopt (logged) when unreadable.
-std::optional<PixelImage> decodeImage(std::span<const uint8_t> bytes);
+// Decodes a PNG or JPEG file's bytes into RGBA pixels; nullopt (logged, naming `source`, the
+// file the bytes came from) when unreadable.
+std::optional<PixelImage> decodeImage(std::span<const uint8_t> bytes, std::string_view source = "a picture");
 // Encodes pixels (3 or 4 channels) as PNG bytes; empty (logged) on failure.
 std::vector<uint8_t> encodePng(const PixelImage& image);
 

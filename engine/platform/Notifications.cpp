@@ -185,9 +185,12 @@ class DesktopNotifications final : public Notifications {
   void load() {
     if (!files_.exists(kScheduleFile)) return;
     auto text = files_.readText(kScheduleFile);
-    Json j = text ? Json::parse(*text, nullptr, false) : Json();
+    std::string error;
+    std::optional<Json> parsed = text ? parseContentJson(*text, kScheduleFile, error, false) : std::nullopt;
+    Json j = parsed ? std::move(*parsed) : Json();
     if (!j.is_object()) {
-      logError("notifications", "the reminder schedule is damaged; starting an empty one");
+      logError("notifications", (error.empty() ? std::string(kScheduleFile) : error) +
+                                    ": the reminder schedule is damaged; starting an empty one");
       return;
     }
     if (auto c = j.find("channels"); c != j.end() && c->is_object())

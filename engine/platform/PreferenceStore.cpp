@@ -7,9 +7,11 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <set>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Durability.h"
+#include "engine/platform/detail/PreferenceJournal.h"
 
 namespace engine {
 namespace {
@@ -27,9 +30,10 @@ namespace fs = std::filesystem;
 // short commit, and a change that cannot be made within this wait is kept in memory and
 // stored by a later call, in order (see Impl::pending).
 constexpr int kFrameBusyMilliseconds = 5;
-// Opening and the last store at quit may wait longer.
+// Opening may wait longer. Quitting may not: what the file cannot take then is safe in the
+// journal, so the game never hangs at quit behind another program's lock.
 constexpr int kOpenBusyMilliseconds = 100;
-constexpr int kQuitBusyMilliseconds = 2000;
+constexpr int kQuitBusyMilliseconds = 25;
 constexpr int kBusyRetries = 1;
 // Opening can meet a lock that the busy timeout does not cover (another game creating the
 // store or switching it to WAL at the same moment); such an open is tried a few more times.
@@ -39,9 +43,9 @@ constexpr int kOpenRetryStepMilliseconds = 20;
 constexpr auto kRetryAfterBusy = std::chrono::milliseconds(250);
 constexpr auto kRetryAfterFailure = std::chrono::seconds(2);
 
-constexpr std::string_view kInt = "int";
-constexpr std::string_view kFloat = "float";
-constexpr std::string_view kString = "string";
+constexpr std::string_view kInt = detail::kIntKind;
+constexpr std::string_view kFloat = detail::kFloatKind;
+constexpr std::string_view kString = detail::kStringKind;
 
 // In WAL mode a commit with synchronous=NORMAL is in the kernel's hands once the
 // statement returns, so a killed process loses nothing; only a power cut may undo
@@ -181,39 +185,85 @@ std::optional<fs::path> moveAside(const fs::path& file) {
 
 }  // namespace
 
-// A change made by the game that the file has not taken yet.
-struct Change {
-  enum Kind { Set, Erase, EraseAll } kind;
-  std::string key;
-  std::string_view valueKind;  // kInt, kFloat or kString for Set
-  sqlite3_int64 number = 0;
-  std::string text;
-};
+using Change = detail::PreferenceChange;
+
+// The file's URI for reading it without locks or a shared-memory file: the last way to read
+// a store on a disk or in a folder that takes no write at all.
+std::string immutableUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+bool isLink(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_symlink(fs::symlink_status(path, ec));
+}
 
 struct PreferenceStore::Impl {
+  enum class Access { None, Read, Write };
+
   fs::path file;
-  sqlite3* db = nullptr;  // null while another program keeps the file locked
+  detail::PreferenceJournal journal;
+  sqlite3* db = nullptr;  // null while the file can be neither written nor read
+  Access access = Access::None;
+  bool fileAbsent = false;  // there is no store file (and none could be made): nothing is stored yet
   Statement put, get, has, erase, eraseAll;
-  // Changes not on disk yet, oldest first; reads look here first, so the game always
-  // sees its latest values.
+  // Changes not in the file yet, oldest first; reads look here first, so the game always
+  // sees its latest values. The first `journaled` of them are safe in the journal.
   std::vector<Change> pending;
+  size_t journaled = 0;
+  bool journalFails = false;
+  bool linked = false;  // a link was found in the store's place: nothing is opened or written
   std::chrono::steady_clock::time_point nextTry{};
   bool reportedWaiting = false;
 
-  explicit Impl(fs::path storeFile) : file(std::move(storeFile)) { open(); }
+  explicit Impl(fs::path storeFile) : file(std::move(storeFile)), journal(withSuffix(file, ".waiting")) {
+    pending = journal.read();
+    journaled = pending.size();
+    if (refuseLinks()) return;
+    journal.reserve();
+    open();
+    if (!pending.empty() && access == Access::Write) store(kOpenBusyMilliseconds);
+  }
   ~Impl() {
     store(kQuitBusyMilliseconds);
-    if (!pending.empty())
-      logError("prefs", std::to_string(pending.size()) + " changes could not be stored in " + file.string() +
-                            " before the game quit");
+    if (journaled < pending.size())
+      logError("prefs", std::to_string(pending.size() - journaled) + " changes could not be stored in " +
+                            file.string() + " before the game quit");
+    else if (!pending.empty())
+      log("prefs: " + std::to_string(pending.size()) + " changes wait in " + journal.file().string() +
+          " for the next start");
     disconnect();
+  }
+
+  // A link in the store's place would let the game write wherever it points.
+  bool refuseLinks() {
+    for (std::string_view suffix : {"", "-wal", "-shm", "-journal", ".waiting"}) {
+      fs::path path = withSuffix(file, suffix);
+      if (!isLink(path)) continue;
+      logError("prefs", path.string() + " is a symbolic link; the game does not follow links in its data folder, so "
+                                        "preferences are neither read nor kept until it is removed");
+      journalFails = true;
+      linked = true;
+      return true;
+    }
+    return false;
   }
 
   void open() {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     auto error = connectPatiently(file.c_str());
-    if (!error) return;
+    if (!error) return opened(Access::Write);
     if (isBusy(error->code)) return waitForFile(*error);
     if (error->unusable) {
       disconnect();
@@ -222,39 +272,90 @@ struct PreferenceStore::Impl {
                             (aside ? "moved it aside to " + aside->string() + " and started an empty store"
                                    : "it could not be moved aside"));
       error = connectPatiently(file.c_str());
-      if (!error) return;
+      if (!error) return opened(Access::Write);
     }
     disconnect();
-    logError("prefs", "cannot open store file " + file.string() + " (" + error->message +
-                          "); preferences last only until the game quits");
-    error = connect(":memory:");
-    assert(!error && "an in-memory store always opens");
+    openForReading(*error);
   }
 
-  // Another program keeps the file locked: the game goes on with what it sets, and the
-  // file is opened (and given those changes) once it is free.
+  // The disk is full or the folder or file read-only: the game reads what is stored, keeps
+  // its changes in the journal, and tries again to write while it runs.
+  void openForReading(const OpenError& error) {
+    std::string why = " (" + error.message + "); changes are kept in " + journal.file().string() +
+                      " and stored once it can be written";
+    if (!storeExists()) {
+      fileAbsent = true;
+      logError("prefs", "cannot create store file " + file.string() + why);
+    } else if (readOnly()) {
+      logError("prefs", "cannot write store file " + file.string() + why);
+    } else {
+      logError("prefs", "cannot open store file " + file.string() + why);
+    }
+    retryLater(false);
+    reportedWaiting = true;
+  }
+
+  bool readOnly() {
+    if (!connect(file.c_str(), kOpenBusyMilliseconds, SQLITE_OPEN_READONLY)) return opened(Access::Read), true;
+    disconnect();
+    std::error_code ec;
+    auto logBytes = fs::file_size(withSuffix(file, "-wal"), ec);
+    if (!ec && logBytes > 0) return false;  // the log holds values the file alone lacks
+    if (!connect(immutableUri(file).c_str(), kOpenBusyMilliseconds, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI))
+      return opened(Access::Read), true;
+    disconnect();
+    return false;
+  }
+
+  // An empty file is what a failed first open on a full disk leaves: it holds nothing.
+  bool storeExists() const {
+    std::error_code ec;
+    auto size = fs::file_size(file, ec);
+    return !ec && size > 0;
+  }
+
+  void opened(Access how) {
+    access = how;
+    fileAbsent = false;
+  }
+
+  // Another program keeps the file locked: its values are unknown until it is free, and the
+  // game's changes are kept in the journal meanwhile.
   void waitForFile(const OpenError& error) {
     disconnect();
     logError("prefs", "store file " + file.string() + " is locked by another program (" + error.message +
                           "); changes are kept and stored once it is free");
-    nextTry = std::chrono::steady_clock::now() + kRetryAfterBusy;
+    retryLater(true);
     reportedWaiting = true;
+  }
+
+  void retryLater(bool busy) {
+    nextTry = std::chrono::steady_clock::now() + (busy ? kRetryAfterBusy : kRetryAfterFailure);
   }
 
   bool due() const { return std::chrono::steady_clock::now() >= nextTry; }
 
-  // Opens the file again if it was locked and it is time to try; whether it is open.
-  bool reconnect() {
-    if (db) return true;
-    if (!due()) return false;
-    if (openNow(kFrameBusyMilliseconds)) return true;
-    nextTry = std::chrono::steady_clock::now() + kRetryAfterBusy;
-    return false;
-  }
-
-  bool openNow(int busyMilliseconds) {
-    if (!connect(file.c_str(), busyMilliseconds)) return true;
+  // Opens the file for writing if it is not and it is time to try; whether it is writable.
+  bool reconnect(int busyMilliseconds = kFrameBusyMilliseconds) {
+    if (access == Access::Write) return true;
+    if (linked) return false;
+    if (!due() && busyMilliseconds <= kFrameBusyMilliseconds) return false;
+    const bool hadFile = storeExists();
     disconnect();
+    auto error = connect(file.c_str(), busyMilliseconds);
+    if (!error) {
+      if (reportedWaiting) log("prefs: store file " + file.string() + " can be written again");
+      opened(Access::Write);
+      return true;
+    }
+    disconnect();
+    // A file made by the failed attempt holds nothing yet.
+    if (!hadFile) {
+      fileAbsent = true;
+    } else if (!readOnly()) {
+      fileAbsent = false;
+    }
+    retryLater(isBusy(error->code));
     return false;
   }
 
@@ -269,8 +370,9 @@ struct PreferenceStore::Impl {
   }
 
   // Nothing is written to the file before it has proven to be a sound store (or empty).
-  std::optional<OpenError> connect(const char* name, int busyMilliseconds = kOpenBusyMilliseconds) {
-    int rc = sqlite3_open_v2(name, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::optional<OpenError> connect(const char* name, int busyMilliseconds = kOpenBusyMilliseconds,
+                                   int mode = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    int rc = sqlite3_open_v2(name, &db, mode | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) return failure(rc, false);
     sqlite3_busy_timeout(db, busyMilliseconds);
     // Closing checkpoints and deletes the -wal file; a store that fails the checks below
@@ -278,7 +380,9 @@ struct PreferenceStore::Impl {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (auto error = checkIntegrity()) return error;
     if (auto error = checkShape()) return error;
+    const bool writing = (mode & SQLITE_OPEN_READWRITE) != 0;
     for (const char* sql : kSetup) {
+      if (!writing) break;
       rc = execute(db, sql);
       // A store in the old rollback-journal mode that another program is using can still
       // be read; it switches to WAL at a later open.
@@ -287,10 +391,20 @@ struct PreferenceStore::Impl {
     const std::pair<Statement*, const char*> statements[] = {
         {&put, kPut}, {&get, kGet}, {&has, kHas}, {&erase, kErase}, {&eraseAll, kEraseAll}};
     for (auto [statement, sql] : statements)
-      if (rc = statement->prepare(db, sql); rc != SQLITE_OK) return failure(rc, isDamage(rc));
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+      if (rc = statement->prepare(db, sql); rc != SQLITE_OK) {
+        // A read-only store made by nobody yet has no table to read from: it holds nothing.
+        if (!writing && columnsOfPrefs() == 0) return OpenError{SQLITE_CANTOPEN, "no prefs table", false};
+        return failure(rc, isDamage(rc));
+      }
+    if (writing) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_busy_timeout(db, kFrameBusyMilliseconds);
     return std::nullopt;
+  }
+
+  int columnsOfPrefs() {
+    Statement shape;
+    if (shape.prepare(db, kShape) != SQLITE_OK || stepRetrying(shape.get()) != SQLITE_ROW) return -1;
+    return sqlite3_column_int(shape.get(), 0);
   }
 
   std::optional<OpenError> checkShape() {
@@ -321,6 +435,7 @@ struct PreferenceStore::Impl {
     for (Statement* statement : {&put, &get, &has, &erase, &eraseAll}) statement->finalize();
     sqlite3_close_v2(db);
     db = nullptr;
+    access = Access::None;
   }
 
   // --- Changes ---------------------------------------------------------------------
@@ -330,24 +445,48 @@ struct PreferenceStore::Impl {
     store(kFrameBusyMilliseconds);
   }
 
-  // Gives the file every waiting change, in order, in one transaction; false when they
-  // still wait (busy, read-only, full disk...), to be tried again later.
+  // Gives the file every waiting change, in order, in one transaction; when they still wait
+  // (busy, read-only, full disk...) they are kept in the journal, and false is returned.
   bool store(int busyMilliseconds) {
     if (pending.empty()) return true;
+    if (flush(busyMilliseconds)) return true;
+    keepInJournal();
+    return false;
+  }
+
+  void keepInJournal() {
+    if (journaled == pending.size() || linked) return;
+    const bool kept = journal.append(std::span(pending).subspan(journaled));
+    if (kept) journaled = pending.size();
+    journalFails = !kept;
+  }
+
+  bool flush(int busyMilliseconds) {
     const bool patient = busyMilliseconds > kFrameBusyMilliseconds;
     if (!patient && reportedWaiting && !due()) return false;
-    if (!db && !(patient ? openNow(busyMilliseconds) : reconnect())) return false;
+    if (!reconnect(busyMilliseconds)) return false;
     sqlite3_busy_timeout(db, busyMilliseconds);
-    int rc = pending.size() == 1 ? apply(pending.front()) : applyAll();
+    int rc = SQLITE_OK;
+    auto applied = [&](const std::vector<Change>& fromJournal) {
+      // The journal holds the first `journaled` changes (and any another game left there).
+      std::vector<const Change*> all;
+      for (const Change& c : fromJournal) all.push_back(&c);
+      for (size_t i = journaled; i < pending.size(); ++i) all.push_back(&pending[i]);
+      rc = all.size() == 1 ? apply(*all.front()) : applyAll(all);
+      return rc == SQLITE_DONE || rc == SQLITE_OK;
+    };
+    const bool ok = journaled > 0 || fs::exists(journal.file()) ? journal.drain(applied) : applied({});
     sqlite3_busy_timeout(db, kFrameBusyMilliseconds);
-    if (rc == SQLITE_DONE || rc == SQLITE_OK) {
+    if (ok) {
       if (reportedWaiting) log("prefs: the waiting changes are stored in " + file.string());
       pending.clear();
+      journaled = 0;
+      journalFails = false;
       reportedWaiting = false;
       keepDataFolder();
       return true;
     }
-    nextTry = std::chrono::steady_clock::now() + (isBusy(rc) ? kRetryAfterBusy : kRetryAfterFailure);
+    retryLater(isBusy(rc));
     // Nothing is lost yet, so this is no error; one is logged if the game quits first.
     if (!reportedWaiting)
       log("prefs: cannot store key \"" + pending.back().key + "\" in " + file.string() + " now (" + sqlite3_errmsg(db) +
@@ -356,11 +495,11 @@ struct PreferenceStore::Impl {
     return false;
   }
 
-  int applyAll() {
+  int applyAll(const std::vector<const Change*>& changes) {
     int rc = execute(db, "BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) return rc;
-    for (const Change& change : pending)
-      if (rc = apply(change); rc != SQLITE_DONE) break;
+    for (const Change* change : changes)
+      if (rc = apply(*change); rc != SQLITE_DONE) break;
     if (rc == SQLITE_DONE) rc = execute(db, "COMMIT");
     if (rc != SQLITE_OK) execute(db, "ROLLBACK");
     return rc;
@@ -397,6 +536,22 @@ struct PreferenceStore::Impl {
              std::string(action) + " key \"" + std::string(key) + "\" in " + file.string() + ": " + sqlite3_errmsg(db));
   }
 
+  // Whether the file can be read now (opening it again when it is time to try).
+  bool readable() {
+    if (!db && !fileAbsent) reconnect();
+    return db != nullptr;
+  }
+
+  bool known() {
+    if (!pending.empty()) store(kFrameBusyMilliseconds);
+    if (!readable()) return fileAbsent;
+    Run run(has);
+    int rc = run.text(1, "").step();
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
+    report("cannot read", "");
+    return false;
+  }
+
   // Calls `fromFile` with the file's row for `key` when it holds `kind`, or `fromChange`
   // with the waiting change that sets it.
   template <class FromFile, class FromChange>
@@ -405,7 +560,7 @@ struct PreferenceStore::Impl {
     const Change* change = nullptr;
     Known known = waiting(key, &change);
     if (known == Known::Set && change->valueKind == kind) fromChange(*change);
-    if (known != Known::Unknown || !reconnect()) return;
+    if (known != Known::Unknown || !readable()) return;
     Run run(get);
     run.text(1, key).text(2, kind);
     int rc = run.step();
@@ -416,7 +571,7 @@ struct PreferenceStore::Impl {
   std::vector<std::string> allKeys() {
     if (!pending.empty()) store(kFrameBusyMilliseconds);
     std::set<std::string> found;
-    if (reconnect()) {
+    if (readable()) {
       Statement all;
       int rc = all.prepare(db, kKeys);
       while (rc == SQLITE_OK || rc == SQLITE_ROW) {
@@ -438,7 +593,7 @@ struct PreferenceStore::Impl {
     const Change* change = nullptr;
     Known known = waiting(key, &change);
     if (known != Known::Unknown) return known == Known::Set;
-    if (!reconnect()) return false;
+    if (!readable()) return false;
     Run run(has);
     run.text(1, key);
     int rc = run.step();
@@ -510,6 +665,10 @@ void PreferenceStore::save() {}
 bool PreferenceStore::retryWaiting() { return impl_->store(kFrameBusyMilliseconds); }
 
 size_t PreferenceStore::waitingChanges() const { return impl_->pending.size(); }
+
+bool PreferenceStore::known() const { return impl_->known(); }
+
+bool PreferenceStore::keepsChanges() const { return !impl_->journalFails; }
 
 const fs::path& PreferenceStore::file() const { return impl_->file; }
 

@@ -7,10 +7,13 @@
 // after a write loses nothing. Several game processes may share one store.
 // A frame never waits on the file for more than a few milliseconds: a change the file
 // cannot take now (another program holds it locked, it is read-only, the disk is full)
-// is kept in memory, read back as the latest value, and stored in order by a later call.
-// A store file that is damaged or not a database is logged, moved aside
-// (prefs.sqlite.corrupt-<time>) and replaced by an empty store; when even that
-// cannot be opened the values last only until the game quits.
+// is read back as the latest value, appended and flushed to a side journal
+// (prefs.sqlite.waiting), and stored in order by a later call or the next start.
+// While the file cannot be read at all (another program locks it), known() says so: a
+// default read then is no sign of a first start. A read-only file or a full disk is still
+// read. A store file that is damaged or not a database is logged, moved aside
+// (prefs.sqlite.corrupt-<time>) and replaced by an empty store. Links in the store's place
+// are refused, never followed.
 #pragma once
 
 #include <filesystem>
@@ -56,6 +59,12 @@ class PreferenceStore {
   bool retryWaiting();
   // How many changes wait for the file.
   size_t waitingChanges() const;
+  // True when what the getters answer is what is stored: the file can be read, or there is
+  // none yet. False while another program locks it: defaults read then mean nothing.
+  bool known() const;
+  // True when every change made so far reaches the file or the journal (false on a disk that
+  // takes neither: progress cannot be saved right now).
+  bool keepsChanges() const;
 
   // The store file, e.g. <data folder>/prefs.sqlite.
   const std::filesystem::path& file() const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/platform/DataFolder.h"
@@ -64,12 +65,12 @@ class FetchedSettings final : public RemoteSettings {
 
  private:
   void take(const std::string& text, bool fresh) {
-    Json j = Json::parse(text, nullptr, false);
-    if (!j.is_object()) {
-      logError("remote-settings", std::string(fresh ? address_ : kCacheFile) + " is not a JSON object");
-      return;
-    }
-    values_ = std::move(j);
+    const std::string source = fresh ? address_ : std::string(kCacheFile);
+    std::string error;
+    std::optional<Json> j = parseContentJson(text, source, error, false);
+    if (!j) return logError("remote-settings", error);
+    if (!j->is_object()) return logError("remote-settings", source + " is not a JSON object");
+    values_ = std::move(*j);
     if (fresh) files_.writeText(kCacheFile, text);
   }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,12 @@ class Settings {
 
   // The text under `key`; numbers and switches as their JSON text; `fallback` when absent.
   std::string text(std::string_view key, std::string_view fallback = {}) const;
-  // A switch: true, 1, "true", "on", "yes"; `fallback` when absent or unreadable.
+  // A switch: true, 1, "true", "on", "yes"; `fallback` when absent, or when unreadable
+  // (logged once per key).
   bool flag(std::string_view key, bool fallback = false) const;
+  // Why "key=value" cannot be applied: no '=', a key the game does not have, or a switch
+  // given a value that is no switch; "" when it can.
+  std::string refusal(std::string_view keyEqualsValue) const;
   void set(std::string_view key, std::string_view value);
   // Applies "key=value"; false (with `error` set) when there is no '=' or no key.
   bool apply(std::string_view keyEqualsValue, std::string* error = nullptr);
@@ -34,6 +39,7 @@ class Settings {
 
  private:
   Json values_ = Json::object();
+  mutable std::set<std::string> reported_;
 };
 
 // The game's settings: content/settings.json and TOVENDALE_SET, read on first use.

@@ -6,10 +6,16 @@
 #include <SDL2/SDL_image.h>
 #include <dlfcn.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string_view>
@@ -556,13 +562,48 @@ Rasterizer& Renderer::rasterizer() { return state_->rasterizer; }
 SDL_Renderer* Renderer::sdlRenderer() const { return state_->renderer; }
 SDL_Window* Renderer::window() const { return state_->window; }
 
+namespace {
+
+// Writes the picture through stdio and checks every step the library does not: a full disk
+// shows only at the flush or the close. The reason, or "" when the file is whole on disk.
+std::string writePngFile(SDL_Surface* surface, const std::string& path) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return std::strerror(errno);
+  SDL_RWops* rw = SDL_RWFromFP(file, SDL_FALSE);
+  std::string why;
+  if (rw == nullptr || IMG_SavePNG_RW(surface, rw, 0) != 0) why = SDL_GetError();
+  if (rw) SDL_RWclose(rw);
+  if (why.empty() && (std::fflush(file) != 0 || std::ferror(file) != 0)) why = std::strerror(errno);
+  if (why.empty() && ::fsync(::fileno(file)) != 0 && errno != EINVAL) why = std::strerror(errno);
+  if (std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
+  return why;
+}
+
+bool isRegularOrAbsent(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
 bool savePng(const CapturedImage& image, const std::string& path) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgb.data()), image.width,
                                                             image.height, 24, image.width * 3, SDL_PIXELFORMAT_RGB24);
-  bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!saved) logError("render", "cannot write " + path + ": " + SDL_GetError());
-  if (surface) SDL_FreeSurface(surface);
-  return saved;
+  if (surface == nullptr) {
+    logError("render", "cannot write " + path + ": " + SDL_GetError());
+    return false;
+  }
+  // A file is written beside its place and renamed into it only when whole, so a failure
+  // leaves no half picture; a device (a pipe, /dev/full) is written in place.
+  const bool inPlace = !isRegularOrAbsent(path);
+  const std::string temp = inPlace ? path : path + ".partial-" + std::to_string(::getpid());
+  std::string why = writePngFile(surface, temp);
+  SDL_FreeSurface(surface);
+  if (why.empty() && !inPlace && std::rename(temp.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+  if (why.empty()) return true;
+  if (!inPlace) std::remove(temp.c_str());
+  logError("render", "cannot write " + path + ": " + why);
+  return false;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ContentFiles.h"
 #include "engine/core/Reflection.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Clock.h"
@@ -114,7 +115,10 @@ void Harness::addObjects(const Json& sceneJson) {
 }
 
 void Harness::addObjects(std::string_view sceneJsonText) {
-  addObjects(Json::parse(sceneJsonText, nullptr, true, true));
+  std::string error;
+  std::optional<Json> json = parseContentJson(sceneJsonText, "fixture", error);
+  if (!json) throw std::runtime_error(error);
+  addObjects(*json);
 }
 
 GameObject& Harness::object(std::string_view pathOrName) const {

@@ -33,7 +33,7 @@ void guarded(const char* handler, F&& body) {
 
 void Cafeteria::start() {
   engine::PreferenceStore& store = engine::prefs();
-  if (!store.hasKey(kFirstOpenKey)) store.setInt(kFirstOpenKey, 0);
+  if (store.known() && !store.hasKey(kFirstOpenKey)) store.setInt(kFirstOpenKey, 0);
   if (!_instance) _instance = this;
 }
 

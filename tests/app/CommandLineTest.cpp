@@ -40,6 +40,7 @@ struct Content {
   Content() {
     fs::remove_all(dir);
     fs::create_directories(dir / "scenes");
+    write("settings.json", R"({"sandboxed": false, "packageId": "org.test"})");
     write("scenes/index.json", R"(["0.Start", "1.Broken"])");
     write("scenes/0.Start.json", R"({"objects": [{"name": "Cam", "tag": "MainCamera", "pos": [1, 2], "Camera": {}}]})");
     write("scenes/1.Broken.json",
@@ -113,6 +114,22 @@ TEST(CommandLine, ASceneThatDoesNotLoadNamesFileObjectAndFieldAndExitsWithOne) {
   EXPECT_EQ(r.status, 1);
   for (const char* needle : {"scenes/1.Broken.json", "Room/Cam", "orthographicSize"})
     EXPECT_NE(r.out.find(needle), std::string::npos) << needle << " in " << r.out;
+}
+
+// Without --trace, too: a damaged file is said on stderr and kept in the data folder's log.
+TEST(CommandLine, ErrorsReachStderrAndTheLogFileWithoutTrace) {
+  Content c;
+  c.write("settings.json", "{\"sandboxed\": ");
+  fs::path data = c.dir / "data";
+  GameRun r = runGame(c.dir, "--headless --seconds 0.1 --data '" + data.string() + "'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("tovendale: error: [settings] " + (c.dir / "settings.json").string()), std::string::npos)
+      << r.out;
+  std::ifstream in(data / "tovendale.log");
+  std::string log(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(log.find("error: [settings] " + (c.dir / "settings.json").string() + ": not valid JSON"),
+            std::string::npos)
+      << log;
 }
 
 TEST(CommandLine, AStartSceneIsFoundByNameWithOrWithoutItsIndexAndAMissListsTheNames) {
@@ -217,6 +234,29 @@ TEST(ScriptedPlay, ATapOnTheMenusPlayButtonOpensTheTownMapAndScreenshotsAreWritt
   fs::remove_all(dir);
 }
 
+TEST(ScriptedPlay, AScreenshotThatCannotBeWrittenIsSaidLeavesNoPartFileAndExitsWithOne) {
+  Content c;
+  fs::create_directories(c.dir / "locked");
+  struct Case {
+    std::string target;
+    const char* says;
+  } cases[] = {
+      {"/dev/full", "cannot write /dev/full: No space left on device"},
+      {(c.dir / "locked").string(), "cannot write"},  // a folder where the picture should go
+  };
+  for (const Case& k : cases) {
+    c.write("shot.txt", "at 0.1 screenshot " + k.target + "\nat 0.2 quit\n");
+    GameRun r = runGame(c.dir, "--headless --data '" + (c.dir / "data").string() + "' --script '" +
+                                   (c.dir / "shot.txt").string() + "'");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find(k.says), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("could not write the screenshot"), std::string::npos) << r.out;
+  }
+  for (const auto& e : fs::directory_iterator(c.dir))
+    EXPECT_EQ(e.path().filename().string().find(".partial"), std::string::npos) << e.path();
+  EXPECT_TRUE(fs::is_empty(c.dir / "locked"));
+}
+
 TEST(ScriptedPlay, ABadScriptLineIsNamedAndExitsWithTwo) {
   Content c;
   c.write("bad.txt", "at 1 tap 5 5\nat 2 fly\n");
@@ -249,6 +289,23 @@ TEST(CommandLine, SettingsAndReminderDeliveryComeFromTheCommandLine) {
   EXPECT_NE(first.out.find("1 reminder delivered"), std::string::npos) << first.out;
   GameRun second = runGame(c.dir, "", args);
   EXPECT_NE(second.out.find("no reminder is due"), std::string::npos) << second.out;
+}
+
+TEST(CommandLine, ASettingThatDoesNotExistOrCannotBeReadExitsWithTwo) {
+  Content c;
+  const std::pair<const char*, const char*> cases[] = {
+      {"sandbox=true", "'sandbox' is no setting of the game"},
+      {"sandboxed=maybe", "'sandboxed' is a switch: true or false, not 'maybe'"},
+      {"sandboxed", "needs KEY=VALUE"},
+  };
+  for (auto [set, says] : cases) {
+    GameRun r = runGame(c.dir, "--headless --seconds 0.1 --data '" + (c.dir / "data").string() + "' --set " + set);
+    EXPECT_EQ(r.status, 2) << set << ": " << r.out;
+    EXPECT_NE(r.out.find(says), std::string::npos) << set << ": " << r.out;
+  }
+  GameRun fine = runGame(c.dir, "--headless --seconds 0.1 --data '" + (c.dir / "data").string() +
+                                    "' --set sandboxed=on --set packageId=org.other");
+  EXPECT_EQ(fine.status, 0) << fine.out;
 }
 
 // Without a display SDL falls back to a driver that shows nothing; unless the user named it,

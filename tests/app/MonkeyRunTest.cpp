@@ -7,9 +7,61 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
+#include "app/MonkeyPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/Harness.h"
+
 namespace {
+
+// The objects that live across the scenes of a run (overlays, music, the game's data), by name.
+std::map<std::string, int> runWideObjects(engine::World& world) {
+  std::map<std::string, int> counts;
+  for (engine::GameObject* root : world.roots())
+    if (root->persistent() && !root->destroyRequested()) ++counts[root->name];
+  return counts;
+}
+
+// Only what stays outside the room is lost: a thing thrown up high that comes back is not.
+TEST(MonkeyRun, OnlyWhatStaysOutsideTheRoomIsReportedLost) {
+  engine::testing::Harness h;
+  h.addObjects(R"({"objects": [{"name": "Cam", "tag": "MainCamera", "Camera": {}},
+    {"name": "Gone", "pos": [100, 0], "Rigidbody2D": {"gravityScale": 0}},
+    {"name": "Thrown", "pos": [0, 100], "Rigidbody2D": {"gravityScale": 0}}]})");
+  app::MonkeyPlayer monkey(h.world(), 1, 1);
+  auto play = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      h.step();
+      monkey.afterFrame();
+    }
+  };
+  play(60);  // both outside for two looks
+  h.object("Thrown").transform().setPosition({0, 0, 0});
+  play(300);
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(monkey.report(), 1);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("1 lost things"), std::string::npos) << out;
+  EXPECT_NE(out.find("Gone"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Thrown"), std::string::npos) << out;
+}
+
+TEST(MonkeyRun, ARestartLeavesOneOfEachRunWideObjectAsAFreshStartDoes) {
+  engine::testing::Harness h(engine::testing::HarnessOptions{.backgroundLoads = false});
+  h.loadScene(h.world().buildList().front());
+  app::MonkeyPlayer monkey(h.world(), 1, 1);
+  h.advance(8);  // the splash makes the run-wide objects and moves on to the menu
+  const auto fresh = runWideObjects(h.world());
+  ASSERT_FALSE(fresh.empty());
+  for (const auto& [name, count] : fresh) EXPECT_EQ(count, 1) << name;
+  for (int restart = 0; restart < 3; ++restart) {
+    monkey.gameClosed();
+    h.advance(8);
+  }
+  EXPECT_EQ(runWideObjects(h.world()), fresh);
+}
 
 TEST(MonkeyRun, RandomPlayOverTheScenesLogsNoErrorAndLosesNothing) {
   auto data = std::filesystem::temp_directory_path() / ("tovendale-monkey-" + std::to_string(::getpid()));

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/Script.h"
 #include "engine/core/Reflection.h"
@@ -44,4 +48,35 @@ TEST(Script, AnErrorNamesTheFileAndLine) {
     EXPECT_NE(s.error.find(expected), std::string::npos) << text << " gave " << s.error;
     EXPECT_TRUE(s.commands.empty());
   }
+}
+
+// A script file is read a line at a time: an endless line or a file of noise is refused at
+// the line at fault, the way a typed script is.
+TEST(Script, AFileIsReadLineByLineAndALineHasALengthLimit) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("tovendale-script-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string noise(1 << 20, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+  const std::pair<std::string, std::string> cases[] = {
+      {"at 1 quit\nat 2 screenshot " + std::string(5000, 'a') + "\n", "long.txt:2: longer than 4096 bytes"},
+      {std::string(10 << 20, 'x'), "endless.txt:1: longer than 4096 bytes"},
+      {noise, "noise.txt:1:"},
+      {"at 2 quit\nat 1 tap 5 5", ""},  // the last line needs no newline
+  };
+  const char* names[] = {"long.txt", "endless.txt", "noise.txt", "fine.txt"};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const fs::path file = dir / names[i];
+    std::ofstream(file, std::ios::binary) << cases[i].first;
+    auto s = app::readScript(file.string());
+    if (cases[i].second.empty()) {
+      EXPECT_EQ(s.error, "");
+      ASSERT_EQ(s.commands.size(), 2u);
+      EXPECT_EQ(s.commands[0].kind, app::ScriptCommand::Tap);
+    } else {
+      EXPECT_NE(s.error.find(cases[i].second), std::string::npos) << names[i] << " gave " << s.error.substr(0, 200);
+      EXPECT_TRUE(s.commands.empty());
+    }
+  }
+  fs::remove_all(dir);
 }

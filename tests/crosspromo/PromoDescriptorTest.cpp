@@ -65,6 +65,23 @@ TEST(PromoDescriptor, TextsThatAreNoDescriptorLogTheFamilysParseError) {
   }
 }
 
+// A hostile server (or a cache it filled) can nest an answer far deeper than any stack.
+TEST(PromoDescriptor, DeeplyNestedAnswersAreRefusedByEveryFamily) {
+  const int depth = 100000;
+  const std::string nested = std::string(depth, '[') + std::string(depth, ']');
+  const std::string cases[] = {
+      R"({"Version": 1, "x": )" + nested + "}",
+      R"({"Version": 1, "AppsList-Android": [{"AppTitle": )" + nested + "}]}",
+      std::string(depth, '[') + "{}" + std::string(depth, ']'),
+  };
+  for (const PromoFamily* family : {&kGifFamily, &kSelfCrossPromoFamily, &kNativeAdsFamily, &kMoreAppsFamily})
+    for (const std::string& text : cases) {
+      engine::logging::clear();
+      EXPECT_FALSE(parseResponse(text, *family, kOwn)) << family->text.parseError << " " << text.substr(0, 40);
+      EXPECT_TRUE(engine::logging::containsError(family->text.parseError));
+    }
+}
+
 TEST(PromoDescriptor, CacheFileNamesPerFamily) {
   using Norvane::MoreAppsPage::Utils;
   using Norvane::SelfCrossPromo::GifCrossPromotionUtils_Kiv;

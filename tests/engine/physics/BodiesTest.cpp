@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
@@ -14,6 +15,30 @@ using engine::testing::Harness;
 using physicstest::physicsSteps;
 
 namespace {
+
+// A thousand bodies at one point would take the solver many seconds a frame: refused at load.
+TEST(Bodies, AScenePastTheBodyLimitIsRefusedAsItLoads) {
+  auto sceneOf = [](size_t bodies) {
+    std::string list;
+    for (size_t i = 0; i < bodies; ++i)
+      list += std::string(i ? "," : "") + R"({"name": "Ball", "Rigidbody2D": {}, "BoxCollider2D": {"size": [1, 1]}})";
+    return R"({"objects": [)" + list + "]}";
+  };
+  Harness fits;
+  fits.addObjects(std::string_view(sceneOf(engine::PhysicsSystem::kMaxBodiesPerScene)));
+  fits.step();
+  Harness over;
+  try {
+    over.addObjects(std::string_view(sceneOf(engine::PhysicsSystem::kMaxBodiesPerScene + 1)));
+    FAIL() << "loaded";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("fixture: 501 objects with bodies or colliders; a scene may have at most 500"),
+              std::string::npos)
+        << e.what();
+  }
+  over.step();
+  EXPECT_EQ(over.world().findObjectsOfType<engine::Rigidbody2D>().size(), 0u) << "nothing of it is left to simulate";
+}
 
 TEST(Bodies, GravityScaleVelocityAndSimulatedShapeTheFall) {
   Harness h;

@@ -134,5 +134,30 @@ TEST_F(FilesTest, PathsThatWouldLeaveTheFolderAreRefused) {
   EXPECT_EQ(files.readText("absolute.txt"), "x");
 }
 
+// Someone with access to the data folder plants links to elsewhere: nothing is read, written
+// or deleted through them, whether the link is the file or a folder on its way.
+TEST_F(FilesTest, LinksPlantedInTheFolderAreNeverFollowed) {
+  test::TempFolder elsewhere;
+  std::ofstream(elsewhere / "picture.png") << "precious";
+  fs::create_symlink(elsewhere.path(), folder / "Tovendale");
+  fs::create_symlink(elsewhere / "picture.png", folder / "analytics.jsonl");
+  for (const char* path : {"Tovendale/picture.png", "Tovendale/new.png", "Tovendale", "analytics.jsonl"}) {
+    SCOPED_TRACE(path);
+    logging::clear();
+    EXPECT_FALSE(files.readText(path));
+    EXPECT_FALSE(files.writeText(path, "x"));
+    EXPECT_FALSE(files.remove(path));
+    EXPECT_FALSE(files.listFolder(path));
+    EXPECT_TRUE(logging::containsError("is a symbolic link"));
+  }
+  EXPECT_EQ(std::vector<fs::path>{"picture.png"}, [&] {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(elsewhere.path())) names.push_back(entry.path().filename());
+    return names;
+  }());
+  std::ifstream in(elsewhere / "picture.png");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+}
+
 }  // namespace
 }  // namespace engine

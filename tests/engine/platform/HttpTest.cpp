@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "tests/engine/platform/LoopbackServer.h"
 
 namespace engine {
@@ -115,6 +116,59 @@ TEST_F(HttpTest, ASandboxedRunReachesOnlyThisMachine) {
   for (const char* url : {"http://127.0.0.1.example.org/", "http://localhost.example.org/", "http://[::1]x/",
                           "http://example.org/127.0.0.1", "http://127.0.0.1@example.org/"})
     EXPECT_FALSE(isLoopbackAddress(url)) << url;
+}
+
+// Each hop of a redirect is checked before anything connects to it; a hostile server on this
+// machine cannot send a sandboxed game elsewhere, nor any game to a plain address.
+TEST_F(HttpTest, EveryRedirectHopIsCheckedBeforeItIsFollowed) {
+  auto& s = server.server();
+  int hopsServed = 0;
+  s.Get(R"(/to/(.*))", [&](const httplib::Request& q, httplib::Response& r) {
+    ++hopsServed;
+    r.set_redirect(q.matches[1].str());
+  });
+  s.Get(R"(/loop)", [&](const httplib::Request&, httplib::Response& r) { r.set_redirect("/loop"); });
+  struct Case {
+    std::string target;
+    bool sandboxed;
+    const char* error;  // empty: followed to the text
+  };
+  const Case cases[] = {
+      {server.url("/text"), true, ""},
+      {"http://192.0.2.1/x", true, "sandboxed: no network"},
+      {"http://192.0.2.1/x", false, "plain http is refused"},
+      {"https://192.0.2.1/x", false, "internet use is off"},
+      {"file:///etc/passwd", false, "not an http or https address"},
+      {"ftp://127.0.0.1/", false, "not an http or https address"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    setLoopbackOnly(c.sandboxed);
+    logging::clear();
+    HttpRequest r = http().get(server.url("/to/" + c.target));
+    ASSERT_TRUE(waitFor(r));
+    setLoopbackOnly(false);
+    if (*c.error == 0) {
+      EXPECT_TRUE(r.ok()) << r.error();
+      EXPECT_EQ(r.text(), "hello");
+      continue;
+    }
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+    EXPECT_TRUE(logging::containsError("redirects to " + c.target));
+  }
+  HttpRequest loop = http().get(server.url("/loop"));
+  ASSERT_TRUE(waitFor(loop));
+  EXPECT_NE(loop.error().find("more than 5 redirects"), std::string::npos) << loop.error();
+  EXPECT_GT(hopsServed, 0);
+}
+
+TEST_F(HttpTest, PlainHttpReachesOnlyThisMachine) {
+  logging::clear();
+  HttpRequest r = http().get("http://promo.example/gif.json");
+  EXPECT_TRUE(r.done()) << "refused before any lookup";
+  EXPECT_NE(r.error().find("plain http is refused"), std::string::npos) << r.error();
+  EXPECT_TRUE(logging::containsError("http://promo.example/gif.json"));
 }
 
 TEST_F(HttpTest, ClosedPortAndCancelFinishAsFailed) {

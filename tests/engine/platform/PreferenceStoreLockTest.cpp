@@ -1,10 +1,14 @@
 // The store while another program holds its file: nothing the game sets is lost, and the
 // game sees its latest values at once.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,6 +118,93 @@ TEST(PreferenceStoreLock, ARollbackJournalStoreInUseStillShowsItsCommittedValues
   PreferenceStore store(folder.path());
   EXPECT_EQ(store.getInt("Stars"), 4);
   other.run("COMMIT");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// How another program may hold the store: each one keeps the game from writing, some from
+// reading too.
+struct ForeignLock {
+  const char* what;
+  bool rollbackJournal;  // the store is in the old journal mode
+  std::vector<std::string> sql;
+};
+
+const ForeignLock kForeignLocks[] = {
+    {"BEGIN EXCLUSIVE", false, {"BEGIN EXCLUSIVE"}},
+    {"locking_mode EXCLUSIVE", false, {"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"}},
+    {"journal DELETE, BEGIN EXCLUSIVE", true, {"BEGIN EXCLUSIVE"}},
+    {"journal DELETE, BEGIN IMMEDIATE", true, {"BEGIN IMMEDIATE"}},
+};
+
+void makeStore(const std::filesystem::path& folder, bool rollbackJournal) {
+  { PreferenceStore(folder).setString("StartDate", "638000000000000000"); }
+  if (rollbackJournal) Other(folder / "prefs.sqlite").run("PRAGMA journal_mode = DELETE");
+}
+
+TEST(PreferenceStoreLock, UnderEveryForeignLockNothingAcknowledgedIsLostAndNoDefaultPassesForAValue) {
+  for (const ForeignLock& lock : kForeignLocks) {
+    SCOPED_TRACE(lock.what);
+    test::TempFolder folder;
+    makeStore(folder.path(), lock.rollbackJournal);
+    auto other = std::make_unique<Other>(folder / "prefs.sqlite");
+    for (const std::string& sql : lock.sql) other->run(sql);
+    {
+      std::optional<PreferenceStore> store(std::in_place, folder.path());
+      if (store->known()) EXPECT_EQ(store->getString("StartDate"), "638000000000000000");
+      else EXPECT_FALSE(store->hasKey("StartDate")) << "unknown: the game must not act on it";
+      for (int i = 0; i < 200; ++i) store->setInt("change" + std::to_string(i), i);
+      EXPECT_EQ(store->getInt("change199"), 199);
+      EXPECT_TRUE(store->keepsChanges());
+      const auto quitting = std::chrono::steady_clock::now();
+      store.reset();
+      EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds(200)) << "quitting";
+      store.emplace(folder.path());  // the next start, still under the lock
+      EXPECT_EQ(store->getInt("change150"), 150) << "read back from the journal";
+    }
+    other.reset();
+    PreferenceStore after(folder.path());
+    EXPECT_TRUE(after.known());
+    EXPECT_EQ(after.getString("StartDate"), "638000000000000000") << "the real value is never overwritten";
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(after.getInt("change" + std::to_string(i), -1), i);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite.waiting") &&
+                 std::filesystem::file_size(folder / "prefs.sqlite.waiting") > 0)
+        << "replayed and emptied";
+  }
+}
+
+TEST(PreferenceStoreLock, AGameKilledUnderAForeignLockLosesNothingItWasToldIsKept) {
+  for (const ForeignLock& lock : kForeignLocks) {
+    SCOPED_TRACE(lock.what);
+    test::TempFolder folder;
+    makeStore(folder.path(), lock.rollbackJournal);
+    auto other = std::make_unique<Other>(folder / "prefs.sqlite");
+    for (const std::string& sql : lock.sql) other->run(sql);
+    int acknowledged[2];
+    ASSERT_EQ(::pipe(acknowledged), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      PreferenceStore store(folder.path());
+      for (int i = 0; i < 20; ++i) store.setInt("kill" + std::to_string(i), i);
+      char done = 1;
+      [[maybe_unused]] auto put = ::write(acknowledged[1], &done, 1);
+      ::pause();
+    }
+    char done = 0;
+    ASSERT_EQ(::read(acknowledged[0], &done, 1), 1);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(acknowledged[0]);
+    ::close(acknowledged[1]);
+    other.reset();
+    PreferenceStore after(folder.path());
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(after.getInt("kill" + std::to_string(i), -1), i);
+  }
 }
 
 }  // namespace

@@ -189,5 +189,23 @@ TEST_F(PreferenceStoreTest, AnUnusableStoreFileIsMovedAsideAndAnEmptyStoreUsed) 
   }
 }
 
+TEST_F(PreferenceStoreTest, AStoreWhosePlaceHoldsALinkWritesNothingThroughIt) {
+  for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite.waiting"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    test::TempFolder elsewhere;
+    fs::create_symlink(elsewhere / "target", folder / name);
+    logging::clear();
+    {
+      PreferenceStore store(folder.path());
+      EXPECT_TRUE(logging::containsError("is a symbolic link"));
+      store.setInt("coins", 5);
+      EXPECT_FALSE(store.keepsChanges()) << "the game can say that nothing is saved";
+    }
+    EXPECT_TRUE(fs::is_empty(elsewhere.path())) << "nothing written where the link points";
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -82,6 +82,60 @@ TEST_F(PlatformServices, SettingsReadTheFileThenTheEnvironmentThenTheCommandLine
   EXPECT_TRUE(settings().flag("absent", true));
 }
 
+TEST_F(PlatformServices, ASwitchThatIsNoSwitchIsSaidOnceAndTakesItsSafeValue) {
+  installSettings(Settings(Json{{"sandboxed", 5}, {"parentalGate", "nope"}, {"useInternet", {{"a", 1}}}}));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(settings().flag("sandboxed", false));
+    EXPECT_TRUE(settings().flag("parentalGate", true));
+    EXPECT_FALSE(settings().flag("useInternet", false));
+  }
+  size_t said = 0;
+  for (const LogLine& line : logging::lines()) said += line.text.find("not a switch") != std::string::npos;
+  EXPECT_EQ(said, 3u) << "once per key";
+  EXPECT_TRUE(logging::containsError("'sandboxed' is 5, not a switch"));
+  EXPECT_TRUE(logging::containsError("'parentalGate' is \"nope\", not a switch"));
+}
+
+// Every JSON the game reads from outside its content is nested no deeper than content may be.
+TEST_F(PlatformServices, DeeplyNestedSettingsCachesAndAnswersAreRefusedNamingTheirFile) {
+  const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+  std::ofstream(folder / "settings.json") << R"({"packageId": "org.a", "storeAddress": )" << nested << "}";
+  loadSettings(folder.path());
+  EXPECT_EQ(settings().text("storeAddress", "none"), "none");
+  EXPECT_TRUE(logging::containsError("settings.json: nested deeper than"));
+
+  // A value that is a list or an object is no text, however shallow.
+  installSettings(Settings(Json{{"storeAddress", {{"a", 1}}}}));
+  EXPECT_EQ(settings().text("storeAddress", "none"), "none");
+  EXPECT_TRUE(logging::containsError("'storeAddress' must be a text"));
+
+  for (const char* file : {"remote-settings.json", "reminders.json"}) {
+    TempFolder data;
+    std::ofstream(data / file) << R"({"updateCounter": 5, "reminders": )" << nested << "}";
+    logging::clear();
+    auto remote = makeRemoteSettings(data.path(), "");
+    auto reminders = makeDesktopNotifications(data.path());
+    EXPECT_EQ(remote->getInt("updateCounter", 0), 0) << file;
+    EXPECT_TRUE(logging::containsError(std::string(file) + ": nested deeper than")) << file;
+  }
+
+  LoopbackServer server;
+  server.server().Get("/deep", [&](const httplib::Request&, httplib::Response& r) {
+    r.set_content(R"({"updateCounter": 5, "x": )" + nested + "}", "application/json");
+  });
+  TempFolder fetched;
+  auto remote = makeRemoteSettings(fetched.path(), server.url("/deep"));
+  remote->refresh();
+  ASSERT_TRUE(pollUntil([&] {
+    remote->poll();
+    return !remote->fetching();
+  }));
+  remote->poll();
+  EXPECT_EQ(remote->getInt("updateCounter", 0), 0);
+  EXPECT_TRUE(logging::containsError(server.url("/deep") + ": nested deeper than"));
+  EXPECT_FALSE(std::filesystem::exists(fetched / "remote-settings.json")) << "nothing deep is cached";
+}
+
 TEST_F(PlatformServices, RemoteSettingsAreFetchedCachedAndDefaultWhenTheServerFails) {
   LoopbackServer server;
   std::string answer = R"({"updateCounter": 5, "Show_Kiv": 1, "showAds": true, "half": 2.5})";
@@ -384,6 +438,9 @@ TEST_F(PlatformServices, PicturesSurviveAPngRoundTripAndGarbageIsRefused) {
   EXPECT_EQ(back->pixels[3], 255) << "opaque";
   std::vector<uint8_t> garbage{1, 2, 3, 4};
   EXPECT_FALSE(decodeImage(garbage));
+  std::vector<uint8_t> cut(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+  EXPECT_FALSE(decodeImage(cut, "gif-cache/icon_3.png"));
+  EXPECT_TRUE(logging::containsError("cannot decode gif-cache/icon_3.png: ")) << "the file at fault is named";
   // A few downloaded bytes must not make the decoder allocate gigabytes (found by fuzzing):
   // a PNG header announcing 100000 × 100000 and a GIF are refused before decoding.
   std::vector<uint8_t> huge = png;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/PreferenceStore.h"
@@ -85,6 +86,30 @@ TEST_F(Hub, TheFirstStartRecordsTheDateReportsZeroAndSchedulesTenRemindersOnce) 
   EXPECT_EQ(retentionValue(), "2.5");
   EXPECT_TRUE(h.logged("Difference: 2.12:00:00 : Days : 2"));
   EXPECT_TRUE(h.logged("oldDate: "));
+}
+
+// Another program locks the store at a later start: the hub must not take the defaults it
+// reads for a first start, or its writes would replace the real values once the lock goes.
+TEST_F(Hub, AStartOnAStoreAnotherProgramLocksIsNoFirstStart) {
+  start();
+  const std::string stored = h.prefs().getString("StartDate");
+  const std::filesystem::path file = h.prefs().file(), folder = file.parent_path();
+  engine::closePreferences();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  for (const char* sql : {"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"})
+    ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  engine::openPreferences(folder);
+  ASSERT_FALSE(engine::prefs().known());
+  h.notifications().reminders.clear();
+  at(kFirstStart + std::chrono::hours(60));
+  start();
+  EXPECT_TRUE(h.notifications().reminders.empty()) << "scheduled again";
+  EXPECT_EQ(retentionValue(), "(not sent)") << "no days since a start that is not known";
+  sqlite3_close(other);
+  engine::openPreferences(folder);
+  EXPECT_EQ(engine::prefs().getString("StartDate"), stored);
+  EXPECT_EQ(engine::prefs().getInt("AlreadyStarted", 0), 1);
 }
 
 TEST_F(Hub, TheStoredDateKeepsTheTickFormat) {
