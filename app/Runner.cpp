@@ -28,6 +28,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RemoteSettings.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
 
@@ -282,6 +283,9 @@ int run(const Options& o) {
   config.backgroundLoads = !headless;
   engine::World world(config);
   engine::log("content: " + world.contentDir().string());
+  // Chosen before the first scene, so that the first frame already speaks the child's language.
+  world.translation().setLanguage(engine::startLanguage());
+  engine::log("language: " + world.translation().language());
   if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
   if (o.trace) engine::tracePlayedSounds(world);
   engine::remoteSettings().refresh();

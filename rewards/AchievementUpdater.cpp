@@ -1,5 +1,7 @@
 #include "rewards/AchievementUpdater.h"
 
+#include "engine/core/Translation.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -73,7 +75,8 @@ void AchievementUpdater::record(const std::string& name, float progress) {
     store.SetAchievemenIsUnlock(name, true);
     achivementUnlockNotification->gameObject().setActive(true);
     ++Mubo_GlobalConstant::notificationCount;
-    achivementUnlockNotification->descriptionText->text = nameOf(name) + " is Unlocked";
+    achivementUnlockNotification->descriptionText->text =
+        engine::format(engine::tr("{name} is Unlocked"), {{"name", engine::tr(nameOf(name))}});
     return;
   }
   ++count;

@@ -1,5 +1,7 @@
 #include "services/ServiceLinks.h"
 
+#include "engine/core/Translation.h"
+
 #include <set>
 #include <vector>
 
@@ -67,8 +69,9 @@ std::string privacyStatement() {
                                  fromSettingOrHub("moreAppsAddress", &AssignAdIds_Kiv::moreAppsLink)});
   if (!promos.empty()) uses.push_back("pictures of our other games come from " + promos);
   if (uses.empty())
-    return "This copy of the game has no internet address set: it sends nothing, even with \"Let the game use "
-           "the internet\" on.";
+    return engine::tr(
+        "This copy of the game has no internet address set: it sends nothing, even with \"Let the game use "
+        "the internet\" on.");
   std::string list;
   for (size_t i = 0; i < uses.size(); ++i) list += (i == 0 ? "" : i + 1 == uses.size() ? " and " : ", ") + uses[i];
   std::string now = engine::internetAllowed() ? "It is on." : "It is off: nothing is sent now.";

@@ -1,5 +1,7 @@
 #include "shell/ParentsCorner.h"
 
+#include "engine/core/Translation.h"
+
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -60,7 +62,7 @@ void ParentsCorner::awake() {
   setActive(panel, false);
   setActive(confirmation, false);
   setActive(done, false);
-  if (versionText) versionText->text = std::string("Version ") + TOVENDALE_VERSION;
+  if (versionText) versionText->text = engine::format(engine::tr("Version {version}"), {{"version", TOVENDALE_VERSION}});
 }
 
 void ParentsCorner::update() { gateWasOpen_ = ParentalGate::instance && ParentalGate::instance->takesBackKey(); }

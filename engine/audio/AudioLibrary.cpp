@@ -118,6 +118,12 @@ const Clip* AudioLibrary::find(std::string_view name) const {
   return it == clips_.end() ? nullptr : it->second.clip.get();
 }
 
+const Clip* AudioLibrary::find(std::string_view name, std::string_view language) const {
+  if (!language.empty() && language != "en")
+    if (const Clip* spoken = find(std::string(language) + "/" + std::string(name))) return spoken;
+  return find(name);
+}
+
 std::vector<std::string> AudioLibrary::names() const {
   std::vector<std::string> all;
   all.reserve(clips_.size());
