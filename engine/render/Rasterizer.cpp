@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Translation.h"
 #include "engine/render/detail/Fonts.h"
 #include "engine/render/detail/Pixmap.h"
 #include "engine/render/detail/Shapes.h"
@@ -184,7 +185,9 @@ struct Rasterizer::State {
   }
 
   // Centres the label's capitals on the sprite, shrinking it to fit the width.
-  void drawLabel(Pixmap& target, const SpriteLabel& label, float pixelsPerUiUnit) {
+  void drawLabel(Pixmap& target, const SpriteLabel& english, float pixelsPerUiUnit) {
+    SpriteLabel label = english;
+    label.text = tr(english.text);
     TTF_Font* font = fonts.label(12, detail::scriptOf(label.text));
     if (!font) return;
     int size = int(label.size > 0 ? label.size * pixelsPerUiUnit : target.height * kLabelHeight);
