@@ -1,7 +1,5 @@
 #include "rewards/AchievementUpdater.h"
 
-#include "engine/core/Translation.h"
-
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -9,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "rewards/AchievementManager.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Notifications.h"
@@ -128,8 +129,9 @@ void AssignAdIds_Kiv::SendRetentionAnalytics() {
 void AssignAdIds_Kiv::SetupNotificationForAMonth() {
   if (engine::prefs().getInt("AlreadyStarted", 0) != 0) return;
   auto& n = engine::notifications();
-  engine::Reminder r{.title = pushNotificationTitle,
-                     .text = pushNotificationDescription,
+  // Scheduled in the language the game speaks now; a reminder reads as the child last heard it.
+  engine::Reminder r{.title = engine::tr(pushNotificationTitle),
+                     .text = engine::tr(pushNotificationDescription),
                      .smallIcon = "icon_0",
                      .largeIcon = "icon_1",
                      .repeats = false,

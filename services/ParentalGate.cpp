@@ -1,11 +1,9 @@
 #include "services/ParentalGate.h"
 
-#include "engine/core/Translation.h"
-
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"

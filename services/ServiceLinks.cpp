@@ -1,10 +1,9 @@
 #include "services/ServiceLinks.h"
 
-#include "engine/core/Translation.h"
-
 #include <set>
 #include <vector>
 
+#include "engine/core/Translation.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/InternetUse.h"
 #include "engine/platform/Outside.h"
@@ -24,7 +23,7 @@ std::string fromHub(std::string AssignAdIds_Kiv::*field, const char* settingKey)
 
 std::string moreGamesAddress() { return fromHub(&AssignAdIds_Kiv::moreGames, "moreGamesAddress"); }
 std::string privacyPolicyAddress() { return fromHub(&AssignAdIds_Kiv::privacypolicy, "privacyPolicyAddress"); }
-std::string shareText() { return fromHub(&AssignAdIds_Kiv::textToShare, "shareText"); }
+std::string shareText() { return engine::tr(fromHub(&AssignAdIds_Kiv::textToShare, "shareText")); }
 
 std::string rateUsAddress() {
   if (AssignAdIds_Kiv::instance) return AssignAdIds_Kiv::instance->rates_us;

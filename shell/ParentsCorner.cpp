@@ -1,7 +1,5 @@
 #include "shell/ParentsCorner.h"
 
-#include "engine/core/Translation.h"
-
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InternetUse.h"
