@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <fstream>
 #include <set>
 
 #include "engine/core/Translation.h"
@@ -26,15 +27,13 @@ struct Box {
   float width = 0, height = 0, pixelSize = 0;  // canvas pixels
 };
 
-// The label's box and letter size in canvas pixels (the canvas's own scale taken out).
+// The label's box and letter size in canvas pixels, up to its canvas. A panel that pops in
+// from nothing is measured at its full size.
 Box boxOf(const engine::Text& text, const std::string& scene) {
   const engine::Transform& t = text.transform();
-  float scale = std::fabs(t.lossyScale().y);
-  for (const engine::Transform* p = t.parent(); p; p = p->parent())
-    if (p->gameObject().getComponent<engine::Canvas>()) {
-      scale /= std::fabs(p->lossyScale().y);
-      break;
-    }
+  float scale = 1;
+  for (const engine::Transform* p = &t; p && !p->gameObject().getComponent<engine::Canvas>(); p = p->parent())
+    if (float s = std::fabs(p->localScale().y); s > 0) scale *= s;
   engine::Vec2 size = text.rectSize();
   return {scene + ": " + t.gameObject().path(), size.x * scale, size.y * scale, text.fontSize * scale};
 }
@@ -79,6 +78,47 @@ std::string misfit(engine::Rasterizer& r, const std::string& shown, const Box& b
   return {};
 }
 
+// The messages of po/tovendale.pot (with their context), as the game looks them up.
+std::set<std::pair<std::string, std::string>> catalogueMessages() {
+  std::ifstream in(fs::path(TOVENDALE_SOURCE_DIR) / "po" / "tovendale.pot");
+  std::set<std::pair<std::string, std::string>> messages;
+  std::string line, context, *field = nullptr, id, ignored;
+  auto unquote = [](std::string_view q) {
+    std::string out;
+    for (size_t i = 1; i + 1 < q.size(); ++i) {
+      if (q[i] == '\\' && i + 2 < q.size()) {
+        char e = q[++i];
+        out += e == 'n' ? '\n' : e;
+      } else {
+        out += q[i];
+      }
+    }
+    return out;
+  };
+  auto finish = [&] {
+    if (!id.empty()) messages.insert({context, id});
+    context.clear();
+    id.clear();
+  };
+  while (std::getline(in, line)) {
+    if (line.rfind("msgctxt ", 0) == 0) {
+      finish();
+      context = unquote(line.substr(8));
+      field = &context;
+    } else if (line.rfind("msgid ", 0) == 0) {
+      if (!id.empty()) finish();
+      id = unquote(line.substr(6));
+      field = &id;
+    } else if (line.rfind("msgid_plural ", 0) == 0 || line.rfind("msgstr", 0) == 0) {
+      field = &ignored;
+    } else if (!line.empty() && line[0] == '"' && field) {
+      *field += unquote(line);
+    }
+  }
+  finish();
+  return messages;
+}
+
 struct Sample {
   Box box;
   std::string english;                                                   // a message of the catalogue
@@ -87,7 +127,7 @@ struct Sample {
 
 class TranslatedTextFit : public ::testing::Test {
  protected:
-  engine::Harness harness;
+  engine::testing::Harness harness;
   std::vector<Sample> samples;
   std::map<std::string, Box> named;  // boxes of the labels the game fills in, by path
 
@@ -107,10 +147,11 @@ class TranslatedTextFit : public ::testing::Test {
     }
   }
 
+  // The label whose path ends with `path`.
   const Box& box(const std::string& path) {
-    auto it = named.find(path);
-    if (it == named.end()) throw std::runtime_error("no label at " + path);
-    return it->second;
+    for (const auto& [full, b] : named)
+      if (full == path || full.ends_with("/" + path)) return b;
+    throw std::runtime_error("no label at " + path);
   }
 };
 
@@ -159,12 +200,22 @@ TEST_F(TranslatedTextFit, EveryTextFitsItsBoxInEveryLanguage) {
     translation.setLanguage(code);
     ASSERT_EQ(translation.language(), code) << "the " << code << " catalogue is built and found";
     for (const Sample& s : samples) {
-      bool translated = code == "en" || code == engine::kPseudoLanguage || s.assemble || translation.has(s.english);
-      EXPECT_TRUE(translated) << code << " has no translation of \"" << s.english << "\" (" << s.box.where << ")";
       std::string shown = s.assemble ? s.assemble(translation) : translation.text(s.english);
       std::string problem = misfit(rasterizer, shown, s.box);
       EXPECT_TRUE(problem.empty()) << code << ", " << s.box.where << ": \"" << shown << "\" " << problem;
     }
+  }
+}
+
+TEST(TranslatedText, EveryLanguageTranslatesEveryMessage) {
+  auto messages = catalogueMessages();
+  ASSERT_GT(messages.size(), 100u);
+  engine::Translation translation;
+  for (const engine::Language& l : engine::Translation::languages()) {
+    if (std::string_view(l.code) == "en") continue;
+    translation.setLanguage(l.code);
+    for (const auto& [context, id] : messages)
+      EXPECT_TRUE(translation.has(id, context)) << l.code << " does not translate \"" << id << "\"";
   }
 }
 

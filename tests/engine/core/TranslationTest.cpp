@@ -113,14 +113,14 @@ TEST(Translation, ShippedCataloguesTranslateWithPluralsContextsAndEnglishFallbac
 }
 
 TEST(Translation, AMissingCatalogueOrUnknownLanguageLeavesEnglishAndSaysSo) {
-  engine::Harness h;
+  engine::testing::Harness h;
   engine::Translation t;
   t.setLanguage("de", "/nonexistent");
   EXPECT_EQ(t.language(), "en");
-  EXPECT_TRUE(h.logged("/nonexistent/de/LC_MESSAGES/tovendale.mo: cannot be read; English is used"));
+  EXPECT_TRUE(engine::logging::containsError("/nonexistent/de/LC_MESSAGES/tovendale.mo: cannot be read; English is used"));
   t.setLanguage("xx");
   EXPECT_EQ(t.language(), "en");
-  EXPECT_TRUE(h.logged("no language 'xx'"));
+  EXPECT_TRUE(engine::logging::containsError("no language 'xx'"));
 }
 
 TEST(Translation, PlaceholdersAndThePseudoLanguage) {
@@ -135,7 +135,7 @@ TEST(Translation, PlaceholdersAndThePseudoLanguage) {
 }
 
 TEST(Translation, ALabelShowsItsWordsInTheGamesLanguageAndAVoiceFallsBackToEnglish) {
-  engine::Harness h;
+  engine::testing::Harness h;
   h.addObjects(R"([{ "name": "Canvas", "Canvas": {}, "children": [
       { "name": "Words", "size": [600, 100], "Text": { "text": "Where shall we play?" } } ] }])");
   const auto& text = h.component<engine::Text>("Words");
