@@ -106,7 +106,7 @@ void ParentsCorner::refresh() {
   setActive(memoryOn, SceneMemory::isOn());
   setActive(internetOn, engine::internetAllowed());
   setActive(muteOn, SoundSettings::muted());
-  if (sceneName) sceneName->text = shownName(chosenScene());
+  if (sceneName) sceneName->text = engine::trc("place", shownName(chosenScene()));
   if (privacyText) privacyText->text = services::privacyStatement();
   if (volumeText) volumeText->text = std::to_string(static_cast<int>(std::lround(SoundSettings::volume() * 100))) + "%";
 }

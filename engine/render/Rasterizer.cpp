@@ -83,6 +83,7 @@ struct Rasterizer::State {
                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_CENTER);
     std::string copy = saneText(text);
+    if (detail::scriptOf(copy) == detail::Script::Arabic) copy = detail::rightToLeftRuns(copy);
     SDL_Surface* s =
         TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255}, std::max(wrapPixels, 0));
     if (!s) return {};

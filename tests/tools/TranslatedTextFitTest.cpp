@@ -178,6 +178,10 @@ TEST_F(TranslatedTextFit, EveryTextFitsItsBoxInEveryLanguage) {
   samples.push_back({box("ParentsCorner/Panel/Card/InternetUse"),
                      "This copy of the game has no internet address set: it sends nothing, even with \"Let the game "
                      "use the internet\" on."});
+  for (const char* place : {"Wash Room", "Dress Up Corner", "Eating Room", "Ice Skating", "Underwater", "Snow Man"})
+    samples.push_back({box("ParentsCorner/Panel/Card/Scene/Name"), "", [place](const engine::Translation& t) {
+                         return t.text(place, "place");
+                       }});
   engine::GameObject* row = harness.world().templateObject("AchievementRow");
   ASSERT_NE(row, nullptr);
   Box rowName = boxOf(*row->transform().find("Name")->gameObject().getComponent<engine::Text>(), "AchievementRow");

@@ -5,6 +5,8 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
+#include <vector>
 
 namespace engine::detail {
 
@@ -52,6 +54,39 @@ Script scriptOf(std::string_view utf8) {
     han = han || isHanOrWide(cp);
   }
   return han ? Script::Chinese : Script::Latin;
+}
+
+std::string rightToLeftRuns(std::string_view utf8) {
+  struct Letter {
+    std::string_view bytes;
+    bool strongLeftToRight;
+    bool neutral;
+  };
+  std::vector<Letter> letters;
+  for (size_t i = 0; i < utf8.size();) {
+    size_t start = i;
+    uint32_t cp = nextCodepoint(utf8, i);
+    bool latin = (cp < 0x80 && std::isalnum(static_cast<int>(cp))) || (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
+    bool neutral = cp < 0x80 && !latin && cp != '\n';
+    letters.push_back({utf8.substr(start, std::min(i, utf8.size()) - start), latin, neutral});
+  }
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < letters.size();) {
+    if (!letters[i].strongLeftToRight) {
+      out += letters[i++].bytes;
+      continue;
+    }
+    // The run goes on through neutrals ("0.1.0", "xdg-open") up to its last Latin letter.
+    size_t end = i, last = i;
+    while (end < letters.size() && (letters[end].strongLeftToRight || letters[end].neutral)) {
+      if (letters[end].strongLeftToRight) last = end;
+      ++end;
+    }
+    for (size_t k = last + 1; k-- > i;) out += letters[k].bytes;
+    i = last + 1;
+  }
+  return out;
 }
 
 TTF_Font* Fonts::label(int pixelSize, Script script) {

@@ -5,6 +5,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,11 @@ namespace engine::detail {
 enum class Script { Latin, Arabic, Japanese, Chinese };
 
 Script scriptOf(std::string_view utf8);
+
+// An Arabic text made ready for drawing right to left in one run: each stretch of Latin
+// letters and digits ("Tovendale", "21", "0.1.0") is reversed, so that the right-to-left
+// drawing shows it left to right again, as a reader expects inside Arabic.
+std::string rightToLeftRuns(std::string_view utf8);
 
 class Fonts {
  public:
