@@ -145,8 +145,8 @@ TEST(Translation, ALabelShowsItsWordsInTheGamesLanguageAndAVoiceFallsBackToEngli
   EXPECT_EQ(text.text, "Where shall we play?") << "the scene keeps the English message id";
 
   engine::AudioLibrary library;
-  library.loadDescriptor(R"({ "clips": { "yay": { "notes": [ { "wave": "sine", "pitch": "C5", "seconds": 0.1 } ] },
-                                         "fr/yay": { "notes": [ { "wave": "sine", "pitch": "D5", "seconds": 0.1 } ] } } })",
+  library.loadDescriptor(std::string_view(R"({ "clips": { "yay": { "notes": [ { "wave": "sine", "pitch": "C5", "seconds": 0.1 } ] },
+                                         "fr/yay": { "notes": [ { "wave": "sine", "pitch": "D5", "seconds": 0.1 } ] } } })"),
                          "voices", fs::path("."));
   EXPECT_EQ(library.find("yay", "fr")->name(), "fr/yay");
   EXPECT_EQ(library.find("yay", "de")->name(), "yay") << "no German clip yet: English";
