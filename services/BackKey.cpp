@@ -4,18 +4,16 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "services/ParentalGate.h"
-
-namespace {
-constexpr int kSplash = 0, kMainMenu = 1, kTownMap = 2, kLoadingScreen = 4;
-}
+#include "shell/SceneRole.h"
 
 void BackKey::update() {
   if (!engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
   if (ParentalGate::instance && ParentalGate::instance->takesBackKey()) return;
   auto& w = engine::world();
-  int index = w.sceneIndex();
-  if (index == kSplash || index == kMainMenu || index == kLoadingScreen) return;
-  w.loadScene(index == kTownMap ? kMainMenu : kTownMap);
+  SceneRoleKind role = SceneRole::of(w);
+  // The splash waits for nobody; the menu's own back key offers rate-us or the exit question.
+  if (role == SceneRoleKind::Splash || role == SceneRoleKind::Menu) return;
+  w.loadScene(role == SceneRoleKind::TownMap ? SceneRole::kMainMenu : SceneRole::kTownMap);
 }
 
 void BackKey::reflect(engine::TypeInfo<BackKey>&) {}

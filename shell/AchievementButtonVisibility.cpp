@@ -2,8 +2,9 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "shell/SceneRole.h"
 
-void AchievementButtonVisibility::update() { achevmentbtn->setActive(engine::world().sceneIndex() > 0); }
+void AchievementButtonVisibility::update() { achevmentbtn->setActive(SceneRole::of(engine::world()) != SceneRoleKind::Splash); }
 
 void AchievementButtonVisibility::ab_btn() {
   if (engine::GameObject* ab = engine::find("AB")) ab->transform().setLocalScale({0.7f, 0.7f, 0});

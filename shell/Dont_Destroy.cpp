@@ -5,16 +5,51 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "shell/CanvasCamera.h"
+#include "shell/SceneRole.h"
+
+namespace {
+constexpr float kShownScale = 0.6f;
+}
 
 void Dont_Destroy::start() { engine::world().dontDestroyOnLoad(gameObject()); }
 
 void Dont_Destroy::update() {
   if (engine::GameObject* p = engine::find("particles")) particles = p;
   cam = bindCanvasToMainCamera(gameObject());
+  if (placedFor_ != engine::world().sceneName()) placeButtons();
+  SceneRoleKind role = SceneRole::of(engine::world());
+  for (auto& button : placeOnly)
+    if (button) button->setActive(role == SceneRoleKind::Place);
   engine::Transform* content = transform().child(0);
   if (!content) return;
-  float s = engine::world().sceneIndex() >= 2 ? 0.6f : 0.0f;
+  float s = SceneRole::showsOverlays(role) ? kShownScale : 0.0f;
   content->setLocalScale({s, s, 0});
+}
+
+// A scene whose corners are taken gives its own places for the buttons: an object named
+// "OverlayPlaces" whose children, named like the buttons, stand where they go (canvas
+// uiUnits); every other scene has them where the overlay puts them.
+void Dont_Destroy::placeButtons() {
+  placedFor_ = engine::world().sceneName();
+  engine::Transform* content = transform().child(0);
+  if (!content) return;
+  if (homePlaces_.empty())
+    for (engine::Transform* button : content->children()) homePlaces_.push_back(button->localPosition());
+  for (size_t i = 0; i < content->childCount() && i < homePlaces_.size(); ++i)
+    content->child(i)->setLocalPosition(homePlaces_[i]);
+  engine::GameObject* places = engine::find("OverlayPlaces");
+  if (!places) return;
+  engine::Vec3 origin = content->localPosition();
+  float scale = kShownScale;
+  for (engine::Transform* place : places->transform().children()) {
+    engine::Transform* button = content->find(place->gameObject().name);
+    if (!button) {
+      engine::logError("shell", "OverlayPlaces: the overlay has no button '" + place->gameObject().name + "'");
+      continue;
+    }
+    engine::Vec3 at = place->localPosition();
+    button->setLocalPosition({(at.x - origin.x) / scale, (at.y - origin.y) / scale, button->localPosition().z});
+  }
 }
 
 void Dont_Destroy::play() { invoke(&Dont_Destroy::w8, 0.2f); }
@@ -26,7 +61,7 @@ void Dont_Destroy::w8() {
 }
 
 void Dont_Destroy::reflect(engine::TypeInfo<Dont_Destroy>& t) {
-  t.method("play", &Dont_Destroy::play).method("w8", &Dont_Destroy::w8);
+  t.field("placeOnly", &Dont_Destroy::placeOnly).method("play", &Dont_Destroy::play).method("w8", &Dont_Destroy::w8);
 }
 
 TOVENDALE_COMPONENT(Dont_Destroy);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "shell/PlaceVisits.h"
 
 namespace {
 constexpr float kHeldProgress = 0.9f;  // a held-back load stops here
@@ -47,6 +48,11 @@ engine::Routine<> LoadingHandeler_Kiv::LoadAsync() {
     if (progress >= 1) break;
     co_await engine::nextFrame();
   }
+  // The child waited here once this run; the second time the place opens at once.
+  if (PlaceVisits::of(w).visited(targetName())) {
+    CallToNextScene();
+    co_return;
+  }
   co_await engine::wait(kPauseSeconds);
   loadingButton->interactable = true;
   loadingGameObject->setActive(false);
@@ -59,7 +65,13 @@ void LoadingHandeler_Kiv::LoadNextScene() { startRoutine(Continue()); }
 
 void LoadingHandeler_Kiv::CallToNextScene() { startRoutine(Continue()); }
 
+std::string LoadingHandeler_Kiv::targetName() const {
+  if (sceneUnloking == SceneUnlocking::FromSceneString) return sceneName;
+  return engine::world().sceneNameOf(sceneIndex).value_or("");
+}
+
 engine::Routine<> LoadingHandeler_Kiv::Continue() {
+  PlaceVisits::of(engine::world()).markVisited(targetName());
   sceneToLoad->allowSceneActivation = true;
   engine::world().unloadUnusedAssets();
   co_return;

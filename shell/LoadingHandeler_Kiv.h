@@ -1,6 +1,7 @@
 // LoadingHandeler_Kiv — the loading screen: loads its target scene in the background with
 // activation held, shows the progress, pauses 5 seconds once loaded, then waits for a tap
-// on its button or goes on by itself 15 seconds later.
+// on its button or goes on by itself 15 seconds later. A place already opened through a
+// loading screen in this run opens as soon as it is loaded.
 #pragma once
 
 #include <memory>
@@ -49,4 +50,6 @@ class LoadingHandeler_Kiv : public engine::Behaviour {
   engine::Routine<> LoadAsync();
   engine::Routine<> Continue();
   void showProgress();
+  // The scene this screen opens, by name.
+  std::string targetName() const;
 };

@@ -2,8 +2,11 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "shell/SceneRole.h"
 
 void UiController::HomeBtnClicked() { engine::world().loadScene(SceneName); }
+
+void UiController::MapBtnClicked() { engine::world().loadScene(SceneRole::kTownMap); }
 
 void UiController::GenerateHearth() {
   for (int pair = 0; pair < 5; ++pair) {
@@ -19,6 +22,7 @@ void UiController::reflect(engine::TypeInfo<UiController>& t) {
       .field("HearthPositions", &UiController::HearthPositions)
       .field("heartPrefab", &UiController::heartPrefab)
       .method("HomeBtnClicked", &UiController::HomeBtnClicked)
+      .method("MapBtnClicked", &UiController::MapBtnClicked)
       .method("GenerateHearth", &UiController::GenerateHearth);
 }
 

@@ -1,4 +1,4 @@
-// UiController — the home button of a play scene and the five hearts it can scatter.
+// UiController — the home and town-map buttons of a play scene and the five hearts it can scatter.
 #pragma once
 
 #include <string>
@@ -15,6 +15,8 @@ class UiController : public engine::Behaviour {
 
   // Replaces the current scene by SceneName.
   void HomeBtnClicked();
+  // Goes back to the town map, to choose another place.
+  void MapBtnClicked();
   // Puts one heart at a random place of each pair of HearthPositions.
   void GenerateHearth();
 

@@ -92,7 +92,7 @@ TEST_F(Share, TheHiddenObjectIsHiddenOnlyWhileTheScreenIsRead) {
   EXPECT_EQ(h.outside().shared.size(), 1u);
 }
 
-TEST(BackKey, GoesBackFromPlayToTheTownMapToTheMenuAndWaitsOnTheLoadingScreen) {
+TEST(BackKey, GoesBackFromPlayToTheTownMapToTheMenuAndFromEveryLoadingScreenToTheMap) {
   Harness h(engine::testing::HarnessOptions{.backgroundLoads = false});
   h.prefs().setInt("privacy", 1);
   h.prefs().setInt("rateus", 1);
@@ -109,11 +109,14 @@ TEST(BackKey, GoesBackFromPlayToTheTownMapToTheMenuAndWaitsOnTheLoadingScreen) {
   h.step();
   EXPECT_EQ(h.world().sceneName(), "1.MainMenu") << "the menu's own back key: the exit question";
   EXPECT_TRUE(h.object("ServicesCanvas/ExitPanel").activeSelf());
-  h.world().loadSceneNow("4.Loading");
-  h.step();
-  h.key(engine::Key::Escape);
-  h.step();
-  EXPECT_EQ(h.world().sceneName(), "4.Loading");
+  for (const char* loading : {"4.Loading", "Loading.Beach"}) {
+    SCOPED_TRACE(loading);
+    h.world().loadSceneNow(loading);
+    h.step();
+    h.key(engine::Key::Escape);
+    h.step();
+    EXPECT_EQ(h.world().sceneName(), "2.Selection");
+  }
 }
 
 }  // namespace

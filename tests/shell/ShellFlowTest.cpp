@@ -8,6 +8,7 @@
 #include "shell/BgSoundController.h"
 #include "shell/Dont_Destroy.h"
 #include "shell/MainMenu.h"
+#include "shell/Splash.h"
 #include "shell/UiController.h"
 #include "tests/shell/ShellFixtures.h"
 
@@ -69,9 +70,13 @@ TEST(ShellFlow, TheMusicObjectIsNotDuplicatedOnReturning) {
   EXPECT_TRUE(music->getComponent<engine::AudioSource>()->isPlaying());
 }
 
+// The splash and the menu are known by what they hold, not by their place in the list: a
+// loading screen outside the build list shows the overlay like every other scene.
 TEST(ShellFlow, TheOverlayIsHiddenOnSplashAndMenuAndSmallerElsewhere) {
-  SceneFolder content({{"0.Splash", kOverlay},
-                       {"1.MainMenu", kEmpty},
+  const std::string splash = R"([{"name": "Overlay", "Dont_Destroy": {}, "children": [{"name": "Content"}]},
+    {"name": "Fill"}, {"name": "Splash", "Splash": {"fill": "Fill"}}])";
+  SceneFolder content({{"0.Splash", splash},
+                       {"1.MainMenu", kMenu},
                        {"2.Selection", kEmpty},
                        {"3.Play", kEmpty},
                        {"4.Loading", kEmpty}});

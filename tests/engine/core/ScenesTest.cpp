@@ -100,3 +100,18 @@ TEST(Scenes, AnUnderscoreKeyAmongAComponentsFieldsIsAComment) {
   EXPECT_TRUE(h.errors().empty());
   EXPECT_EQ(h.component<engine::BoxCollider2D>("Box").size().y, 3);
 }
+
+TEST(Scenes, AHeldLoadThatNobodyHoldsAnyMoreIsDropped) {
+  SceneFolder content;
+  Keeper::instance = nullptr;
+  Harness h(HarnessOptions{.contentDir = content.dir});
+  h.loadScene("0.First");
+  auto load = h.world().loadSceneAsync("1.Second");
+  load->allowSceneActivation = false;
+  ASSERT_TRUE(h.stepUntil([&] { return load->progress() >= 0.9f; }));
+  std::weak_ptr<engine::SceneLoad> left = load;
+  load.reset();
+  h.step();
+  EXPECT_TRUE(left.expired());
+  EXPECT_EQ(h.world().sceneName(), "0.First");
+}
