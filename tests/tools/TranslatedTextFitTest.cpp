@@ -182,6 +182,9 @@ TEST_F(TranslatedTextFit, EveryTextFitsItsBoxInEveryLanguage) {
     samples.push_back({box("ParentsCorner/Panel/Card/Scene/Name"), "", [place](const engine::Translation& t) {
                          return t.text(place, "place");
                        }});
+  for (const engine::Language& l : engine::Translation::languages())
+    samples.push_back({box("ParentsCorner/Panel/Card/Language/Name"), "",
+                       [name = std::string(l.ownName)](const engine::Translation&) { return name; }});
   engine::GameObject* row = harness.world().templateObject("AchievementRow");
   ASSERT_NE(row, nullptr);
   Box rowName = boxOf(*row->transform().find("Name")->gameObject().getComponent<engine::Text>(), "AchievementRow");
