@@ -99,7 +99,7 @@ std::optional<Catalogue> Catalogue::parse(std::string_view bytes, std::string_vi
 }
 
 const Catalogue::Entry* Catalogue::entry(std::string_view message, std::string_view context) const {
-  auto it = messages_.find(keyOf(message, context));
+  auto it = context.empty() ? messages_.find(message) : messages_.find(keyOf(message, context));
   return it == messages_.end() ? nullptr : &it->second;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,12 @@ class Catalogue {
   };
   const Entry* entry(std::string_view message, std::string_view context) const;
 
-  std::unordered_map<std::string, Entry> messages_;  // "context\x04message" or "message"
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  // "context\x04message" or "message"; looked up without a copy, as labels do every frame.
+  std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> messages_;
   PluralRule plural_;
 };
 

@@ -88,6 +88,7 @@ fs::path Translation::defaultLocaleDir() {
 void Translation::setLanguage(std::string_view code, const fs::path& localeDir) {
   language_ = "en";
   catalogue_.reset();
+  pseudo_.clear();
   if (code == kPseudoLanguage) {
     language_ = code;
     return;
@@ -114,9 +115,17 @@ bool Translation::rightToLeft() const {
 }
 
 std::string Translation::text(std::string_view message, std::string_view context) const {
-  if (language_ == kPseudoLanguage) return pseudoText(message);
+  return std::string(view(message, context));
+}
+
+std::string_view Translation::view(std::string_view message, std::string_view context) const {
+  if (language_ == kPseudoLanguage) {
+    auto it = pseudo_.find(std::string(message));
+    if (it == pseudo_.end()) it = pseudo_.emplace(std::string(message), pseudoText(message)).first;
+    return it->second;
+  }
   const std::string* found = translatedBy(catalogue_, message, context);
-  return found ? *found : std::string(message);
+  return found ? std::string_view(*found) : message;
 }
 
 std::string Translation::plural(std::string_view singular, std::string_view plural, unsigned long n) const {

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Catalogue.h"
@@ -51,6 +52,9 @@ class Translation {
 
   // The message in the current language (English when it has no translation).
   std::string text(std::string_view message, std::string_view context = {}) const;
+  // The same without a copy, for every frame's drawing: a view into the catalogue, or
+  // `message` itself; valid until the language changes (or `message` goes).
+  std::string_view view(std::string_view message, std::string_view context = {}) const;
   // The plural form of `singular`/`plural` for `n` in the current language.
   std::string plural(std::string_view singular, std::string_view plural, unsigned long n) const;
   // Whether `message` is one of the current catalogue's messages.
@@ -59,6 +63,7 @@ class Translation {
  private:
   std::string language_ = "en";
   std::optional<Catalogue> catalogue_;
+  mutable std::unordered_map<std::string, std::string> pseudo_;  // English → its pseudo form
 };
 
 // `pattern` with every {key} replaced by its value; unknown keys stay as written.

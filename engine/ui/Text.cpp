@@ -38,7 +38,8 @@ void Text::draw(DrawContext& ctx) {
   style.align = alignOf(alignment, rightToLeft);
   // Every label fits its box: another language's words may be longer than the English ones.
   style.shrinkToFit = true;
-  ctx.renderer.drawText(shownText(), style, ctx.box(transform(), rectMin(), rectSize()));
+  std::string_view shown = World::exists() ? World::current().translation().view(text) : std::string_view(text);
+  ctx.renderer.drawText(shown, style, ctx.box(transform(), rectMin(), rectSize()));
 }
 
 void Text::reflect(TypeInfo<Text>& t) {
