@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/ScrollRect.h"
-#include "shell/SoundManager.h"
+#include "play/SoundManager.h"
 
 namespace charparts {
 

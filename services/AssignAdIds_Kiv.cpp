@@ -127,11 +127,13 @@ void AssignAdIds_Kiv::SendRetentionAnalytics() {
 }
 
 void AssignAdIds_Kiv::SetupNotificationForAMonth() {
-  if (engine::prefs().getInt("AlreadyStarted", 0) != 0) return;
   auto& n = engine::notifications();
-  // Scheduled in the language the game speaks now; a reminder reads as the child last heard it.
-  engine::Reminder r{.title = engine::tr(pushNotificationTitle),
-                     .text = engine::tr(pushNotificationDescription),
+  // In the language the game speaks now: texts changed since the schedule was made, or a
+  // language picked since, reach the reminders still to come.
+  std::string title = engine::tr(pushNotificationTitle), text = engine::tr(pushNotificationDescription);
+  if (engine::prefs().getInt("AlreadyStarted", 0) != 0) return n.retext(title, text);
+  engine::Reminder r{.title = title,
+                     .text = text,
                      .smallIcon = "icon_0",
                      .largeIcon = "icon_1",
                      .repeats = false,
@@ -140,7 +142,9 @@ void AssignAdIds_Kiv::SetupNotificationForAMonth() {
   for (int day : kReminderDays) {
     r.channel = "day" + std::to_string(day);
     n.registerChannel(r.channel, "Reminder after " + std::to_string(day) + (day == 1 ? " day" : " days"));
-    r.fireUnixMs = now + day * kMsPerDay;
+    // Counted from the last play, not from this first start: "misses you" after a day away.
+    r.afterPlayMs = day * kMsPerDay;
+    r.fireUnixMs = now + r.afterPlayMs;
     n.schedule(r);
   }
   engine::prefs().setInt("AlreadyStarted", 1);

@@ -17,9 +17,10 @@
 #include "engine/platform/PreferenceStore.h"
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
+#include "services/ReminderSettings.h"
 #include "services/ServiceLinks.h"
 #include "shell/SceneMemory.h"
-#include "shell/SoundSettings.h"
+#include "play/SoundSettings.h"
 
 namespace {
 
@@ -28,10 +29,11 @@ constexpr std::string_view kLoadingScene = "4.Loading";
 constexpr float kVolumeStep = 0.2f;
 
 // What the install, the services and the parents keep when the child's progress goes.
-constexpr std::array<std::string_view, 15> kKeptKeys = {
-    "StartDate",      "AlreadyStarted", "updateCounter",     "Show_Kiv",     "privacy",    "PrivacyPolicy", "rateus",
-    "AppRate",        "ratePopupCount", "ParentalGate",      "RememberWhereLeft", "MasterVolume", "MasterMute",
-    "UseInternet",    engine::kLanguagePreference};
+constexpr std::array<std::string_view, 16> kKeptKeys = {
+    "StartDate",         "AlreadyStarted", "updateCounter", "Show_Kiv",       "privacy",
+    "PrivacyPolicy",     "rateus",         "AppRate",       "ratePopupCount", "ParentalGate",
+    "RememberWhereLeft", "MasterVolume",   "MasterMute",    "UseInternet",    "Reminders",
+    engine::kLanguagePreference};
 
 std::string ownNameOf(const std::string& code) {
   for (const engine::Language& l : engine::Translation::languages())
@@ -111,6 +113,7 @@ const std::string& ParentsCorner::chosenScene() const {
 void ParentsCorner::refresh() {
   setActive(gateOn, ParentalGate::isOn());
   setActive(memoryOn, SceneMemory::isOn());
+  setActive(remindersOn, ReminderSettings::isOn());
   setActive(internetOn, engine::internetAllowed());
   setActive(muteOn, SoundSettings::muted());
   if (sceneName) sceneName->text = engine::trc("place", shownName(chosenScene()));
@@ -128,6 +131,12 @@ void ParentsCorner::SwitchGate() {
 
 void ParentsCorner::SwitchMemory() {
   SceneMemory::setOn(!SceneMemory::isOn());
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::SwitchReminders() {
+  ReminderSettings::setOn(!ReminderSettings::isOn());
   setActive(done, false);
   refresh();
 }
@@ -235,6 +244,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .field("done", &ParentsCorner::done)
       .field("gateOn", &ParentsCorner::gateOn)
       .field("memoryOn", &ParentsCorner::memoryOn)
+      .field("remindersOn", &ParentsCorner::remindersOn)
       .field("muteOn", &ParentsCorner::muteOn)
       .field("internetOn", &ParentsCorner::internetOn)
       .field("sceneName", &ParentsCorner::sceneName)
@@ -247,6 +257,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .method("Close", &ParentsCorner::Close)
       .method("SwitchGate", &ParentsCorner::SwitchGate)
       .method("SwitchMemory", &ParentsCorner::SwitchMemory)
+      .method("SwitchReminders", &ParentsCorner::SwitchReminders)
       .method("SwitchInternet", &ParentsCorner::SwitchInternet)
       .method("NextScene", &ParentsCorner::NextScene)
       .method("PreviousScene", &ParentsCorner::PreviousScene)

@@ -9,7 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "shell/SoundManager.h"
+#include "play/SoundManager.h"
 #include "tests/characters/CharacterKindsFixture.h"
 
 namespace kt = kindtest;

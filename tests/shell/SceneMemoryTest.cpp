@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
-#include "scenes/outdoor/HammerIceHit.h"
+#include "scenes/iceland/HammerIceHit.h"
 #include "shell/SceneMemory.h"
 
 using engine::testing::Harness;

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/testing/Harness.h"
-#include "shell/BgSoundController.h"
+#include "play/BgSoundController.h"
 #include "shell/Dont_Destroy.h"
 #include "shell/MainMenu.h"
 #include "shell/Splash.h"

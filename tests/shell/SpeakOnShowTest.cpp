@@ -11,7 +11,7 @@
 #include "rewards/AchievementUpdater.h"
 #include "rewards/Mubo_GlobalConstant.h"
 #include "services/ParentalGate.h"
-#include "shell/BgSoundController.h"
+#include "play/BgSoundController.h"
 #include "shell/MainMenu.h"
 #include "shell/SpeakOnShow.h"
 #include "tests/shell/ShellFixtures.h"

@@ -1,0 +1,21 @@
+#include "play/BgSoundController.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+engine::Ref<BgSoundController> BgSoundController::instance;
+
+void BgSoundController::awake() {
+  if (instance && instance.get() != this) {
+    // Inactive at once, so that its own music source never starts before it goes.
+    gameObject().setActive(false);
+    engine::destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  engine::world().dontDestroyOnLoad(gameObject());
+}
+
+void BgSoundController::reflect(engine::TypeInfo<BgSoundController>&) {}
+
+TOVENDALE_COMPONENT(BgSoundController);

@@ -1,0 +1,128 @@
+#include "scenes/beach/BeachScene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+
+namespace {
+
+constexpr int kFanFrames = 100;
+constexpr int kFanFlipEvery = 10;
+constexpr float kWormDownSeconds = 5;
+constexpr float kWormGrowStepSeconds = 0.1f;
+constexpr float kWormGrowStep = 0.1f;
+constexpr float kOctopusOutSeconds = 8;
+constexpr float kOctopusBackSeconds = 1.5f;
+constexpr float kShowerCheckSeconds = 1;
+
+void playClip(engine::Animation& animation, const char* clip) {
+  if (!animation.play(clip)) throw engine::MissingReference("the octopus has no clip '" + std::string(clip) + "'");
+}
+
+}  // namespace
+
+void BeachScene::update() {
+  ++fanState;
+  bool flipped = fanState % kFanFlipEvery == 0;
+  submarineFan->transform().setLocalScale({1, flipped ? -1.0f : 1.0f, 1});
+  if (fanState >= kFanFrames) fanState = 0;
+}
+
+void BeachScene::GlodFishClicked() { goldFish->play(); }
+
+void BeachScene::WarmClicked(int index) { startRoutine(DuckAndReturn(warms.at(index)), "worm"); }
+
+engine::Routine<> BeachScene::DuckAndReturn(engine::Ref<engine::GameObject> worm) {
+  engine::Transform& t = worm->transform();
+  t.setLocalScale({t.localScale().x, 0, 0});
+  co_await engine::wait(kWormDownSeconds);
+  startRoutine(Grow(worm), "worm");
+}
+
+engine::Routine<> BeachScene::Grow(engine::Ref<engine::GameObject> worm) {
+  while (worm->transform().localScale().y < 1) {
+    co_await engine::wait(kWormGrowStepSeconds);
+    engine::Transform& t = worm->transform();
+    // Capped so that rounding never leaves a worm a step short or a step too tall.
+    t.setLocalScale({t.localScale().x, std::min(1.0f, t.localScale().y + kWormGrowStep), 0});
+  }
+}
+
+void BeachScene::SandBucketClicked() {
+  count = count == 2 ? 1 : count + 1;
+  sandBucket->setInteger("State", count);
+}
+
+void BeachScene::SubmarineClicked() {
+  if (!submarineDoor->isPlaying()) submarineDoor->play();
+}
+
+void BeachScene::BalloonClicked(int index) { balloons.at(index)->play(); }
+
+void BeachScene::OctupusClicked() {
+  engine::log("Change");
+  playClip(*octupus, "Ocotupus_Beach");
+  invoke(&BeachScene::OctupusBack, kOctopusOutSeconds);
+}
+
+void BeachScene::OctupusBack() {
+  playClip(*octupus, "Ocotupus_back_Beach");
+  invoke(&BeachScene::OcotupusDefaultState, kOctopusBackSeconds);
+}
+
+void BeachScene::OcotupusDefaultState() { playClip(*octupus, "Ocotupus_idel_Beach"); }
+
+bool BeachScene::anyShowerRunning() const { return shower.at(0)->isPlaying() || shower.at(1)->isPlaying(); }
+
+void BeachScene::ShowerBtnClicked(int index) {
+  engine::ParticleSystem& spray = *shower.at(index);
+  if (spray.isPlaying()) {
+    engine::log("StopParticle");
+    spray.stop();
+  } else {
+    engine::log("PlayParticle");
+    spray.play();
+  }
+  if (anyShowerRunning()) {
+    engine::log("PlaySound");
+    showerAudio->play();
+  } else {
+    engine::log("StopSound");
+    showerAudio->stop();
+  }
+  startRoutine(ShowerSoundCheck(), "shower sound");
+}
+
+engine::Routine<> BeachScene::ShowerSoundCheck() {
+  co_await engine::wait(kShowerCheckSeconds);
+  if (anyShowerRunning()) co_return;
+  engine::log("StopSound");
+  showerAudio->stop();
+}
+
+void BeachScene::reflect(engine::TypeInfo<BeachScene>& t) {
+  using B = BeachScene;
+  t.field("goldFish", &B::goldFish)
+      .field("octupus", &B::octupus)
+      .field("warms", &B::warms)
+      .field("sandBucket", &B::sandBucket)
+      .field("submarineFan", &B::submarineFan)
+      .field("submarineDoor", &B::submarineDoor)
+      .field("balloons", &B::balloons)
+      .field("shower", &B::shower)
+      .field("fanState", &B::fanState)
+      .field("showerAudio", &B::showerAudio)
+      .field("count", &B::count)
+      .method("GlodFishClicked", &B::GlodFishClicked)
+      .method("WarmClicked", &B::WarmClicked)
+      .method("SandBucketClicked", &B::SandBucketClicked)
+      .method("SubmarineClicked", &B::SubmarineClicked)
+      .method("BalloonClicked", &B::BalloonClicked)
+      .method("OctupusClicked", &B::OctupusClicked)
+      .method("OctupusBack", &B::OctupusBack)
+      .method("OcotupusDefaultState", &B::OcotupusDefaultState)
+      .method("ShowerBtnClicked", &B::ShowerBtnClicked);
+}
+
+TOVENDALE_COMPONENT(BeachScene);

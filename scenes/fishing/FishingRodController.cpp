@@ -1,0 +1,71 @@
+#include "scenes/fishing/FishingRodController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "rewards/AchievementKeys.h"
+#include "rewards/AchievementUpdater.h"
+#include "scenes/shared/OutdoorRequired.h"
+
+namespace {
+
+constexpr const char* kRodState = "SetState";
+enum RodState { kRodAtRest = 0, kRodCasting = 1, kRodFishOn = 2, kRodPulling = 3 };
+constexpr float kBiteSeconds = 3;
+
+engine::BoxCollider2D& hookArea(engine::Image& fish) {
+  return requiredOn<engine::BoxCollider2D>(fish.gameObject(), "trigger area");
+}
+
+}  // namespace
+
+void FishingRodController::awake() { _myAnim = gameObject().getComponent<engine::Animator>(); }
+
+void FishingRodController::FishingRodClicked() {
+  _myAnim->setEnabled(true);
+  AchievementUpdater::addProgress(achievement::kFish, 25);
+  int state = _myAnim->getInteger(kRodState);
+  if (state == kRodAtRest) {
+    _myAnim->setInteger(kRodState, kRodCasting);
+    if (!fish) return;
+    fish->shown = false;
+    hookArea(*fish).setEnabled(false);
+  } else if (state == kRodFishOn) {
+    _myAnim->setInteger(kRodState, kRodPulling);
+  }
+}
+
+void FishingRodController::AddDelay() { invoke(&FishingRodController::FishSpriteEnabled, kBiteSeconds); }
+
+void FishingRodController::FishSpriteEnabled() {
+  tempfish = engine::random().range(0, int(fishes.size()));
+  engine::Transform* hook = transform().child(0);
+  if (hook && hook->childCount() > 0) fish = hook->child(0)->gameObject().getComponent<engine::Image>();
+  if (fish) {
+    fish->sprite = fishes.at(size_t(tempfish));
+    fish->setNativeSize();
+    fish->shown = true;
+    engine::BoxCollider2D& area = hookArea(*fish);
+    area.setSize(fish->transform().size());
+    area.setEnabled(true);
+  }
+  _myAnim->setInteger(kRodState, kRodFishOn);
+}
+
+void FishingRodController::AddDelay2() { ReturnToNormalState(); }
+
+void FishingRodController::ReturnToNormalState() { _myAnim->setInteger(kRodState, kRodAtRest); }
+
+void FishingRodController::reflect(engine::TypeInfo<FishingRodController>& t) {
+  using R = FishingRodController;
+  t.field("fish", &R::fish)
+      .field("fishes", &R::fishes)
+      .method("FishingRodClicked", &R::FishingRodClicked)
+      .method("AddDelay", &R::AddDelay)
+      .method("FishSpriteEnabled", &R::FishSpriteEnabled)
+      .method("AddDelay2", &R::AddDelay2)
+      .method("ReturnToNormalState", &R::ReturnToNormalState);
+}
+
+TOVENDALE_COMPONENT(FishingRodController);

@@ -1,0 +1,47 @@
+#include "scenes/garden/MagicBoxController.h"
+
+#include "engine/core/Reflection.h"
+#include "play/SoundManager.h"
+
+namespace {
+
+constexpr float kOpenSeconds = 2;
+
+}  // namespace
+
+void MagicBoxController::BoxClicked() {
+  SoundManager::Instance->playParticleSound();
+  boxBtn->interactable = false;
+  boxBtn2->interactable = false;
+  boxLid->shown = false;
+  if (tempJoker == 1) {
+    joker1->setActive(true);
+    tempJoker = 2;
+  } else {
+    joker2->setActive(true);
+    tempJoker = 1;
+  }
+  invoke(&MagicBoxController::OffBox, kOpenSeconds);
+}
+
+void MagicBoxController::OffBox() {
+  boxBtn->interactable = true;
+  boxBtn2->interactable = true;
+  boxLid->shown = true;
+  joker1->setActive(false);
+  joker2->setActive(false);
+}
+
+void MagicBoxController::reflect(engine::TypeInfo<MagicBoxController>& t) {
+  using M = MagicBoxController;
+  t.field("boxLid", &M::boxLid)
+      .field("boxBtn", &M::boxBtn)
+      .field("boxBtn2", &M::boxBtn2)
+      .field("joker1", &M::joker1)
+      .field("joker2", &M::joker2)
+      .field("tempJoker", &M::tempJoker)
+      .method("BoxClicked", &M::BoxClicked)
+      .method("OffBox", &M::OffBox);
+}
+
+TOVENDALE_COMPONENT(MagicBoxController);

@@ -1,0 +1,115 @@
+#include "scenes/shared/ChangeSpritesOnClick.h"
+
+#include <algorithm>
+
+#include "characters/CoffeeCups_WaterGlass.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "rewards/AchievementUpdater.h"
+#include "scenes/shared/HouseholdProps.h"
+#include "scenes/shared/JewelryGlitterSource.h"
+#include "play/SoundManager.h"
+
+namespace {
+
+constexpr int kSnowmanSceneIndex = 6;
+constexpr float kSnowmanProgress = 50;
+constexpr int kUmbrellaSound = 18;
+constexpr int kWaterDropSound = 31;
+
+bool isUmbrella(const std::string& name) {
+  return name == "Umberalla1" || name == "Umberalla2" || name == "Umberalla3";
+}
+
+}  // namespace
+
+void ChangeSpritesOnClick::start() {
+  MyImage = gameObject().getComponent<engine::Image>();
+  MyImage.setFieldName("MyImage");
+  tempScene = engine::world().findObjectOfType<JewelryGlitterSource>();
+}
+
+void ChangeSpritesOnClick::Clicked() {
+  const std::string& name = gameObject().name;
+  if (engine::world().sceneIndex() == kSnowmanSceneIndex && name == "SnowMan2")
+    AchievementUpdater::addProgress("snowman", kSnowmanProgress);
+  if (!ChangeSprites.empty()) return cycle();
+  if (MyImage->sprite == Image1) openUp();
+  else shutDown();
+  if (isUmbrella(name)) household::sounds().PlayObjectsSounds(kUmbrellaSound);
+}
+
+void ChangeSpritesOnClick::cycle() {
+  if (tempIndex < 0 || size_t(tempIndex) >= ChangeSprites.size()) tempIndex = 0;
+  MyImage->sprite = ChangeSprites[size_t(tempIndex)];
+  MyImage->setNativeSize();
+  const std::string& name = gameObject().name;
+  SoundManager& sounds = household::sounds();
+  if (name == "Numbers") sounds.NumbersClicked(tempIndex + 1);
+  else if (name == "Bird") sounds.PlayBirds();
+  else sounds.playClick();
+  tempIndex = (tempIndex + 1) % int(ChangeSprites.size());
+}
+
+void ChangeSpritesOnClick::openUp() {
+  MyImage->sprite = Image2;
+  MyImage->setNativeSize();
+  const std::string& name = gameObject().name;
+  if (!tempScene) {
+    if (name == "Umbrallah") household::sounds().PlayObjectsSounds(kUmbrellaSound);
+    return;
+  }
+  if (name == "Shell") return glitter(0, 0, true);
+  if (name != "TreasureBox1" && name != "TreasureBox") return;
+  if (name == "TreasureBox1") glitter(1, 4, true);
+  else glitter(5, 8, true);
+  household::required<engine::AudioSource>(gameObject(), "audio source").play();
+}
+
+void ChangeSpritesOnClick::shutDown() {
+  MyImage->sprite = Image1;
+  MyImage->setNativeSize();
+  if (!tempScene) return;
+  const std::string& name = gameObject().name;
+  if (name == "Shell") glitter(0, 0, false);
+  else if (name == "TreasureBox1") glitter(1, 4, false);
+  else if (name == "TreasureBox") glitter(5, 8, false);
+}
+
+void ChangeSpritesOnClick::glitter(int first, int last, bool on) {
+  auto& effects = tempScene->jewleryParticles;
+  for (int i = first; i <= last; ++i) {
+    engine::ParticleSystem& effect = *effects.at(size_t(i));
+    if (on) effect.play();
+    else effect.stop();
+  }
+}
+
+void ChangeSpritesOnClick::EnableOrDisableImage() {
+  household::sounds().playClick();
+  MyImage->shown = !MyImage->shown;
+}
+
+// The first empty cup is filled, so that each tap fills one more until all are full (the
+// first cup of the room would otherwise take every filling).
+void ChangeSpritesOnClick::FillGlass() {
+  auto cups = engine::world().findObjectsOfType<CoffeeCups_WaterGlass>();
+  if (cups.empty()) return;
+  auto empty = std::find_if(cups.begin(), cups.end(), [](CoffeeCups_WaterGlass* cup) { return cup->isEmpty(); });
+  (empty != cups.end() ? *empty : cups.front())->ChangeSprite(1);
+  household::sounds().PlayObjectsSounds(kWaterDropSound);
+}
+
+void ChangeSpritesOnClick::reflect(engine::TypeInfo<ChangeSpritesOnClick>& t) {
+  using C = ChangeSpritesOnClick;
+  t.field("Image1", &C::Image1)
+      .field("Image2", &C::Image2)
+      .field("ChangeSprites", &C::ChangeSprites)
+      .field("tempIndex", &C::tempIndex)
+      .method("Clicked", &C::Clicked)
+      .method("EnableOrDisableImage", &C::EnableOrDisableImage)
+      .method("FillGlass", &C::FillGlass);
+}
+
+TOVENDALE_COMPONENT(ChangeSpritesOnClick);

@@ -1,0 +1,11 @@
+#include "scenes/shared/CloudMovement.h"
+
+#include "engine/anim/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+
+void CloudMovement::start() {
+  engine::Tween::moveTo(gameObject(), {{"x", 12.78f}, {"easeType", "linear"}, {"time", 30}, {"loopType", "pingPong"}});
+}
+
+TOVENDALE_COMPONENT(CloudMovement);

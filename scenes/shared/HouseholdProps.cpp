@@ -1,0 +1,44 @@
+#include "scenes/shared/HouseholdProps.h"
+
+#include "characters/DragAndDropPelmo.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "play/SoundManager.h"
+
+namespace household {
+
+namespace {
+constexpr float kWipeStep = 0.1f;
+// Ten wipes of 0.1 leave a float rounding crumb above 0; that counts as wiped away.
+constexpr float kWipedAway = 1e-4f;
+}  // namespace
+
+SoundManager& sounds() {
+  SoundManager* manager = SoundManager::Instance.get();
+  if (!manager) throw engine::MissingReference("the scene has no sound manager");
+  return *manager;
+}
+
+void releaseFromFinger(const engine::GameObject& item) {
+  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+  if (drag && drag->draggedObject.get() == &item) drag->draggedObject.reset();
+}
+
+engine::Transform& itemParent() {
+  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+  if (!drag) throw engine::MissingReference("the scene has no drag controller");
+  return drag->ItemParent->transform();
+}
+
+engine::GameObject& thingOf(const engine::BoxCollider2D& area) {
+  auto* body = area.gameObject().getComponentInParent<engine::Rigidbody2D>();
+  return body ? body->gameObject() : area.gameObject();
+}
+
+bool wipeOnce(engine::Image& image) {
+  float alpha = image.color.a;
+  if (alpha <= kWipedAway) return false;
+  image.color = {1, 1, 1, alpha - kWipeStep};
+  return true;
+}
+
+}  // namespace household

@@ -1,0 +1,93 @@
+#include "scenes/snowman/HammerMouseController.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "rewards/AchievementKeys.h"
+#include "rewards/AchievementUpdater.h"
+#include "scenes/shared/OutdoorRequired.h"
+
+namespace {
+
+constexpr float kDizzySeconds = 5;
+constexpr float kAngrySeconds = 5;
+constexpr float kStarsDegreesPerFrame = -1;
+
+// 3 or 4 seconds, drawn anew for every step of the cycle.
+float mouseCycleSeconds() { return float(engine::random().range(3, 5)); }
+
+}  // namespace
+
+void HammerMouseController::awake() {
+  myImage = gameObject().getComponent<engine::Image>();
+  myAudio = gameObject().getComponent<engine::AudioSource>();
+  invoke(&HammerMouseController::ScaleZero, mouseCycleSeconds());
+}
+
+void HammerMouseController::update() {
+  if (!hammerHit) return;
+  engine::Transform& t = stars->transform();
+  t.setLocalRotation(t.localRotation() + kStarsDegreesPerFrame);
+}
+
+void HammerMouseController::ScaleZero() {
+  transform().setLocalScale({0, 0, 0});
+  BackToNormal();
+  invoke(&HammerMouseController::ScaleOne, mouseCycleSeconds());
+}
+
+void HammerMouseController::ScaleOne() {
+  transform().setLocalScale({1, 1, 1});
+  invoke(&HammerMouseController::ScaleZero, mouseCycleSeconds());
+}
+
+void HammerMouseController::BackToNormal() {
+  stars->setActive(false);
+  myImage->sprite = normal;
+  setTriggerArea(true);
+  hammerHit = false;
+}
+
+void HammerMouseController::onTriggerEnter(engine::BoxCollider2D& other) {
+  if (other.gameObject().name != "Hammer") return;
+  AchievementUpdater::addProgress(achievement::kRats, 25);
+  setTriggerArea(false);
+  stars->setActive(true);
+  myImage->sprite = hit;
+  hammerHit = true;
+  play(hammerHitSound);
+  // Shown with its stars for the full time, whatever its own cycle had left.
+  cancelInvoke(&HammerMouseController::ScaleZero);
+  invoke(&HammerMouseController::ScaleZero, kDizzySeconds);
+}
+
+void HammerMouseController::onPointerPress() {
+  myImage->sprite = angry;
+  play(handHitSound);
+  cancelInvoke(&HammerMouseController::BackToNormal);
+  invoke(&HammerMouseController::BackToNormal, kAngrySeconds);
+}
+
+void HammerMouseController::play(const engine::AudioClip& clip) {
+  myAudio->clip = clip;
+  myAudio->play();
+}
+
+void HammerMouseController::setTriggerArea(bool on) {
+  requiredOn<engine::BoxCollider2D>(gameObject(), "trigger area").setEnabled(on);
+}
+
+void HammerMouseController::reflect(engine::TypeInfo<HammerMouseController>& t) {
+  using M = HammerMouseController;
+  t.field("normal", &M::normal)
+      .field("hit", &M::hit)
+      .field("angry", &M::angry)
+      .field("stars", &M::stars)
+      .field("handHitSound", &M::handHitSound)
+      .field("hammerHitSound", &M::hammerHitSound)
+      .method("ScaleZero", &M::ScaleZero)
+      .method("ScaleOne", &M::ScaleOne)
+      .method("BackToNormal", &M::BackToNormal);
+}
+
+TOVENDALE_COMPONENT(HammerMouseController);

@@ -1,0 +1,21 @@
+#include "scenes/surfing/FishLayerController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/shared/OutdoorRequired.h"
+
+void FishLayerController::LayerPositive() { setSortingOrder(1); }
+
+void FishLayerController::LayerNegitive() { setSortingOrder(-5); }
+
+void FishLayerController::setSortingOrder(int order) {
+  requiredOn<engine::Canvas>(gameObject(), "canvas of its own").sortingOrder = order;
+}
+
+void FishLayerController::reflect(engine::TypeInfo<FishLayerController>& t) {
+  t.method("LayerPositive", &FishLayerController::LayerPositive)
+      .method("LayerNegitive", &FishLayerController::LayerNegitive);
+}
+
+TOVENDALE_COMPONENT(FishLayerController);
