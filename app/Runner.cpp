@@ -30,6 +30,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RemoteSettings.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
 #include "services/ReminderSettings.h"
@@ -408,6 +409,9 @@ int run(const Options& o) {
   session->world = std::make_unique<engine::World>(config);
   engine::World& world = *session->world;
   engine::log("content: " + world.contentDir().string());
+  // Chosen before the first scene, so that the first frame already speaks the child's language.
+  world.translation().setLanguage(engine::startLanguage());
+  engine::log("language: " + world.translation().language());
   auto start = startScene(o, world);
   if (!start) {
     std::fprintf(stderr, "tovendale: --scene %s: no such scene; the scenes are %s\n", o.scene.c_str(),

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "rewards/AchievementManager.h"
@@ -73,7 +74,8 @@ void AchievementUpdater::record(const std::string& name, float progress) {
     store.SetAchievemenIsUnlock(name, true);
     achivementUnlockNotification->gameObject().setActive(true);
     ++Mubo_GlobalConstant::notificationCount;
-    achivementUnlockNotification->descriptionText->text = nameOf(name) + " is Unlocked";
+    achivementUnlockNotification->descriptionText->text =
+        engine::format(engine::tr("{name} is Unlocked"), {{"name", engine::tr(nameOf(name))}});
     return;
   }
   ++count;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Notifications.h"
@@ -131,11 +132,12 @@ void AssignAdIds_Kiv::SetupNotificationForAMonth() {
   // Unknown is no first start: a store another program locks would schedule them twice.
   if (!engine::prefs().known()) return;
   auto& n = engine::notifications();
-  // Texts changed since the schedule was made reach the reminders still to come.
-  if (engine::prefs().getInt("AlreadyStarted", 0) != 0)
-    return n.retext(pushNotificationTitle, pushNotificationDescription);
-  engine::Reminder r{.title = pushNotificationTitle,
-                     .text = pushNotificationDescription,
+  // In the language the game speaks now: texts changed since the schedule was made, or a
+  // language picked since, reach the reminders still to come.
+  std::string title = engine::tr(pushNotificationTitle), text = engine::tr(pushNotificationDescription);
+  if (engine::prefs().getInt("AlreadyStarted", 0) != 0) return n.retext(title, text);
+  engine::Reminder r{.title = title,
+                     .text = text,
                      .smallIcon = "icon_0",
                      .largeIcon = "icon_1",
                      .repeats = false,

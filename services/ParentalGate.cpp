@@ -1,9 +1,9 @@
 #include "services/ParentalGate.h"
 
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
@@ -123,7 +123,8 @@ void ParentalGate::newTask() {
   } while (a * b < 10);
   product_ = a * b;
   typed_.clear();
-  question->text = "Grown-ups only: " + numberWords(a) + " \u00d7 " + numberWords(b) + " = ?";
+  question->text = engine::format(engine::tr("Grown-ups only: {a} \u00d7 {b} = ?"),
+                                  {{"a", engine::trc("number", numberWords(a))}, {"b", engine::trc("number", numberWords(b))}});
   if (entry) entry->text = "_ _";
 }
 
@@ -164,10 +165,13 @@ void ParentalGate::showRefusal() {
   setActive(pad, false);
   int64_t leftMs = refusedUntil() - nowMs();
   int seconds = static_cast<int>((leftMs + 999) / 1000);
-  question->text = "Grown-ups only";
+  question->text = engine::tr("Grown-ups only");
   if (entry) entry->text = "";
   if (refusalText)
-    refusalText->text = "Ask a grown-up! The gate opens again in " + numberWords(seconds) + " seconds.";
+    refusalText->text = engine::format(engine::trn("Ask a grown-up! The gate opens again in {n} second.",
+                                                   "Ask a grown-up! The gate opens again in {n} seconds.",
+                                                   static_cast<unsigned long>(std::max(seconds, 0))),
+                                       {{"n", engine::trc("number", numberWords(seconds))}});
   // Shown anew, so that it speaks again.
   setActive(refusal, false);
   setActive(refusal, true);

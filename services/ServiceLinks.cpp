@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Translation.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/InternetUse.h"
 #include "engine/platform/Outside.h"
@@ -22,7 +23,7 @@ std::string fromHub(std::string AssignAdIds_Kiv::*field, const char* settingKey)
 
 std::string moreGamesAddress() { return fromHub(&AssignAdIds_Kiv::moreGames, "moreGamesAddress"); }
 std::string privacyPolicyAddress() { return fromHub(&AssignAdIds_Kiv::privacypolicy, "privacyPolicyAddress"); }
-std::string shareText() { return fromHub(&AssignAdIds_Kiv::textToShare, "shareText"); }
+std::string shareText() { return engine::tr(fromHub(&AssignAdIds_Kiv::textToShare, "shareText")); }
 
 std::string rateUsAddress() {
   if (AssignAdIds_Kiv::instance) return AssignAdIds_Kiv::instance->rates_us;
@@ -67,8 +68,9 @@ std::string privacyStatement() {
                                  fromSettingOrHub("moreAppsAddress", &AssignAdIds_Kiv::moreAppsLink)});
   if (!promos.empty()) uses.push_back("pictures of our other games come from " + promos);
   if (uses.empty())
-    return "This copy of the game has no internet address set: it sends nothing, even with \"Let the game use "
-           "the internet\" on.";
+    return engine::tr(
+        "This copy of the game has no internet address set: it sends nothing, even with \"Let the game use "
+        "the internet\" on.");
   std::string list;
   for (size_t i = 0; i < uses.size(); ++i) list += (i == 0 ? "" : i + 1 == uses.size() ? " and " : ", ") + uses[i];
   std::string now = engine::internetAllowed() ? "It is on." : "It is off: nothing is sent now.";

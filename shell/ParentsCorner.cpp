@@ -1,5 +1,6 @@
 #include "shell/ParentsCorner.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -8,9 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InternetUse.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/platform/PreferenceStore.h"
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
@@ -26,10 +29,17 @@ constexpr std::string_view kLoadingScene = "4.Loading";
 constexpr float kVolumeStep = 0.2f;
 
 // What the install, the services and the parents keep when the child's progress goes.
-constexpr std::array<std::string_view, 15> kKeptKeys = {
+constexpr std::array<std::string_view, 16> kKeptKeys = {
     "StartDate",         "AlreadyStarted", "updateCounter", "Show_Kiv",       "privacy",
     "PrivacyPolicy",     "rateus",         "AppRate",       "ratePopupCount", "ParentalGate",
-    "RememberWhereLeft", "MasterVolume",   "MasterMute",    "UseInternet",    "Reminders"};
+    "RememberWhereLeft", "MasterVolume",   "MasterMute",    "UseInternet",    "Reminders",
+    engine::kLanguagePreference};
+
+std::string ownNameOf(const std::string& code) {
+  for (const engine::Language& l : engine::Translation::languages())
+    if (code == l.code) return l.ownName;
+  return code;
+}
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->setActive(active);
@@ -61,7 +71,6 @@ void ParentsCorner::awake() {
   setActive(panel, false);
   setActive(confirmation, false);
   setActive(done, false);
-  if (versionText) versionText->text = std::string("Version ") + TOVENDALE_VERSION;
 }
 
 void ParentsCorner::update() { gateWasOpen_ = ParentalGate::instance && ParentalGate::instance->takesBackKey(); }
@@ -107,7 +116,9 @@ void ParentsCorner::refresh() {
   setActive(remindersOn, ReminderSettings::isOn());
   setActive(internetOn, engine::internetAllowed());
   setActive(muteOn, SoundSettings::muted());
-  if (sceneName) sceneName->text = shownName(chosenScene());
+  if (sceneName) sceneName->text = engine::trc("place", shownName(chosenScene()));
+  if (versionText) versionText->text = engine::format(engine::tr("Version {version}"), {{"version", TOVENDALE_VERSION}});
+  if (languageName) languageName->text = ownNameOf(engine::world().translation().language());
   if (privacyText) privacyText->text = services::privacyStatement();
   if (volumeText) volumeText->text = std::to_string(static_cast<int>(std::lround(SoundSettings::volume() * 100))) + "%";
 }
@@ -133,6 +144,26 @@ void ParentsCorner::SwitchReminders() {
 void ParentsCorner::SwitchInternet() {
   engine::allowInternet(!engine::internetAllowed());
   engine::log(std::string("parents: the game may ") + (engine::internetAllowed() ? "" : "not ") + "use the internet");
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::NextLanguage() { chooseLanguage(1); }
+
+void ParentsCorner::PreviousLanguage() { chooseLanguage(-1); }
+
+// Steps through the shipped languages; the choice is the parents' and outlasts a restart.
+void ParentsCorner::chooseLanguage(int step) {
+  auto languages = engine::Translation::languages();
+  engine::Translation& translation = engine::world().translation();
+  auto at = std::find_if(languages.begin(), languages.end(),
+                         [&](const engine::Language& l) { return translation.language() == l.code; });
+  long index = at == languages.end() ? 0 : at - languages.begin();
+  long count = static_cast<long>(languages.size());
+  const engine::Language& chosen = languages[static_cast<size_t>(((index + step) % count + count) % count)];
+  translation.setLanguage(chosen.code);
+  engine::prefs().setString(engine::kLanguagePreference, chosen.code);
+  engine::log(std::string("parents: the game speaks ") + chosen.code);
   setActive(done, false);
   refresh();
 }
@@ -220,6 +251,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .field("volumeText", &ParentsCorner::volumeText)
       .field("versionText", &ParentsCorner::versionText)
       .field("privacyText", &ParentsCorner::privacyText)
+      .field("languageName", &ParentsCorner::languageName)
       .field("hideWhileOpen", &ParentsCorner::hideWhileOpen)
       .method("Open", &ParentsCorner::Open)
       .method("Close", &ParentsCorner::Close)
@@ -229,6 +261,8 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .method("SwitchInternet", &ParentsCorner::SwitchInternet)
       .method("NextScene", &ParentsCorner::NextScene)
       .method("PreviousScene", &ParentsCorner::PreviousScene)
+      .method("NextLanguage", &ParentsCorner::NextLanguage)
+      .method("PreviousLanguage", &ParentsCorner::PreviousLanguage)
       .method("TidyUp", &ParentsCorner::TidyUp)
       .method("Louder", &ParentsCorner::Louder)
       .method("Softer", &ParentsCorner::Softer)

@@ -1,7 +1,7 @@
 // ParentsCorner — the grown-ups' panel of the main menu, opened through the parental gate:
 // the gate, internet, reminders and remember-where-left switches, tidying up one play
-// scene, the game's volume and mute, resetting all progress (after a confirmation that says
-// what goes), the privacy text and the game's version.
+// scene, the game's volume and mute, the game's language, resetting all progress (after a
+// confirmation that says what goes), the privacy text and the game's version.
 #pragma once
 
 #include <string>
@@ -20,6 +20,7 @@ class ParentsCorner : public engine::Behaviour {
   engine::Ref<engine::GameObject> gateOn, memoryOn, remindersOn, muteOn, internetOn;
   engine::Ref<engine::Text> sceneName, volumeText, versionText;
   engine::Ref<engine::Text> privacyText;  // what this copy of the game sends where
+  engine::Ref<engine::Text> languageName;  // the game's language, named in itself
   // Buttons of other canvases that would sit above the panel; hidden while it is open.
   std::vector<engine::Ref<engine::GameObject>> hideWhileOpen;
 
@@ -37,6 +38,8 @@ class ParentsCorner : public engine::Behaviour {
   void SwitchInternet();
   void NextScene();
   void PreviousScene();
+  void NextLanguage();
+  void PreviousLanguage();
   void TidyUp();
   void Louder();
   void Softer();
@@ -63,6 +66,7 @@ class ParentsCorner : public engine::Behaviour {
   void show();
   void refresh();
   void changeVolume(float step);
+  void chooseLanguage(int step);
 
   std::vector<std::string> scenes_;  // the play scenes of the build list
   size_t chosen_ = 0;

@@ -20,10 +20,17 @@ uint64_t nameHash(std::string_view name) {
   return h;
 }
 
-bool goodName(std::string_view name) {
+bool goodWord(std::string_view name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   });
+}
+
+// "door_knock", or a clip as spoken in a language: "de/number_1".
+bool goodName(std::string_view name) {
+  size_t slash = name.find('/');
+  if (slash == std::string_view::npos) return goodWord(name);
+  return goodWord(name.substr(0, slash)) && goodWord(name.substr(slash + 1));
 }
 
 std::optional<detail::SoundFile> readSoundFile(const json& entry, const std::filesystem::path& contentRoot,
@@ -60,7 +67,7 @@ bool AudioLibrary::addClip(const std::string& name, const json& entry, const std
     logError("audio", descriptor + ": clip '" + name + "': " + why + "; skipped");
     return false;
   };
-  if (!goodName(name)) return fail("a clip name has only letters, digits and '_'");
+  if (!goodName(name)) return fail("a clip name has only letters, digits and '_' (and a language before a '/')");
   if (auto it = clips_.find(name); it != clips_.end()) return fail("already defined in " + it->second.descriptor);
   if (!entry.is_object()) return fail("must be an object, not " + entry.dump());
   auto source = std::make_unique<detail::ClipSource>();
@@ -116,6 +123,12 @@ size_t AudioLibrary::loadFolder(const std::filesystem::path& soundsFolder, const
 const Clip* AudioLibrary::find(std::string_view name) const {
   auto it = clips_.find(name);
   return it == clips_.end() ? nullptr : it->second.clip.get();
+}
+
+const Clip* AudioLibrary::find(std::string_view name, std::string_view language) const {
+  if (!language.empty() && language != "en")
+    if (const Clip* spoken = find(std::string(language) + "/" + std::string(name))) return spoken;
+  return find(name);
 }
 
 std::vector<std::string> AudioLibrary::names() const {

@@ -4,7 +4,8 @@
 // synthesis recipe:
 //   { "clips": {
 //       "door_knock": { "notes": [ { "wave": "sine", "pitch": "C5", "to": "G5", "seconds": 0.12 } ] },
-//       "number_1":   { "file": "sounds/voice/number_1.wav" } } }
+//       "number_1":   { "file": "sounds/voice/number_1.wav" },
+//       "de/number_1": { "file": "sounds/voice/de/number_1.wav" } } }
 // Bad entries are logged with their file and clip name and left out. Samples are made the
 // first time a clip is used; the full notation is in content/sounds/README.md.
 #pragma once
@@ -34,6 +35,9 @@ class AudioLibrary {
                         const std::filesystem::path& contentRoot);
   // The clip called `name`, or nullptr when there is none.
   const Clip* find(std::string_view name) const;
+  // The clip called `name` as spoken in `language` (a clip named "LL/name"), else `name`
+  // itself: a voice not yet recorded in a language speaks English.
+  const Clip* find(std::string_view name, std::string_view language) const;
   // Every clip name, sorted.
   std::vector<std::string> names() const;
   // Number of clips.

@@ -35,7 +35,7 @@ void AudioSource::play() {
     return;
   }
   if (!clip) return;
-  const Clip* found = audio->library().find(clip.name);
+  const Clip* found = audio->library().find(clip.name, World::current().translation().language());
   if (!found) {
     logError("audio", "AudioSource on '" + gameObject().path() + "': no clip named '" + clip.name + "'");
     return;

@@ -13,14 +13,14 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::optional<fs::path> executableDir() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec || exe.empty()) return std::nullopt;
   return exe.parent_path();
 }
+
+namespace {
 
 // The library's message without its own prefix ("[json.exception.parse_error.101] parse
 // error at line 3, column 5: "), which says nothing to a content author.

@@ -15,6 +15,9 @@
 
 namespace engine {
 
+// The folder of the running executable; none when the system does not say.
+std::optional<std::filesystem::path> executableDir();
+
 // The game's content folder: $TOVENDALE_CONTENT when set; else a `content` folder next to the
 // executable, or `../share/tovendale/content` from it (an installed game); else the source
 // tree's content (a developer build).

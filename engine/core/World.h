@@ -31,6 +31,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
+#include "engine/core/Translation.h"
 
 namespace engine {
 
@@ -137,6 +138,9 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
+  // The language the game shows and speaks (English until the app chooses one).
+  Translation& translation() { return translation_; }
+  const Translation& translation() const { return translation_; }
   const WorldConfig& config() const { return config_; }
   template <class S>
   S* system() const {
@@ -188,6 +192,7 @@ class World {
   WorldConfig config_;
   Time time_;
   Random random_;
+  Translation translation_;
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> order_;

@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Translation.h"
 #include "engine/render/detail/Fonts.h"
 #include "engine/render/detail/Pixmap.h"
 #include "engine/render/detail/Shapes.h"
@@ -101,12 +102,13 @@ struct Rasterizer::State {
 
   // White letters (alpha = coverage) of a block of text; empty when nothing to draw.
   Pixmap textMask(std::string_view text, int pixelSize, int wrapPixels, TextAlign align) {
-    TTF_Font* font = fonts.label(pixelSize);
+    TTF_Font* font = fonts.label(pixelSize, detail::scriptOf(text));
     if (!font || text.empty()) return {};
     TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_CENTER);
     std::string copy = saneText(text);
+    if (detail::scriptOf(copy) == detail::Script::Arabic) copy = detail::rightToLeftRuns(copy);
     SDL_Surface* s =
         TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255}, std::max(wrapPixels, 0));
     if (!s) return {};
@@ -209,14 +211,16 @@ struct Rasterizer::State {
   }
 
   // Centres the label's capitals on the sprite, shrinking it to fit the width.
-  void drawLabel(Pixmap& target, const SpriteLabel& label, float pixelsPerUiUnit) {
-    TTF_Font* font = fonts.label(12);
+  void drawLabel(Pixmap& target, const SpriteLabel& english, float pixelsPerUiUnit) {
+    SpriteLabel label = english;
+    label.text = tr(english.text);
+    TTF_Font* font = fonts.label(12, detail::scriptOf(label.text));
     if (!font) return;
     int size = int(label.size > 0 ? label.size * pixelsPerUiUnit : target.height * kLabelHeight);
     size = fitSize(label.text, std::max(size, 4), int(target.width * kLabelMaxWidth), target.height, 0);
     Pixmap letters = textMask(label.text, size, 0, TextAlign::Center);
     if (letters.empty()) return;
-    TTF_Font* sized = fonts.label(size);
+    TTF_Font* sized = fonts.label(size, detail::scriptOf(label.text));
     int lines = 1 + int(std::count(label.text.begin(), label.text.end(), '\n'));
     float block = TTF_FontLineSkip(sized) * (lines - 1) + kCapHeight * size;
     float firstBaseline = target.height / 2.f - block / 2 + kCapHeight * size;
@@ -233,7 +237,7 @@ struct Rasterizer::State {
   }
 
   PixelSize measure(std::string_view text, int pixelSize, int wrapPixels) {
-    TTF_Font* font = fonts.label(pixelSize);
+    TTF_Font* font = fonts.label(pixelSize, detail::scriptOf(text));
     if (!font || text.empty()) return {};
     if (wrapPixels <= 0 && text.find('\n') == std::string_view::npos) {
       int w = 0, h = 0;
@@ -245,11 +249,32 @@ struct Rasterizer::State {
     return {p.width, p.height};
   }
 
+  // The width of the widest word: wrapping breaks lines between words, and a word wider
+  // than the line would be broken inside. Japanese and Chinese break between any letters.
+  int widestWord(std::string_view text, int pixelSize) {
+    detail::Script script = detail::scriptOf(text);
+    if (script == detail::Script::Japanese || script == detail::Script::Chinese) return 0;
+    TTF_Font* font = fonts.label(pixelSize, script);
+    if (!font) return 0;
+    int widest = 0;
+    for (size_t start = 0; start < text.size();) {
+      size_t end = std::min(text.find_first_of(" \n", start), text.size());
+      if (end > start) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, std::string(text.substr(start, end - start)).c_str(), &w, &h);
+        widest = std::max(widest, w);
+      }
+      start = end + 1;
+    }
+    return widest;
+  }
+
   int fitSize(std::string_view text, int pixelSize, int maxWidth, int maxHeight, int wrapPixels) {
     int size = pixelSize;
     while (size > 6) {
       PixelSize m = measure(text, size, wrapPixels);
-      if (m.width <= maxWidth && m.height <= maxHeight) break;
+      bool wordsFit = wrapPixels <= 0 || widestWord(text, size) <= maxWidth;
+      if (m.width <= maxWidth && m.height <= maxHeight && wordsFit) break;
       size = std::max(6, int(size * 0.92f));
     }
     return size;

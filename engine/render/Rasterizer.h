@@ -1,6 +1,7 @@
 // Rasterizer — draws sprites and text into RGBA surfaces at a given pixel size.
 //
-// Shapes are anti-aliased from their signed distance, labels use DejaVu Sans Bold, emoji
+// Shapes are anti-aliased from their signed distance, labels use DejaVu Sans Bold (Noto Sans
+// CJK Bold for Japanese and Chinese; Arabic shaped right to left), emoji
 // come from Noto Color Emoji (a 109 px bitmap strike, resampled to the wanted size).
 // A missing font, glyph or image falls back to a coloured tile with the sprite's label,
 // so content problems show on screen instead of crashing.
@@ -21,6 +22,7 @@ namespace engine {
 struct FontFiles {
   std::string label = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+  std::string cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 };
 
 struct SurfaceDeleter {
@@ -59,7 +61,8 @@ class Rasterizer {
   SurfacePtr renderText(const TextRequest& request);
   // Size of the text block in pixels, without outline.
   PixelSize measureText(std::string_view text, int pixelSize, int wrapPixels = 0);
-  // The largest letter size ≤ pixelSize at which the block fits maxWidth × maxHeight pixels.
+  // The largest letter size ≤ pixelSize at which the block fits maxWidth × maxHeight pixels
+  // and no word is wider than maxWidth (a word is never broken across lines).
   int fitTextSize(std::string_view text, int pixelSize, int maxWidth, int maxHeight, int wrapPixels = 0);
   // False when the font file could not be opened (text then draws nothing, emoji fall back).
   bool hasLabelFont();

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 #include <SDL2/SDL.h>
 
@@ -119,6 +120,7 @@ struct TextureCache::State {
   bool exact = false;
   std::unordered_map<SpriteKey, SpriteSlot, SpriteKeyHash> sprites;
   std::map<TextKey, TextEntry, TextKeyLess> texts;
+  std::string language = "en";  // the words on cached sprites are in this language
 };
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Rasterizer& rasterizer)
@@ -210,7 +212,13 @@ void TextureCache::setExactSizes(bool exact) {
 
 bool TextureCache::exactSizes() const { return state_->exact; }
 
-void TextureCache::nextFrame() { ++state_->frame; }
+void TextureCache::nextFrame() {
+  ++state_->frame;
+  // Sprites carry words in the game's language; another language draws them anew.
+  if (!World::exists() || World::current().translation().language() == state_->language) return;
+  state_->language = World::current().translation().language();
+  clear();
+}
 
 void TextureCache::releaseUnused(uint64_t frames) {
   uint64_t oldest = state_->frame > frames ? state_->frame - frames : 0;

@@ -1,6 +1,7 @@
 // Text — a label drawn inside its object's rectangle. Letter size is in uiUnits and scales
 // with the hierarchy. Labels do not take the pointer unless raycastTarget is set, so a
-// label on a button leaves the press to the button's image.
+// label on a button leaves the press to the button's image. `text` is the English words;
+// the label shows them in the game's language, and shrinks its letters until they fit.
 #pragma once
 
 #include <string>
@@ -26,7 +27,10 @@ class Text : public Graphic {
   TextAlignment alignment = TextAlignment::Center;
   Color outlineColor{0, 0, 0, 0};  // transparent: no outline
   float outlineWidth = 0;          // uiUnits
-  bool bestFit = false;            // shrink the letters until the text fits
+  bool bestFit = false;            // kept for content; every label shrinks until it fits
+
+  // The words as shown: `text` in the game's language.
+  std::string shownText() const;
 
   void draw(DrawContext& ctx) override;
   static void reflect(TypeInfo<Text>& t);

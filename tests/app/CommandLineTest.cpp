@@ -308,6 +308,29 @@ TEST(CommandLine, ASettingThatDoesNotExistOrCannotBeReadExitsWithTwo) {
   EXPECT_EQ(fine.status, 0) << fine.out;
 }
 
+TEST(CommandLine, TheGameSpeaksTheSystemsLanguageUnlessOneIsChosen) {
+  Content c;
+  fs::path data = c.dir / "data";
+  fs::create_directories(data);
+  const std::string clear = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ";
+  const std::pair<std::string, const char*> cases[] = {
+      {clear + "LANG=de_DE.UTF-8", "language: de"},
+      {clear + "LANG=ar_EG.UTF-8", "language: ar"},
+      {clear + "LANG=de_DE.UTF-8 LC_MESSAGES=ja_JP.UTF-8", "language: ja"},
+      {clear + "LANG=de_DE.UTF-8 LC_ALL=fr_FR.UTF-8", "language: fr"},
+      {clear + "LANG=de_DE.UTF-8 LANGUAGE=sv:pt_BR", "language: pt_BR"},
+      {clear + "LANG=zh_CN.UTF-8 LC_ALL=C", "language: en"},
+      {clear + "LANG=sv_SE.UTF-8", "language: en"},
+  };
+  std::string args = "--headless --seconds 0.05 --trace --set sandboxed=true --data '" + data.string() + "'";
+  for (const auto& [env, said] : cases) {
+    GameRun r = runGame(c.dir, env, args);
+    EXPECT_NE(r.out.find(said), std::string::npos) << env << "\n" << r.out;
+  }
+  GameRun chosen = runGame(c.dir, clear + "LANG=de_DE.UTF-8", args + " --set language=tr");
+  EXPECT_NE(chosen.out.find("language: tr"), std::string::npos) << chosen.out;
+}
+
 // Without a display SDL falls back to a driver that shows nothing; unless the user named it,
 // the game says so instead of running unseen.
 TEST(WindowRun, ADriverThatShowsNothingIsRefusedUnlessNamed) {

@@ -176,13 +176,44 @@ TEST_F(ParentsCornerTest, TidiesUpTheChosenPlaceOnly) {
   EXPECT_FALSE(active(std::string(kCard) + "Done"));
 }
 
+TEST_F(ParentsCornerTest, TheLanguageIsPickedByItsOwnNameAndKeptForTheNextStart) {
+  h.prefs().setInt("ParentalGate", 0);
+  openMenu();
+  openTheCorner();
+  auto shown = [&](const std::string& control) { return h.component<engine::Text>(kCard + control).shownText(); };
+  EXPECT_EQ(shown("Language/Name"), "English");
+  press("NextLanguage");
+  EXPECT_EQ(h.world().translation().language(), "de");
+  EXPECT_EQ(h.prefs().getString("language"), "de") << "the next start speaks German too";
+  EXPECT_EQ(shown("Language/Name"), "Deutsch");
+  EXPECT_EQ(shown("Title"), "Elternbereich") << "the panel turns German at once";
+  EXPECT_EQ(shown("Version"), "Version 0.1.0");
+  EXPECT_EQ(shown("Scene/Name"), "Badezimmer") << "the place to tidy up is named in German";
+
+  for (int i = 0; i < 2; ++i) press("PreviousLanguage");
+  EXPECT_EQ(shown("Language/Name"), "中文（简体）") << "the list goes round, backwards too";
+  press("PreviousLanguage");
+  EXPECT_EQ(shown("Language/Name"), "日本語");
+  press("PreviousLanguage");
+  EXPECT_EQ(shown("Language/Name"), "العربية");
+  h.step(1);
+  float prevX = h.object(kCard + std::string("PreviousLanguage")).transform().localPosition().x;
+  float nextX = h.object(kCard + std::string("NextLanguage")).transform().localPosition().x;
+  EXPECT_GT(prevX, nextX) << "in Arabic the corner reads from the right";
+  press("NextLanguage");
+  h.step(1);
+  EXPECT_LT(h.object(kCard + std::string("PreviousLanguage")).transform().localPosition().x,
+            h.object(kCard + std::string("NextLanguage")).transform().localPosition().x)
+      << "and back in Japanese";
+}
+
 TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
   openMenu();
   openTheCorner();
   const std::vector<std::string> kept = {
       "StartDate",         "AlreadyStarted", "updateCounter", "Show_Kiv",       "privacy",
       "PrivacyPolicy",     "rateus",         "AppRate",       "ratePopupCount", "ParentalGate",
-      "RememberWhereLeft", "MasterVolume",   "MasterMute",    "Reminders"};
+      "RememberWhereLeft", "MasterVolume",   "MasterMute",    "Reminders",      "language"};
   const std::vector<std::string> progress = {"Coins", "Achievement_Washer", "Stars", "GiftWon3",
                                              SceneMemory::keyOf("3.WashRoom")};
   for (const auto& key : kept) h.prefs().setInt(key, 1);
