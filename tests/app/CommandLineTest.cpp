@@ -310,6 +310,8 @@ TEST(CommandLine, ASettingThatDoesNotExistOrCannotBeReadExitsWithTwo) {
 
 TEST(CommandLine, TheGameSpeaksTheSystemsLanguageUnlessOneIsChosen) {
   Content c;
+  // A --set names a setting the content has: this content offers the language one.
+  c.write("settings.json", R"({"sandboxed": false, "packageId": "org.test", "language": ""})");
   fs::path data = c.dir / "data";
   fs::create_directories(data);
   const std::string clear = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ";
