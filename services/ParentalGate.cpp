@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Outside.h"
 #include "engine/platform/PreferenceStore.h"
@@ -48,10 +47,9 @@ void ParentalGate::awake() {
 
 void ParentalGate::onDestroy() { pending_ = nullptr; }
 
-void ParentalGate::lateUpdate() {
-  if (!engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
+void ParentalGate::back() {
   if (notOpened && notOpened->activeSelf()) return CloseNotOpened();
-  if (isOpen()) Cancel();
+  Cancel();
 }
 
 void ParentalGate::pass(std::function<void()> action) {
@@ -76,6 +74,7 @@ void ParentalGate::openAddress(const std::string& url, std::function<void()> the
 void ParentalGate::showNotOpened(const std::string& url) {
   engine::log("gate: told the grown-up that " + url + " could not be opened");
   setActive(notOpened, true);
+  raiseModal();
 }
 
 void ParentalGate::CloseNotOpened() { setActive(notOpened, false); }
@@ -98,6 +97,7 @@ bool ParentalGate::refusing() const {
 
 void ParentalGate::Open(std::function<void()> action) {
   setActive(panel, true);
+  raiseModal();
   if (refusing()) {
     pending_ = nullptr;
     showRefusal();
@@ -111,7 +111,7 @@ void ParentalGate::Open(std::function<void()> action) {
 
 bool ParentalGate::isOpen() const { return panel && panel->activeSelf(); }
 
-bool ParentalGate::takesBackKey() const { return isOpen() || (notOpened && notOpened->activeSelf()); }
+bool ParentalGate::modalOpen() const { return isOpen() || (notOpened && notOpened->activeSelf()); }
 
 void ParentalGate::newTask() {
   auto& random = engine::world().random();
