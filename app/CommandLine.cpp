@@ -23,7 +23,8 @@ const char* usageText() {
   return "usage: tovendale [options]\n"
          "  --headless        run without a window or sound device\n"
          "  --data DIR        data folder (default $XDG_DATA_HOME/tovendale)\n"
-         "  --scene NAME|N    start scene by name or build index (default 0)\n"
+         "  --scene NAME|N    start scene by name, with or without its index (WashRoom),\n"
+         "                    or by build index (default 0)\n"
          "  --seconds S       run S seconds of game time at 60 frames per second, then exit\n"
          "  --seed N          seed of the random source\n"
          "  --script FILE     replay an input script (see README)\n"
@@ -32,7 +33,8 @@ const char* usageText() {
          "  --trace           print scene changes, sounds, log lines and errors with game time\n"
          "  --dump FILE       write the live object tree as JSON at exit\n"
          "  --set KEY=VALUE   override a setting of content/settings.json (repeatable)\n"
-         "  --deliver-reminders  show the reminders that fell due, then exit\n"
+         "  --deliver-reminders  show the latest reminder that fell due while the game was\n"
+         "                    closed, then exit (1 when none could be shown)\n"
          "  --help            show this text\n"
          "  --version         show the version\n";
 }

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "app/MonkeyPlayer.h"
@@ -30,6 +32,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
+#include "services/ReminderSettings.h"
 
 namespace app {
 
@@ -48,13 +51,47 @@ void installTracePrinter() {
   });
 }
 
-// The start scene's name: a build index or a name.
-std::string startScene(const Options& o, const engine::World& world) {
-  if (o.scene.empty()) return world.buildList().empty() ? "" : world.buildList().front();
+// Without --trace only errors reach the terminal, one line each (a silent sound device, a
+// damaged file), so that a family starting the game from a terminal learns why.
+void installErrorPrinter() {
+  engine::logging::setSink([](const engine::LogLine& line) {
+    if (line.level == engine::LogLevel::Error) std::fprintf(stderr, "tovendale: %s\n", line.text.c_str());
+  });
+}
+
+// The start scene's name: a build index, or a name of the build list with or without its
+// index prefix ("3.WashRoom", "WashRoom", "washroom"); none when nothing matches.
+std::optional<std::string> startScene(const Options& o, const engine::World& world) {
+  const auto& list = world.buildList();
+  if (o.scene.empty()) return list.empty() ? std::nullopt : std::optional(list.front());
   int index = 0;
   auto [end, ec] = std::from_chars(o.scene.data(), o.scene.data() + o.scene.size(), index);
-  if (ec != std::errc() || end != o.scene.data() + o.scene.size()) return o.scene;
-  return world.sceneNameOf(index).value_or(o.scene);
+  if (ec == std::errc() && end == o.scene.data() + o.scene.size()) return world.sceneNameOf(index);
+  auto same = [](std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+  };
+  for (const std::string& name : list) {
+    size_t dot = name.find('.');
+    std::string_view bare = dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
+    if (same(name, o.scene) || same(bare, o.scene)) return name;
+  }
+  return std::nullopt;
+}
+
+std::string sceneList(const engine::World& world) {
+  std::string text;
+  for (const std::string& name : world.buildList()) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// A start on a later scene first runs one frame of the first scene, undrawn, so that what it
+// creates for the whole run (the hub, the music, the overlays, the back key, the
+// achievements) is there and the scene plays as it does after the splash.
+void createRunObjects(engine::World& world) {
+  world.loadSceneNow(world.buildList().front());
+  world.frame(kFrameSeconds);
 }
 
 // Why the data folder or the dump's folder cannot be used, or "" when they can: said before
@@ -182,10 +219,45 @@ int framesPerSecond(SDL_Window* window) {
   return mode.refresh_rate;
 }
 
+// Sleeps until `moment`, waking early when an event arrives (a tap on an unfocused window).
+void waitUntil(std::chrono::steady_clock::time_point moment) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(moment - std::chrono::steady_clock::now());
+  if (left.count() > 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()) - 1)) return;
+  std::this_thread::sleep_until(moment);
+}
+
 // SDL falls back to these drivers when there is no display; a window on them is never seen.
 bool showsNothing(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
+
+// Whether the child can see and use the window: a minimised or hidden one is not drawn at
+// all and an unfocused one only a few times a second; both are quiet until the child is back.
+class Attention {
+ public:
+  void see(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: shown_ = false; break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED: shown_ = true; break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+      default: break;
+    }
+  }
+  bool shown() const { return shown_; }
+  bool away() const { return !shown_ || !focused_; }
+
+ private:
+  bool shown_ = true, focused_ = true;
+};
+
+constexpr auto kAwayFramePeriod = std::chrono::milliseconds(250);  // unfocused: four frames a second
+constexpr int kHiddenWaitMs = 500;                                 // minimised: woken by any event
 
 // Real time in a window; the frame time is measured, not fixed. Frames are paced to the
 // display's rate, sleeping in between: vsync does that where it holds, and where it does not
@@ -200,11 +272,25 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
   int w = 0, h = 0;
   SDL_GetWindowSize(renderer.window(), &w, &h);
   engine::input().setScreenSize(w, h);
+  Attention attention;
+  bool quiet = false;
   while (!world.quitRequested() && !(script && script->finished())) {
     SDL_Event e;
     bool open = true;
-    while (SDL_PollEvent(&e)) open = handleEvent(e, renderer.window()) && open;
+    while (SDL_PollEvent(&e)) {
+      attention.see(e);
+      // Only an opened device is reported removed: ours (a sound server restarting, say).
+      if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture) world.system<engine::AudioSystem>()->deviceLost();
+      if (e.type == SDL_AUDIODEVICEADDED && !e.adevice.iscapture) world.system<engine::AudioSystem>()->deviceAdded();
+      open = handleEvent(e, renderer.window()) && open;
+    }
     if (!open) return;
+    if (attention.away() != quiet) world.system<engine::AudioSystem>()->pause(quiet = attention.away());
+    if (!attention.shown()) {
+      SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);
+      nextFrame = last = Clock::now();
+      continue;
+    }
     auto now = Clock::now();
     float seconds = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
     last = now;
@@ -214,8 +300,10 @@ void runWindow(engine::World& world, engine::Renderer& renderer, const Options& 
     if (script) script->afterFrame();
     tracer.afterFrame(world);
     if (o.seconds && world.time().time >= *o.seconds) return;
-    nextFrame = std::max(nextFrame + framePeriod, Clock::now() - framePeriod);
-    std::this_thread::sleep_until(nextFrame);
+    auto period = quiet ? std::chrono::duration_cast<Clock::duration>(kAwayFramePeriod) : framePeriod;
+    nextFrame = std::max(nextFrame + period, Clock::now() - period);
+    if (quiet) waitUntil(nextFrame);
+    else std::this_thread::sleep_until(nextFrame);
   }
 }
 
@@ -227,9 +315,23 @@ void applySettings(const Options& o) {
 }
 
 int deliverReminders() {
-  int shown = engine::notifications().deliverDue(engine::unixMilliseconds(engine::wallNow()));
-  std::printf("tovendale: %d reminder%s delivered\n", shown, shown == 1 ? "" : "s");
-  return 0;
+  if (!ReminderSettings::isOn()) {
+    std::printf("tovendale: reminders are switched off in the parents' corner\n");
+    return 0;
+  }
+  switch (engine::notifications().deliverDue(engine::unixMilliseconds(engine::wallNow()))) {
+    case engine::Delivery::Shown: std::printf("tovendale: 1 reminder delivered\n"); return 0;
+    case engine::Delivery::NothingDue: std::printf("tovendale: no reminder is due\n"); return 0;
+    case engine::Delivery::GameRunning:
+      std::printf("tovendale: the game is running; no reminder while a child plays\n");
+      return 0;
+    case engine::Delivery::CouldNotShow: break;
+  }
+  // Failing makes the timer's unit report it; the reminder stays due for the next run.
+  std::fprintf(stderr,
+               "tovendale: a reminder is due but no notification could be shown (no notification service "
+               "on this session's D-Bus?); it stays due\n");
+  return 1;
 }
 
 }  // namespace
@@ -251,6 +353,7 @@ int run(const Options& o) {
   }
   if (!o.dataDir.empty()) engine::setDataFolder(o.dataDir);
   if (o.trace) installTracePrinter();
+  else installErrorPrinter();
   applySettings(o);
   if (o.deliverReminders) return deliverReminders();
 
@@ -282,15 +385,28 @@ int run(const Options& o) {
   config.backgroundLoads = !headless;
   engine::World world(config);
   engine::log("content: " + world.contentDir().string());
-  if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
+  auto start = startScene(o, world);
+  if (!start) {
+    std::fprintf(stderr, "tovendale: --scene %s: no such scene; the scenes are %s\n", o.scene.c_str(),
+                 sceneList(world).c_str());
+    return 2;
+  }
   if (o.trace) engine::tracePlayedSounds(world);
   engine::remoteSettings().refresh();
   try {
-    world.loadSceneNow(startScene(o, world));
+    if (*start != world.buildList().front()) createRunObjects(world);
+    if (renderer) world.system<engine::RenderSystem>()->attach(renderer.get());
+    // Headless frames are drawn only for the script's screenshots (and the game's own).
+    if (renderer && headless) world.system<engine::RenderSystem>()->setDrawEveryFrame(false);
+    world.loadSceneNow(*start);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tovendale: %s\n", e.what());
     return 1;
   }
+
+  // Every run is a play: reminders count from it, and none is shown while it lasts.
+  auto playedNow = [] { engine::notifications().recordPlay(engine::unixMilliseconds(engine::wallNow())); };
+  playedNow();
 
   std::unique_ptr<ScriptPlayer> player;
   if (!o.scriptFile.empty()) player = std::make_unique<ScriptPlayer>(script, world);
@@ -300,6 +416,7 @@ int run(const Options& o) {
   if (headless) runHeadless(world, o, player.get(), monkey.get(), tracer);
   else runWindow(world, *renderer, o, player.get(), tracer);
 
+  playedNow();
   if (!o.dumpFile.empty() && !writeDump(world, o.dumpFile)) return 1;
   return monkey ? monkey->report() : 0;
 }

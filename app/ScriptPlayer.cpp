@@ -36,6 +36,19 @@ engine::Vec2 ScriptPlayer::screenOf(engine::Vec2 canvasPixel) const {
   return {lb.toOutputX(canvasPixel.x), lb.toOutputY(canvasPixel.y)};
 }
 
+namespace {
+
+// Where a person would tap the object: the centre of its rectangle, which its pivot may lie
+// far from (a worm's pivot is at its foot, under the sand), else its position.
+engine::Vec2 drawnCentre(const engine::GameObject& go) {
+  const engine::Transform& t = go.transform();
+  if (!t.hasRect()) return {t.position().x, t.position().y};
+  engine::Vec2 size = t.size(), pivot = t.pivot();
+  return t.transformPoint({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y});
+}
+
+}  // namespace
+
 void ScriptPlayer::beforeFrame() {
   auto& in = engine::input();
   if (releasePending_) {
@@ -71,8 +84,7 @@ void ScriptPlayer::run(const ScriptCommand& c) {
         engine::logError("script", "line " + std::to_string(c.line) + ": no active object '" + c.text + "' to tap");
         break;
       }
-      engine::Vec3 p = go->transform().position();
-      lastScreen_ = cam->worldToScreen({p.x, p.y}, in.screenWidth(), in.screenHeight());
+      lastScreen_ = cam->worldToScreen(drawnCentre(*go), in.screenWidth(), in.screenHeight());
       in.pointerDown(0, lastScreen_);
       releasePending_ = true;
       break;
@@ -82,6 +94,9 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       in.keyUp(c.key);
       break;
     case ScriptCommand::Screenshot:
+      if (auto* rs = world_.system<engine::RenderSystem>()) rs->requestFrame();
+      afterFrame_.push_back(&c);
+      break;
     case ScriptCommand::Dump: afterFrame_.push_back(&c); break;
     case ScriptCommand::Quit: finished_ = true; break;
   }

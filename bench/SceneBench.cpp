@@ -1,10 +1,9 @@
 // Per-scene figures for every play scene of the build list: CPU per frame of a scripted
 // interaction (logic only, and with the headless render), load time, allocations per steady
 // frame, the switch from the town map, peak memory of a drawn run, and, under a virtual
-// display, a real window's CPU and memory. Plus the 10x scale figure of the busiest scene.
+// display, a real window's CPU and memory (the main menu's too), and the cost of ten copies.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,18 +14,22 @@
 #include <vector>
 
 #include "bench/AllocCounter.h"
+#include "bench/ChildRun.h"
 #include "bench/Figures.h"
 #include "bench/ScenePlay.h"
 #include "engine/core/ContentFiles.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::bench::ChildRun;
 using engine::bench::figure;
+using engine::bench::runMeasured;
 using engine::bench::Stopwatch;
 
 constexpr int kSceneFrames = 600;
@@ -75,6 +78,7 @@ void sceneFrames(benchmark::State& state, const std::string& scene, bool drawn) 
   if (drawn) return;
   figure("allocs-per-frame-" + scene, double(allocs) / (kSceneFrames / 2.0 * state.iterations()), "allocs");
   // The steady state: nobody touches the screen; only the scene's own timers run.
+  play.letGo();
   for (int i = 0; i < 60; ++i) world.frame(kFrameSeconds);
   engine::bench::startCountingAllocations();
   for (int i = 0; i < kSceneFrames; ++i) world.frame(kFrameSeconds);
@@ -116,104 +120,99 @@ void sceneSwitch(benchmark::State& state, const std::string& scene) {
   figure("scene-switch-" + scene, clock.seconds() * 1e3 / state.iterations(), "ms");
 }
 
-struct ChildRun {
-  double cpuSeconds = 0, wallSeconds = 0, peakMb = 0;
-  bool ok = false;
-};
-
-// Runs the game binary with `args` and measures it with wait4.
-ChildRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-  auto start = std::chrono::steady_clock::now();
-  pid_t child = ::fork();
-  if (child == 0) {
-    for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
-    std::vector<char*> argv{const_cast<char*>(TOVENDALE_BIN)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::freopen("/dev/null", "w", stdout);
-    ::execv(TOVENDALE_BIN, argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  ::wait4(child, &status, 0, &usage);
-  ChildRun r;
-  r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  r.cpuSeconds =
-      usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
-  r.peakMb = usage.ru_maxrss / 1024.0;
-  r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return r;
+// A fresh data folder for one run of the game: nothing kept from an earlier run.
+fs::path freshData(const std::string& name) {
+  fs::path d = benchData() / name;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
 }
 
-// A headless run of the scene that draws every frame (a screenshot at the end asks for it).
+// A headless run of the scene that draws a frame (the screenshot at the end asks for it).
 void scenePeakMemory(benchmark::State& state, const std::string& scene) {
   fs::path script = benchData() / "draw.txt";
   std::ofstream(script) << "at 2.9 screenshot " << (benchData() / "shot.png").string() << "\nat 3 quit\n";
   ChildRun run;
   for (auto _ : state)
-    run = runGame({"--headless", "--scene", scene, "--data", benchData().string(), "--script", script.string()}, {});
+    run = runMeasured(engine::bench::gameBinary(), {"--headless", "--scene", scene, "--data",
+                                                    freshData("peak").string(), "--script", script.string()});
   if (run.ok) figure("peak-rss-" + scene, run.peakMb, "MB");
 }
 
-// A 10 s run in a real window; needs a display (scripts/bench starts a virtual one).
-void sceneWindow(benchmark::State& state, const std::string& scene) {
+// A 10 s run in a real window; needs a display (scripts/bench starts a virtual one). A
+// later start is measured after a first one in which a grown-up gave the privacy consent
+// (the main menu then has no panel over it).
+void sceneWindow(benchmark::State& state, const std::string& scene, bool laterStart) {
   ChildRun run;
   for (auto _ : state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("no display");
-    run = runGame({"--scene", scene, "--seconds", "10", "--data", benchData().string()},
-                  {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    fs::path data = freshData("window");
+    if (laterStart) {
+      fs::path script = benchData() / "consent.txt";
+      std::ofstream(script) << "at 1 tap-object ServicesCanvas/GDPRPanel/Card/Accept\nat 2 quit\n";
+      runMeasured(engine::bench::gameBinary(),
+                  {"--headless", "--scene", scene, "--data", data.string(), "--script", script.string()});
+    }
+    run = runMeasured(engine::bench::gameBinary(), {"--scene", scene, "--seconds", "10", "--data", data.string()},
+                      {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
   }
   if (!run.ok) return;
-  figure("window-cpu-" + scene, run.cpuSeconds / run.wallSeconds, "cores");
-  figure("window-rss-" + scene, run.peakMb, "MB");
+  const std::string name = scene + (laterStart ? "-later-start" : "");
+  figure("window-cpu-" + name, run.cpuSeconds / run.wallSeconds, "cores");
+  figure("window-rss-" + name, run.peakMb, "MB");
 }
 
-// The busiest scene, then the same with every canvas child copied nine more times.
-constexpr float kRoomSpacing = 20;  // worldUnits between the copies of the room
+double threadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// The scene, then the same with every canvas child copied nine more times. Each size runs
+// in a fresh world on a fresh data folder, so neither size starts from the other's progress.
+constexpr float kRoomSpacing = 200;  // worldUnits between the copies: far beyond any room's reach
+double scaledFrameMs(const std::string& scene, int copies) {
+  fs::path data = freshData("scale-" + std::to_string(copies));
+  engine::setDataFolder(data);
+  engine::openPreferences(data);
+  engine::World world(config());
+  world.loadSceneNow(scene);
+  std::vector<engine::GameObject*> originals;
+  for (engine::GameObject* root : world.roots())
+    if (root->name == "Canvas")
+      for (engine::Transform* child : root->transform().children()) originals.push_back(&child->gameObject());
+  // Each copy is a room of its own beside the first (as ten rooms of a bigger town would
+  // be), not stacked on it and not touching it: bodies that touch would all meet each other.
+  for (int c = 1; c < copies; ++c)
+    for (engine::GameObject* o : originals) {
+      engine::GameObject* copy = world.instantiate(*o, o->transform().parent());
+      engine::Vec3 p = o->transform().position();
+      copy->transform().setPosition({p.x + c * kRoomSpacing, p.y, p.z});
+    }
+  for (int i = 0; i < 3; ++i) world.frame(kFrameSeconds);
+  engine::bench::ScenePlay play(world);
+  for (int i = 0; i < kSceneFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);  // past the start-up
+  // CPU time of this thread: a shared machine's other work does not count.
+  constexpr int kTimedFrames = 4 * kSceneFrames;
+  double before = threadCpuSeconds();
+  for (int i = 0; i < kTimedFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
+  double cpu = threadCpuSeconds() - before;
+  play.letGo();
+  return cpu * 1e3 / kTimedFrames;
+}
+
 void sceneScale(benchmark::State& state, const std::string& scene) {
   benchData();
-  auto frameMs = [&](int copies) {
-    engine::World world(config());
-    world.loadSceneNow(scene);
-    std::vector<engine::GameObject*> originals;
-    for (engine::GameObject* root : world.roots())
-      if (root->name == "Canvas")
-        for (engine::Transform* child : root->transform().children()) originals.push_back(&child->gameObject());
-    // Each copy is a room of its own beside the first (as ten rooms of a bigger town would
-    // be), not stacked on it: stacked bodies would all touch each other.
-    for (int c = 1; c < copies; ++c)
-      for (engine::GameObject* o : originals) {
-        engine::GameObject* copy = world.instantiate(*o, o->transform().parent());
-        engine::Vec3 p = o->transform().position();
-        copy->transform().setPosition({p.x + c * kRoomSpacing, p.y, p.z});
-      }
-    for (int i = 0; i < 3; ++i) world.frame(kFrameSeconds);
-    engine::bench::ScenePlay play(world);
-    Stopwatch clock;
-    clock.start();
-    for (int i = 0; i < kSceneFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);
-    clock.stop();
-    return clock.seconds() * 1e3 / kSceneFrames;
-  };
   double one = 0, ten = 0;
-  for (auto _ : state) one = frameMs(1), ten = frameMs(10);
-  figure("scene-frame-scale-1x", one, "ms");
-  figure("scene-frame-scale-10x", ten / one, "ratio");
-}
-
-std::vector<std::string> scenesOfContent() {
-  std::string error;
-  auto list = engine::readContentJson(engine::defaultContentDir() / "scenes" / "index.json", "index", error);
-  std::vector<std::string> out;
-  if (!list) return out;
-  for (size_t i = 3; i < list->size(); ++i)
-    if ((*list)[i].is_string() && (*list)[i] != "4.Loading") out.push_back((*list)[i].get<std::string>());
-  return out;
+  for (auto _ : state) one = scaledFrameMs(scene, 1), ten = scaledFrameMs(scene, 10);
+  engine::setDataFolder(benchData());
+  engine::openPreferences(benchData());
+  figure("scene-frame-scale-1x-" + scene, one, "ms");
+  figure("scene-frame-scale-10x-" + scene, ten / one, "ratio");
 }
 
 const bool kRegistered = [] {
-  for (const std::string& scene : scenesOfContent()) {
+  for (const std::string& scene : engine::bench::playScenesOfContent()) {
     benchmark::RegisterBenchmark(("SceneFrame/" + scene).c_str(), sceneFrames, scene, false)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
@@ -229,13 +228,18 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark(("ScenePeakMemory/" + scene).c_str(), scenePeakMemory, scene)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark(("SceneWindow/" + scene).c_str(), sceneWindow, scene)
+    benchmark::RegisterBenchmark(("SceneWindow/" + scene).c_str(), sceneWindow, scene, false)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark(("SceneScale/" + scene).c_str(), sceneScale, scene)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
-  benchmark::RegisterBenchmark("SceneScale", sceneScale, std::string("3.WashRoom"))
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(1);
+  for (bool later : {false, true})
+    benchmark::RegisterBenchmark(later ? "SceneWindow/1.MainMenu-later-start" : "SceneWindow/1.MainMenu", sceneWindow,
+                                 std::string("1.MainMenu"), later)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
   return true;
 }();
 

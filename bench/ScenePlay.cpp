@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "characters/WendlowCharacters.h"
+#include "engine/core/ContentFiles.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
@@ -64,6 +65,13 @@ void ScenePlay::beforeFrame() {
   if (s.kind == Step::Press) in.pointerDown(0, s.screen);
   else if (s.kind == Step::Move) in.pointerMove(0, s.screen);
   else in.pointerUp(0, s.screen);
+  if (s.kind != Step::Move) down_ = s.kind == Step::Press;
+  last_ = s.screen;
+}
+
+void ScenePlay::letGo() {
+  if (down_) input().pointerUp(0, last_);
+  down_ = false;
 }
 
 std::vector<std::string> playScenes(const World& world) {
@@ -71,6 +79,16 @@ std::vector<std::string> playScenes(const World& world) {
   const auto& list = world.buildList();
   for (size_t i = 3; i < list.size(); ++i)
     if (!list[i].empty() && list[i] != "4.Loading") out.push_back(list[i]);
+  return out;
+}
+
+std::vector<std::string> playScenesOfContent() {
+  std::string error;
+  auto list = readContentJson(defaultContentDir() / "scenes" / "index.json", "index", error);
+  std::vector<std::string> out;
+  if (!list) return out;
+  for (size_t i = 3; i < list->size(); ++i)
+    if ((*list)[i].is_string() && (*list)[i] != "4.Loading") out.push_back((*list)[i].get<std::string>());
   return out;
 }
 

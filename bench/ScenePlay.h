@@ -17,6 +17,9 @@ class ScenePlay {
   explicit ScenePlay(World& world);
   // Feeds the input of the next frame.
   void beforeFrame();
+  // Lifts the finger if the gestures left it down (a character still carried), so that
+  // idle frames that follow hold nothing.
+  void letGo();
   // How many trigger areas and buttons the gestures visit.
   size_t triggers() const { return triggers_.size(); }
   size_t buttons() const { return buttons_.size(); }
@@ -29,9 +32,13 @@ class ScenePlay {
   std::vector<Step> steps_;
   std::vector<Vec2> triggers_, buttons_;
   size_t next_ = 0;
+  bool down_ = false;
+  Vec2 last_;
 };
 
 // The play scenes of the build list (from the washroom on, without the loading screen).
 std::vector<std::string> playScenes(const World& world);
+// The same, read from the content's build list without a world (for registering benchmarks).
+std::vector<std::string> playScenesOfContent();
 
 }  // namespace engine::bench

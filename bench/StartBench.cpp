@@ -1,6 +1,7 @@
 // Start-up figure: from nothing to the splash's first drawn frame, headless, with fresh
 // fonts, sprite caches and world each time.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildRun.h"
 #include "bench/Figures.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
@@ -77,7 +79,7 @@ void StartVersusBareSdl(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / ("tovendale-bench-start-" + std::to_string(::getpid()));
   const std::string env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
   const std::string game =
-      env + "'" + TOVENDALE_BIN + "' --seconds 0.001 --data '" + data.string() + "' >/dev/null 2>&1";
+      env + "'" + engine::bench::gameBinary() + "' --seconds 0.001 --data '" + data.string() + "' >/dev/null 2>&1";
   const std::string bare = env + "'" + BARE_SDL_BIN + "' >/dev/null 2>&1";
   std::vector<double> ours, theirs;
   for (auto _ : state)
@@ -89,5 +91,63 @@ void StartVersusBareSdl(benchmark::State& state) {
   engine::bench::figure("start-vs-bare-sdl", a / b, "ratio");
 }
 BENCHMARK(StartVersusBareSdl)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Seconds from the exec of `argv` to the first line of its output that contains `marker`
+// (each program says so right after its first frame is presented); -1 when it never does.
+double secondsToMarker(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                       const std::string& marker) {
+  int out[2];
+  if (::pipe(out) != 0) return -1;
+  auto start = std::chrono::steady_clock::now();
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  double seconds = -1;
+  std::string seen;
+  char buffer[4096];
+  for (ssize_t n; seconds < 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+    seen.append(buffer, size_t(n));
+    if (seen.find(marker) != std::string::npos)
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return seconds;
+}
+
+// From exec to the first presented frame, in a real window where there is a display (SDL's
+// offscreen one otherwise): the game (its splash) against a bare SDL program opening the
+// same window. Runs alternate; medians of seven.
+void StartToPresentedVersusBareSdl(benchmark::State& state) {
+  auto data = std::filesystem::temp_directory_path() / ("tovendale-bench-present-" + std::to_string(::getpid()));
+  std::vector<std::string> env{std::getenv("DISPLAY") ? "SDL_VIDEODRIVER=x11" : "SDL_VIDEODRIVER=offscreen",
+                               "SDL_AUDIODRIVER=dummy"};
+  std::vector<double> ours, theirs;
+  for (auto _ : state)
+    for (int i = 0; i < 7; ++i) {
+      std::filesystem::remove_all(data);
+      ours.push_back(secondsToMarker(
+          {engine::bench::gameBinary(), "--trace", "--seconds", "0.05", "--data", data.string()}, env, "] scene "));
+      theirs.push_back(secondsToMarker({BARE_SDL_BIN}, env, "presented"));
+    }
+  std::filesystem::remove_all(data);
+  double a = median(ours), b = median(theirs);
+  if (a <= 0 || b <= 0) return state.SkipWithError("a run never presented a frame");
+  engine::bench::figure("start-to-presented", a * 1e3, "ms");
+  engine::bench::figure("start-to-presented-bare-sdl", b * 1e3, "ms");
+  engine::bench::figure("start-to-presented-vs-bare-sdl", a / b, "ratio");
+}
+BENCHMARK(StartToPresentedVersusBareSdl)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

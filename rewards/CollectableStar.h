@@ -34,7 +34,7 @@ class CollectableStar : public engine::Behaviour {
   void stop();
   // Turns the static stars' buttons back on.
   void enable();
-  // Starts another run of the flying star's cycle.
+  // Starts the flying star's cycle afresh (the run under way ends).
   void w8fornewstar();
   // Empties the bar's count.
   void counterzero();

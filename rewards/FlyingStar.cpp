@@ -13,12 +13,22 @@ constexpr float kRestSeconds = 9;
 constexpr float kPathSeconds = 7;
 constexpr float kAfterFlightSeconds = 8;
 constexpr int kPaths = 4;
+constexpr const char* kCycleName = "cycle";
 
 }  // namespace
 
-void FlyingStar::awake() { startCycle(); }
+void FlyingStar::awake() {
+  engine::Tween::preparePaths();
+  startCycle();
+}
 
-void FlyingStar::startCycle() { startRoutine(cycle(), "cycle"); }
+// One cycle at a time: a catch restarts the cycle instead of adding another beside it, so
+// flights do not come ever more often and the routine list does not grow over long play.
+void FlyingStar::startCycle() {
+  stopRoutine(std::string_view(kCycleName));
+  if (auto glitter = gameObject().getComponentInChildren<engine::ParticleSystem>(true)) glitter->stop();
+  startRoutine(cycle(), kCycleName);
+}
 
 engine::Routine<> FlyingStar::cycle() {
   co_await engine::wait(kRestSeconds);

@@ -8,7 +8,7 @@
 
 class FlyingStar : public engine::Behaviour {
  public:
-  // Starts another run of the cycle; runs already under way go on.
+  // Starts the cycle from its beginning; a run under way ends.
   void startCycle();
   // Stops every tween of the star.
   void stop();

@@ -126,8 +126,10 @@ void AssignAdIds_Kiv::SendRetentionAnalytics() {
 }
 
 void AssignAdIds_Kiv::SetupNotificationForAMonth() {
-  if (engine::prefs().getInt("AlreadyStarted", 0) != 0) return;
   auto& n = engine::notifications();
+  // Texts changed since the schedule was made reach the reminders still to come.
+  if (engine::prefs().getInt("AlreadyStarted", 0) != 0)
+    return n.retext(pushNotificationTitle, pushNotificationDescription);
   engine::Reminder r{.title = pushNotificationTitle,
                      .text = pushNotificationDescription,
                      .smallIcon = "icon_0",
@@ -138,7 +140,9 @@ void AssignAdIds_Kiv::SetupNotificationForAMonth() {
   for (int day : kReminderDays) {
     r.channel = "day" + std::to_string(day);
     n.registerChannel(r.channel, "Reminder after " + std::to_string(day) + (day == 1 ? " day" : " days"));
-    r.fireUnixMs = now + day * kMsPerDay;
+    // Counted from the last play, not from this first start: "misses you" after a day away.
+    r.afterPlayMs = day * kMsPerDay;
+    r.fireUnixMs = now + r.afterPlayMs;
     n.schedule(r);
   }
   engine::prefs().setInt("AlreadyStarted", 1);

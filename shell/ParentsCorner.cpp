@@ -13,6 +13,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
+#include "services/ReminderSettings.h"
 #include "services/ServiceLinks.h"
 #include "shell/SceneMemory.h"
 #include "play/SoundSettings.h"
@@ -24,10 +25,10 @@ constexpr std::string_view kLoadingScene = "4.Loading";
 constexpr float kVolumeStep = 0.2f;
 
 // What the install, the services and the parents keep when the child's progress goes.
-constexpr std::array<std::string_view, 14> kKeptKeys = {
-    "StartDate",      "AlreadyStarted", "updateCounter",     "Show_Kiv",     "privacy",    "PrivacyPolicy", "rateus",
-    "AppRate",        "ratePopupCount", "ParentalGate",      "RememberWhereLeft", "MasterVolume", "MasterMute",
-    "UseInternet"};
+constexpr std::array<std::string_view, 15> kKeptKeys = {
+    "StartDate",         "AlreadyStarted", "updateCounter", "Show_Kiv",       "privacy",
+    "PrivacyPolicy",     "rateus",         "AppRate",       "ratePopupCount", "ParentalGate",
+    "RememberWhereLeft", "MasterVolume",   "MasterMute",    "UseInternet",    "Reminders"};
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->setActive(active);
@@ -95,6 +96,7 @@ const std::string& ParentsCorner::chosenScene() const {
 void ParentsCorner::refresh() {
   setActive(gateOn, ParentalGate::isOn());
   setActive(memoryOn, SceneMemory::isOn());
+  setActive(remindersOn, ReminderSettings::isOn());
   setActive(internetOn, engine::internetAllowed());
   setActive(muteOn, SoundSettings::muted());
   if (sceneName) sceneName->text = shownName(chosenScene());
@@ -110,6 +112,12 @@ void ParentsCorner::SwitchGate() {
 
 void ParentsCorner::SwitchMemory() {
   SceneMemory::setOn(!SceneMemory::isOn());
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::SwitchReminders() {
+  ReminderSettings::setOn(!ReminderSettings::isOn());
   setActive(done, false);
   refresh();
 }
@@ -197,6 +205,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .field("done", &ParentsCorner::done)
       .field("gateOn", &ParentsCorner::gateOn)
       .field("memoryOn", &ParentsCorner::memoryOn)
+      .field("remindersOn", &ParentsCorner::remindersOn)
       .field("muteOn", &ParentsCorner::muteOn)
       .field("internetOn", &ParentsCorner::internetOn)
       .field("sceneName", &ParentsCorner::sceneName)
@@ -208,6 +217,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .method("Close", &ParentsCorner::Close)
       .method("SwitchGate", &ParentsCorner::SwitchGate)
       .method("SwitchMemory", &ParentsCorner::SwitchMemory)
+      .method("SwitchReminders", &ParentsCorner::SwitchReminders)
       .method("SwitchInternet", &ParentsCorner::SwitchInternet)
       .method("NextScene", &ParentsCorner::NextScene)
       .method("PreviousScene", &ParentsCorner::PreviousScene)

@@ -1,7 +1,7 @@
 // ParentsCorner — the grown-ups' panel of the main menu, opened through the parental gate:
-// the gate, internet and remember-where-left switches, tidying up one play scene, the game's volume
-// and mute, resetting all progress (after a confirmation that says what goes), the privacy
-// text and the game's version.
+// the gate, internet, reminders and remember-where-left switches, tidying up one play
+// scene, the game's volume and mute, resetting all progress (after a confirmation that says
+// what goes), the privacy text and the game's version.
 #pragma once
 
 #include <string>
@@ -17,7 +17,7 @@ class ParentsCorner : public engine::ModalPanel {
   engine::Ref<engine::GameObject> confirmation;  // the reset question
   engine::Ref<engine::GameObject> done;          // shown after a tidy-up or a reset
   // Each switch shows its mark while on.
-  engine::Ref<engine::GameObject> gateOn, memoryOn, muteOn, internetOn;
+  engine::Ref<engine::GameObject> gateOn, memoryOn, remindersOn, muteOn, internetOn;
   engine::Ref<engine::Text> sceneName, volumeText, versionText;
   engine::Ref<engine::Text> privacyText;  // what this copy of the game sends where
   // Buttons of other canvases that would sit above the panel; hidden while it is open.
@@ -32,6 +32,7 @@ class ParentsCorner : public engine::ModalPanel {
   void Close();
   void SwitchGate();
   void SwitchMemory();
+  void SwitchReminders();
   // "Let the game use the internet": the one switch before every service's address.
   void SwitchInternet();
   void NextScene();

@@ -97,6 +97,8 @@ TweenHandle rotation(GameObject& go, const TweenArgs& args, bool by) {
 
 }  // namespace
 
+void Tween::preparePaths() { NamedPaths::current(); }
+
 TweenHandle Tween::moveTo(GameObject& go, const TweenArgs& args) {
   TweenState t = common(go, args, TweenKind::Move);
   t.channel = args.flag("islocal", false) ? Channel::LocalPosition : Channel::WorldPosition;

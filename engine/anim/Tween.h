@@ -37,6 +37,10 @@ class Tween {
   // Shakes the scale by "x"/"y" (scale units) and settles back at the start scale.
   static TweenHandle punchScale(GameObject& go, const TweenArgs& args);
 
+  // Reads the content's named paths now, as a scene that will move along them loads, so that
+  // the first path tween does not read and parse files in the frame it starts.
+  static void preparePaths();
+
   // Pauses or resumes every tween of the object.
   static void pause(GameObject& go);
   static void resume(GameObject& go);

@@ -50,6 +50,14 @@ class AudioMixer {
   virtual void stopAll() = 0;
   // Moves the silent mixer's clock on by `seconds`; a device keeps its own time and ignores it.
   virtual void advance(double seconds) = 0;
+  // Holds every voice where it is (true) or lets them go on (false): a minimised game is quiet.
+  virtual void pauseAll(bool paused) {}
+  // The output device went away (a sound server restarting). A device mixer closes it, opens
+  // one again as soon as it can (tried in advance()) and resumes the looping voices where
+  // they were; meanwhile they count as playing.
+  virtual void deviceLost() {}
+  // An output device appeared: a lost one is tried again at once rather than at the next try.
+  virtual void deviceAdded() {}
   // "sdl" or "silent".
   virtual std::string_view backendName() const = 0;
   // Called after every play with what was played (the --trace printer, tests); empty to stop.

@@ -52,6 +52,18 @@ AudioMixer& AudioSystem::mixer() {
   return *mixer_;
 }
 
+void AudioSystem::pause(bool paused) {
+  if (mixer_) mixer_->pauseAll(paused);
+}
+
+void AudioSystem::deviceLost() {
+  if (mixer_) mixer_->deviceLost();
+}
+
+void AudioSystem::deviceAdded() {
+  if (mixer_) mixer_->deviceAdded();
+}
+
 void AudioSystem::syncClock() {
   double now = world().time().time;
   if (now <= clockSeconds_) return;

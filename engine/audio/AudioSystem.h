@@ -52,6 +52,13 @@ class AudioSystem final : public System {
   void setMasterVolume(float level);
   float masterVolume() const { return master_; }
 
+  // Holds every sound where it is, or lets them go on (a minimised window is quiet).
+  void pause(bool paused);
+  // The sound device went away; the mixer opens one again when it can (see AudioMixer).
+  void deviceLost();
+  // An output device appeared; a lost one is tried again at once.
+  void deviceAdded();
+
   void animate(float seconds) override;
   void componentDestroyed(Component& c) override;
 

@@ -1,5 +1,8 @@
 #include "engine/core/Behaviour.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -27,7 +30,12 @@ RoutineId Behaviour::startErased(std::coroutine_handle<> h, detail::PromiseBase*
   auto r = std::make_unique<Running>(Running{nextRoutineId++, std::move(name), h, p});
   RoutineId id = r->id;
   routines_.push_back(std::move(r));
-  if (routines_.size() == 1) gameObject().world()->routinesStarted(*this);
+  // Listed once: a behaviour whose routines all ended and that starts another is still listed
+  // until the world's next routine pass, and a second entry would step it twice every pass.
+  if (!routinesListed_) {
+    routinesListed_ = true;
+    gameObject().world()->routinesStarted(*this);
+  }
   // Run now up to the first wait, as a started routine does.
   Running* run = routines_.back().get();
   run->resuming = true;
@@ -42,14 +50,31 @@ RoutineId Behaviour::startErased(std::coroutine_handle<> h, detail::PromiseBase*
       run->name);
   if (failed) p->done = true;
   run->resuming = false;
-  for (size_t i = 0; i < routines_.size(); ++i)
-    if (routines_[i].get() == run && (p->done || run->stopRequested)) finish(i);
+  if (p->done || run->stopRequested) {
+    for (size_t i = routines_.size(); i-- > 0;)
+      if (routines_[i].get() == run) end(i);
+  }
   return id;
 }
 
 void Behaviour::finish(size_t index) {
   routines_[index]->handle.destroy();
   routines_.erase(routines_.begin() + index);
+}
+
+// A routine ended while a step holds pointers to the records (or while it runs) is only
+// marked: the step skips marked records, so it needs no search to know which still exist.
+void Behaviour::end(size_t index) {
+  if (routines_[index]->resuming || steppingDepth_ > 0) routines_[index]->stopRequested = true;
+  else finish(index);
+}
+
+void Behaviour::eraseStopped() {
+  std::erase_if(routines_, [](const std::unique_ptr<Running>& r) {
+    if (!r->stopRequested || r->resuming) return false;
+    r->handle.destroy();
+    return true;
+  });
 }
 
 void Behaviour::stepRoutines(RoutinePhase phase) {
@@ -59,10 +84,9 @@ void Behaviour::stepRoutines(RoutinePhase phase) {
   batch.swap(stepping_);
   batch.clear();
   for (auto& r : routines_) batch.push_back(r.get());
+  ++steppingDepth_;
   for (Running* run : batch) {
-    bool stillThere = false;
-    for (auto& r : routines_) stillThere |= r.get() == run;
-    if (!stillThere || run->stopRequested) continue;
+    if (run->stopRequested) continue;
     run->resuming = true;
     bool finished = true;
     detail::containHook(
@@ -70,33 +94,23 @@ void Behaviour::stepRoutines(RoutinePhase phase) {
     run->resuming = false;
     if (finished) run->stopRequested = true;
   }
-  for (size_t i = routines_.size(); i-- > 0;)
-    if (routines_[i]->stopRequested && !routines_[i]->resuming) finish(i);
+  if (--steppingDepth_ == 0) eraseStopped();
   batch.clear();
   stepping_.swap(batch);
 }
 
 void Behaviour::stopRoutine(RoutineId id) {
-  for (size_t i = routines_.size(); i-- > 0;) {
-    if (routines_[i]->id != id) continue;
-    if (routines_[i]->resuming) routines_[i]->stopRequested = true;
-    else finish(i);
-  }
+  for (size_t i = routines_.size(); i-- > 0;)
+    if (routines_[i]->id == id) end(i);
 }
 
 void Behaviour::stopRoutine(std::string_view name) {
-  for (size_t i = routines_.size(); i-- > 0;) {
-    if (routines_[i]->name != name || name.empty()) continue;
-    if (routines_[i]->resuming) routines_[i]->stopRequested = true;
-    else finish(i);
-  }
+  for (size_t i = routines_.size(); i-- > 0;)
+    if (routines_[i]->name == name && !name.empty()) end(i);
 }
 
 void Behaviour::stopAllRoutines() {
-  for (size_t i = routines_.size(); i-- > 0;) {
-    if (routines_[i]->resuming) routines_[i]->stopRequested = true;
-    else finish(i);
-  }
+  for (size_t i = routines_.size(); i-- > 0;) end(i);
 }
 
 bool Behaviour::isRunning(RoutineId id) const {
@@ -105,13 +119,14 @@ bool Behaviour::isRunning(RoutineId id) const {
   return false;
 }
 
-std::string Behaviour::keyForPointer(const std::string& bytes) const {
+TimerKey Behaviour::keyForPointer(std::string_view bytes) const {
   for (auto& m : type().methods)
-    if (m.pointerBytes == bytes) return m.name;
-  return "\x01" + bytes;
+    if (m.pointerBytes == bytes) return TimerKey::named(m.name);
+  TimerKey key;
+  key.byteCount = std::min(bytes.size(), key.bytes.size());
+  std::memcpy(key.bytes.data(), bytes.data(), key.byteCount);
+  return key;
 }
-
-std::string Behaviour::keyForName(std::string_view name) const { return std::string(name); }
 
 void Behaviour::invoke(std::string_view method, float seconds) { invokeRepeating(method, seconds, -1); }
 
@@ -122,17 +137,17 @@ void Behaviour::invokeRepeating(std::string_view method, float seconds, float re
                           "' without argument");
     return;
   }
-  auto call = m->call;
-  scheduleCall(m->name, seconds, repeatSeconds, [this, call] { call(*this, Arg{}); });
+  // The method's description lives as long as its type: the callable keeps only a pointer.
+  scheduleCall(TimerKey::named(m->name), seconds, repeatSeconds, [m](Behaviour& b) { m->call(b, Arg{}); });
 }
 
-void Behaviour::scheduleCall(std::string key, float seconds, float repeat, std::function<void()> fn) {
+void Behaviour::scheduleCall(const TimerKey& key, float seconds, float repeat, std::function<void(Behaviour&)> fn) {
   World& w = *gameObject().world();
-  w.scheduleCall(*this, std::move(key), w.time().time + seconds, repeat, std::move(fn));
+  w.scheduleCall(*this, key, w.time().time + seconds, repeat, std::move(fn));
 }
 
-void Behaviour::cancelCalls(const std::string& key) { gameObject().world()->cancelCalls(*this, &key); }
+void Behaviour::cancelCalls(const TimerKey& key) { gameObject().world()->cancelCalls(*this, &key); }
 void Behaviour::cancelInvoke() { gameObject().world()->cancelCalls(*this, nullptr); }
-bool Behaviour::hasCall(const std::string& key) const { return gameObject().world()->hasCall(*this, key); }
+bool Behaviour::hasCall(const TimerKey& key) const { return gameObject().world()->hasCall(*this, key); }
 
 }  // namespace engine

@@ -110,11 +110,18 @@ void World::runStarts() {
   }
 }
 
+std::vector<Component*>& World::hookList(uint32_t bit) {
+  return hookLists_[bit == HookFixedUpdate ? 0 : bit == HookUpdate ? 1 : 2];
+}
+
 void World::runHook(uint32_t bit, const char* name, void (Component::*hook)()) {
-  size_t n = components_.size();
+  // By index, and only as far as the list reached when the walk began: a hook may create
+  // components (appended, reached next frame) and so move the list.
+  const std::vector<Component*>& list = hookList(bit);
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!(c->type_->hooks & bit) || !c->started_ || c->destroyRequested() || !c->isActiveAndEnabled()) continue;
+    Component* c = list[i];
+    if (!c->started_ || c->destroyRequested() || !c->isActiveAndEnabled()) continue;
     detail::containHook(*c, name, [c, hook] { (c->*hook)(); });
   }
 }

@@ -147,9 +147,10 @@ class World {
   // Calls `fn` on the components that override a hook (by Hook bit), containing errors.
   void dispatch(Component& c, const char* hookName, const std::function<void()>& fn);
   // Schedules a timer call owned by `owner` (Behaviour uses this).
-  void scheduleCall(Behaviour& owner, std::string key, double dueSeconds, float repeat, std::function<void()> fn);
-  void cancelCalls(const Behaviour& owner, const std::string* key);
-  bool hasCall(const Behaviour& owner, const std::string& key) const;
+  void scheduleCall(Behaviour& owner, const TimerKey& key, double dueSeconds, float repeat,
+                    std::function<void(Behaviour&)> fn);
+  void cancelCalls(const Behaviour& owner, const TimerKey* key);
+  bool hasCall(const Behaviour& owner, const TimerKey& key) const;
   // Registers a behaviour that has running routines.
   void routinesStarted(Behaviour& b);
 
@@ -175,6 +176,7 @@ class World {
   void disableHooks(Component& c);
   void runStarts();
   void runHook(uint32_t bit, const char* name, void (Component::*hook)());
+  std::vector<Component*>& hookList(uint32_t bit);
   void runTimers();
   void runRoutines(RoutinePhase phase);
   void destroyPending();
@@ -190,6 +192,9 @@ class World {
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> order_;
   std::vector<Component*> components_;  // in creation order
+  // The components whose type has each per-frame hook (fixedUpdate, update, lateUpdate), in
+  // creation order: a frame walks only these, not every component of the scene.
+  std::vector<Component*> hookLists_[3];
   // The same components by their exact type, each list in creation order (type lookups).
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
   std::vector<const std::vector<Component*>*> typeLists_;  // byType_'s lists in the order made
@@ -208,6 +213,7 @@ class World {
   std::vector<Object*> toDestroy_;
   std::vector<Ref<Behaviour>> routineOwners_;
   std::vector<std::unique_ptr<TimerCall>> timers_;  // heap by due time
+  std::vector<std::unique_ptr<TimerCall>> spareTimers_;  // fired records, reused by the next calls
   unsigned long long timerSeq_ = 0;
   std::unique_ptr<Pending> pending_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;

@@ -56,6 +56,8 @@ void World::componentEnabledChanged(Component& c) {
 void World::index(Component& c) {
   c.sequence_ = ++componentSequence_;
   components_.push_back(&c);
+  for (uint32_t bit : {HookFixedUpdate, HookUpdate, HookLateUpdate})
+    if (c.type_->hooks & bit) hookList(bit).push_back(&c);
   auto [it, made] = byType_.try_emplace(std::type_index(typeid(c)));
   if (made) typeLists_.push_back(&it->second);
   it->second.push_back(&c);
@@ -204,6 +206,7 @@ void World::destroyPending() {
   if (goneComponents.empty() && goneObjects.empty()) return;
   auto gone = [&](Component* c) { return goneComponents.count(c) > 0; };
   components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+  for (auto& list : hookLists_) std::erase_if(list, gone);
   for (auto& [type, list] : byType_) std::erase_if(list, gone);
   // Made and destroyed before the next frame's starts: never started, and never touched again.
   std::erase_if(toStart_, gone);

@@ -24,20 +24,37 @@ struct Later {
 };
 }  // namespace
 
-void World::scheduleCall(Behaviour& owner, std::string key, double dueSeconds, float repeat, std::function<void()> fn) {
-  timers_.push_back(std::unique_ptr<TimerCall>(
-      new TimerCall{dueSeconds, timerSeq_++, Ref<Behaviour>(&owner), &owner, std::move(key), repeat, std::move(fn)}));
+void World::scheduleCall(Behaviour& owner, const TimerKey& key, double dueSeconds, float repeat,
+                         std::function<void(Behaviour&)> fn) {
+  std::unique_ptr<TimerCall> t;
+  if (spareTimers_.empty()) {
+    t = std::make_unique<TimerCall>();
+  } else {
+    t = std::move(spareTimers_.back());
+    spareTimers_.pop_back();
+  }
+  t->due = dueSeconds;
+  t->seq = timerSeq_++;
+  t->owner = Ref<Behaviour>(&owner);
+  t->ownerPtr = &owner;
+  t->name.assign(key.name);
+  t->bytes = key.bytes;
+  t->byteCount = key.byteCount;
+  t->repeat = repeat;
+  t->fn = std::move(fn);
+  t->cancelled = false;
+  timers_.push_back(std::move(t));
   std::push_heap(timers_.begin(), timers_.end(), Later{});
 }
 
-void World::cancelCalls(const Behaviour& owner, const std::string* key) {
+void World::cancelCalls(const Behaviour& owner, const TimerKey* key) {
   for (auto& t : timers_)
-    if (t->ownerPtr == &owner && (!key || t->key == *key)) t->cancelled = true;
+    if (t->ownerPtr == &owner && (!key || t->matches(*key))) t->cancelled = true;
 }
 
-bool World::hasCall(const Behaviour& owner, const std::string& key) const {
+bool World::hasCall(const Behaviour& owner, const TimerKey& key) const {
   for (auto& t : timers_)
-    if (!t->cancelled && t->ownerPtr == &owner && t->key == key && t->owner) return true;
+    if (!t->cancelled && t->ownerPtr == &owner && t->matches(key) && t->owner) return true;
   return false;
 }
 
@@ -48,14 +65,18 @@ void World::runTimers() {
     std::unique_ptr<TimerCall> t = std::move(timers_.back());
     timers_.pop_back();
     Behaviour* b = t->owner.get();
-    if (t->cancelled || !b || b->destroyRequested()) continue;
-    detail::containHook(*b, "timer call", t->fn, t->key);
-    if (t->repeat > 0 && !t->cancelled) {
+    const bool fires = !t->cancelled && b && !b->destroyRequested();
+    if (fires) detail::containHook(*b, "timer call", [&] { t->fn(*b); }, t->name);
+    if (fires && t->repeat > 0 && !t->cancelled) {
       t->due += t->repeat;
       t->seq = timerSeq_++;
       timers_.push_back(std::move(t));
       std::push_heap(timers_.begin(), timers_.end(), Later{});
+      continue;
     }
+    t->fn = nullptr;
+    t->owner = {};
+    spareTimers_.push_back(std::move(t));
   }
 }
 
@@ -65,9 +86,11 @@ void World::runRoutines(RoutinePhase phase) {
   size_t n = routineOwners_.size();
   for (size_t i = 0; i < n; ++i)
     if (Behaviour* b = routineOwners_[i].get(); b && b->runningRoutines()) b->stepRoutines(phase);
-  routineOwners_.erase(std::remove_if(routineOwners_.begin(), routineOwners_.end(),
-                                      [](const Ref<Behaviour>& r) { return !r || !r->runningRoutines(); }),
-                       routineOwners_.end());
+  std::erase_if(routineOwners_, [](const Ref<Behaviour>& r) {
+    if (r && r->runningRoutines()) return false;
+    if (r) r->routinesListed_ = false;
+    return true;
+  });
 }
 
 }  // namespace engine

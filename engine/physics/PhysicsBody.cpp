@@ -29,6 +29,8 @@ void PhysicsBody::addForce2D(Vec2 force) {
 
 bool PhysicsBody::inWorld() const { return body_ && body_->IsEnabled(); }
 
+bool PhysicsBody::awake() const { return inWorld() && body_->IsAwake(); }
+
 BodySettings PhysicsBody::settings() const { return {bodyType_, simulated_, gravityScale_, freezeRotation_, mass_}; }
 
 void PhysicsBody::onEnable() {

@@ -40,6 +40,9 @@ class PhysicsBody : public Component {
   void addForce2D(Vec2 force);
   // True while the body exists in the physics world (active, enabled and simulated).
   bool inWorld() const;
+  // True while the simulation moves the body: a settled body sleeps until something touches,
+  // moves or pushes it.
+  bool awake() const;
 
   virtual BodySettings settings() const;
 

@@ -18,6 +18,10 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kFriction = 0.4f;
+// A body that crosses more than this in one step may pass through a thin area between two
+// steps: only then are steps swept continuously (a thrown thing), which otherwise costs a
+// fifth of a dragging frame for nothing.
+constexpr float kFastWorldUnitsPerStep = 0.1f;
 
 bool movedSince(const Transform* t, uint64_t epoch) {
   for (; t; t = t->parent())
@@ -384,11 +388,23 @@ void PhysicsSystem::removeFixture(BoxCollider2D& c) {
 void PhysicsSystem::fixedStep(float seconds) {
   sync();
   book_->beginStep();
+  world_->SetContinuousPhysics(anyBodyFast(seconds));
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
   writeBack();
   syncedEpoch_ = Transform::changeEpoch();
   ++steps_;
   book_->deliver(world(), true);
+}
+
+bool PhysicsSystem::anyBodyFast(float seconds) const {
+  const float fastest = kFastWorldUnitsPerStep / std::max(seconds, 1e-6f);
+  for (const PhysicsBody* b : bodies_) {
+    const b2Body* body = b->body_;
+    if (body && body->GetType() == b2_dynamicBody && body->IsAwake() &&
+        body->GetLinearVelocity().LengthSquared() > fastest * fastest)
+      return true;
+  }
+  return false;
 }
 
 void PhysicsSystem::writeBack() {

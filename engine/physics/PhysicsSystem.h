@@ -73,6 +73,7 @@ class PhysicsSystem : public System {
   void applyMass(PhysicsBody& b);
   void markSubtree(Transform& t);
   void writeBack();
+  bool anyBodyFast(float seconds) const;
   void unlistCollider(BoxCollider2D& c);
   void unlistBody(PhysicsBody& b);
 

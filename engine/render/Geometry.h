@@ -20,4 +20,11 @@ struct PixelSize {
   int width = 0, height = 0;  // output pixels
 };
 
+// How a sprite's picture repeats as it turns: after periodDegrees (0: it looks the same at
+// every angle; 360: no repeat), about a centre lying centreBelowPixels below its box's centre.
+struct TurnSymmetry {
+  float periodDegrees = 360;
+  float centreBelowPixels = 0;
+};
+
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -68,6 +69,30 @@ std::string saneText(std::string_view text) {
 }  // namespace
 
 struct Rasterizer::State {
+  // The last few sprites drawn upright for turning: a turning sprite is turned from the same
+  // pixels at each new angle instead of being drawn again.
+  struct Upright {
+    const SpriteDesc* sprite;
+    std::string name;  // with the address: a library made later may reuse the address
+    int width, height;
+    uint64_t revision;
+    Pixmap pixels;
+  };
+  static constexpr size_t kUprightsKept = 4;
+  std::vector<Upright> uprights;  // most recently used last
+
+  const Pixmap& uprightForTurning(const SpriteDesc& d, int w, int h) {
+    for (size_t i = 0; i < uprights.size(); ++i) {
+      const Upright& u = uprights[i];
+      if (u.sprite != &d || u.width != w || u.height != h || u.revision != d.revision || u.name != d.name) continue;
+      std::rotate(uprights.begin() + i, uprights.begin() + i + 1, uprights.end());
+      return uprights.back().pixels;
+    }
+    if (uprights.size() == kUprightsKept) uprights.erase(uprights.begin());
+    uprights.push_back({&d, d.name, w, h, d.revision, draw(d, w, h)});
+    return uprights.back().pixels;
+  }
+
   detail::Fonts fonts;
   std::map<std::string, std::optional<Pixmap>, std::less<>> emoji;  // trimmed glyphs; empty = unavailable
   std::map<std::string, std::optional<Pixmap>, std::less<>> images;
@@ -237,6 +262,25 @@ Rasterizer::~Rasterizer() = default;
 SurfacePtr Rasterizer::rasterize(const SpriteDesc& sprite, int pixelWidth, int pixelHeight) {
   assert(pixelWidth > 0 && pixelHeight > 0);
   return surfaceOf(state_->draw(sprite, pixelWidth, pixelHeight));
+}
+
+SurfacePtr Rasterizer::rasterizeTurned(const SpriteDesc& sprite, int pixelWidth, int pixelHeight, float degrees,
+                                       bool flipX) {
+  assert(pixelWidth > 0 && pixelHeight > 0);
+  const Pixmap& upright = state_->uprightForTurning(sprite, pixelWidth, pixelHeight);
+  float radians = degrees * float(M_PI) / 180.f;
+  float c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+  // Whole pixels of margin on each side keep the sprite's centre on the same pixel grid.
+  int padX = std::max(0, int(std::ceil((c * pixelWidth + s * pixelHeight - pixelWidth) / 2)));
+  int padY = std::max(0, int(std::ceil((s * pixelWidth + c * pixelHeight - pixelHeight) / 2)));
+  Pixmap turned(pixelWidth + 2 * padX, pixelHeight + 2 * padY);
+  detail::drawOver(turned, upright, turned.width / 2.f, turned.height / 2.f, degrees, 1, flipX);
+  return surfaceOf(turned);
+}
+
+TurnSymmetry Rasterizer::turnSymmetry(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
+  if (sprite.kind != SpriteKind::Shape || !sprite.label.text.empty()) return {};
+  return detail::turnSymmetry(sprite.shape, pixelWidth, pixelHeight);
 }
 
 SurfacePtr Rasterizer::renderText(const TextRequest& request) {

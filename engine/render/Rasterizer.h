@@ -49,6 +49,12 @@ class Rasterizer {
 
   // `sprite` filling a new straight-alpha RGBA32 surface of pixelWidth × pixelHeight.
   SurfacePtr rasterize(const SpriteDesc& sprite, int pixelWidth, int pixelHeight);
+  // `sprite` at pixelWidth × pixelHeight turned clockwise by `degrees` about its centre
+  // (mirrored left to right first when flipX), on a new surface just large enough, whose
+  // centre is the sprite's centre.
+  SurfacePtr rasterizeTurned(const SpriteDesc& sprite, int pixelWidth, int pixelHeight, float degrees, bool flipX);
+  // How `sprite` drawn at that many pixels repeats as it turns.
+  static TurnSymmetry turnSymmetry(const SpriteDesc& sprite, float pixelWidth, float pixelHeight);
   // The text block padded by outlinePixels on every side; null when there is nothing to draw.
   SurfacePtr renderText(const TextRequest& request);
   // Size of the text block in pixels, without outline.

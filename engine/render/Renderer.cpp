@@ -4,11 +4,14 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 namespace engine {
@@ -16,6 +19,9 @@ namespace {
 
 constexpr uint64_t kTrimEveryFrames = 120;
 constexpr uint64_t kKeepUnusedFrames = 600;  // ten seconds at 60 frames per second
+// Software targets draw turned sprites from copies made at these steps of angle: a glow
+// turning a degree a frame then costs a blit, not a rotation, each frame.
+constexpr int kTurnStepDegrees = 3;
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect r{std::max(a.x, b.x), std::max(a.y, b.y), 0, 0};
@@ -59,6 +65,55 @@ void setTint(SDL_Texture* texture, Rgba8 tint) {
 bool wantsSoftware() {
   const char* choice = std::getenv("TOVENDALE_RENDERER");
   return choice && std::string_view(choice) == "software";
+}
+
+bool anyPathExists(std::initializer_list<const char*> paths) {
+  std::error_code ignored;
+  for (const char* p : paths)
+    if (std::filesystem::exists(p, ignored)) return true;
+  return false;
+}
+
+bool hasDrmRenderNode() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
+
+// Whether the X server reaches a GPU: a server with neither DRI extension (a virtual display)
+// gives GL only through a software rasteriser. Asked on a connection of our own through the
+// Xlib that SDL's video start already loaded (its headers would bring their macros in).
+bool xServerHasDri() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "x11") return true;
+  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!xlib) return true;
+  using Open = void* (*)(const char*);
+  using Close = int (*)(void*);
+  using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+  auto open = reinterpret_cast<Open>(dlsym(xlib, "XOpenDisplay"));
+  auto close = reinterpret_cast<Close>(dlsym(xlib, "XCloseDisplay"));
+  auto query = reinterpret_cast<QueryExtension>(dlsym(xlib, "XQueryExtension"));
+  void* display = open && close && query ? open(nullptr) : nullptr;
+  bool dri = true;
+  if (display) {
+    int opcode = 0, event = 0, error = 0;
+    dri = query(display, "DRI3", &opcode, &event, &error) || query(display, "DRI2", &opcode, &event, &error);
+    close(display);
+  }
+  dlclose(xlib);
+  return dri;
+}
+
+// Decided before any renderer is made, so a machine without a GPU never loads GL (its
+// libraries, threads and heap cost more than our own blitter drawing the whole frame).
+bool softwareOnlyDisplay() {
+  const char* choice = std::getenv("TOVENDALE_RENDERER");
+  if (choice && std::string_view(choice) == "accelerated") return false;
+  if (wantsSoftware()) return true;
+  if (anyPathExists({"/dev/nvidia0", "/dev/nvidiactl"})) return false;
+  return !hasDrmRenderNode() || !xServerHasDri();
 }
 
 // Whether an accelerated renderer is a GL that runs on the processor (llvmpipe, softpipe,
@@ -137,6 +192,44 @@ struct Renderer::State {
     ++drawCalls;
   }
 
+  // Software targets: a turned or mirrored sprite blitted from a cached turned copy. Shapes
+  // that repeat as they turn (circles, stars) need copies for one period only, placed so
+  // that their centre of repeat lands where the exact turn puts it.
+  void drawTurned(const SpriteDesc& sprite, const SpriteQuad& q, const Placement& p) {
+    float degrees = q.rotationDegrees;
+    bool flipX = p.flipX;
+    if (p.flipY) flipX = !flipX, degrees += 180;  // a vertical mirror is a horizontal one turned half a turn
+    TurnSymmetry symmetry = Rasterizer::turnSymmetry(sprite, p.width, p.height);
+    SDL_FPoint centre = p.at(0.5f, 0.5f);
+    int step = 0;
+    if (symmetry.periodDegrees > 0) {
+      float period = symmetry.periodDegrees;
+      int steps = std::max(1, int(std::lround(period / kTurnStepDegrees)));
+      float within = std::fmod(degrees, period);
+      if (within < 0) within += period;
+      step = int(std::lround(within / period * steps)) % steps * kTurnStepDegrees;
+      if (symmetry.centreBelowPixels != 0) {
+        // The repeat's centre, below the box's centre in the flipped sprite's own frame.
+        float below = symmetry.centreBelowPixels;
+        auto turnedBy = [&](float turn) {
+          float r = turn * float(M_PI) / 180.f;
+          return SDL_FPoint{-std::sin(r) * below, std::cos(r) * below};
+        };
+        SDL_FPoint exact = turnedBy(degrees), cached = turnedBy(float(step));
+        centre.x += exact.x - cached.x;
+        centre.y += exact.y - cached.y;
+      }
+    } else {
+      flipX = false;
+    }
+    SDL_Surface* surface = step == 0 && !flipX ? textures->spriteSurface(sprite, p.width, p.height)
+                                               : textures->turnedSurface(sprite, p.width, p.height, step, flipX);
+    if (!surface) return;
+    SDL_Rect dst{int(std::lround(centre.x - surface->w / 2.f)), int(std::lround(centre.y - surface->h / 2.f)),
+                 surface->w, surface->h};
+    blit(surface, nullptr, dst, q.tint);
+  }
+
   bool clippedOut() const { return clips.empty() || clips.back().w <= 0 || clips.back().h <= 0; }
 
   bool place(const SpriteQuad& q, Placement& p) const {
@@ -170,11 +263,12 @@ struct Renderer::State {
 
   // Horizontal and vertical fills of an upright quad are a plain copy of part of the texture.
   void copyPart(const SpriteDesc& sprite, const SpriteQuad& quad, const Placement& p, FillMethod method, float amount) {
-    SDL_Texture* texture = textures->sprite(sprite, p.width, p.height);
     SDL_Surface* surface = software() ? textures->spriteSurface(sprite, p.width, p.height) : nullptr;
-    if (!texture) return;
+    SDL_Texture* texture = surface ? nullptr : textures->sprite(sprite, p.width, p.height);
+    if (!texture && !surface) return;
     int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (surface) tw = surface->w, th = surface->h;
+    else SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     bool across = method == FillMethod::Horizontal;
     SDL_Rect src{0, 0, tw, th};
     if (across) src.w = int(std::lround(tw * amount));
@@ -231,12 +325,17 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
     return nullptr;
   }
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  if (!wantsSoftware()) state->renderer = SDL_CreateRenderer(state->window, -1, flags);
+  const bool softwareOnly = softwareOnlyDisplay();
+  // The window's surface is then the X server's own memory: without this, SDL would open a
+  // GL context just to ask whether it should draw the surface through GL.
+  if (softwareOnly) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!softwareOnly) state->renderer = SDL_CreateRenderer(state->window, -1, flags);
   if (state->renderer && rasterizesInSoftware(state->renderer)) {
     // A GL that rasterises on the processor (a virtual display, no driver) costs cores for
     // what our own blitter does in a fraction of one.
     SDL_DestroyRenderer(state->renderer);
     state->renderer = nullptr;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   if (!state->renderer) state->useWindowSurface();
   if (!state->renderer) {
@@ -293,9 +392,11 @@ void Renderer::drawSprite(const SpriteDesc& sprite, const SpriteQuad& quad) {
   s.drawn.push_back({&sprite, quad});
   Placement p;
   if (!s.place(quad, p)) return;
-  if (upright(quad, p) && s.software()) {
+  if (s.software()) {
+    if (!upright(quad, p)) return s.drawTurned(sprite, quad, p);
     if (SDL_Surface* surface = s.textures->spriteSurface(sprite, p.width, p.height))
       return s.blit(surface, nullptr, pixelRect(p), quad.tint);
+    return;
   }
   SDL_Texture* texture = s.textures->sprite(sprite, p.width, p.height);
   if (!texture) return;

@@ -18,12 +18,15 @@ constexpr int kMaxPixels = 4096;
 struct SpriteKey {
   const SpriteDesc* sprite;
   int width, height;
+  int turn;  // degrees, or kUpright
+  bool flipX;
   bool operator==(const SpriteKey&) const = default;
 };
 
 struct SpriteKeyHash {
   size_t operator()(const SpriteKey& k) const {
-    return std::hash<const void*>{}(k.sprite) ^ (size_t(k.width) * 73856093u) ^ (size_t(k.height) * 19349663u);
+    return std::hash<const void*>{}(k.sprite) ^ (size_t(k.width) * 73856093u) ^ (size_t(k.height) * 19349663u) ^
+           (size_t(k.turn + 4096) * 83492791u) ^ size_t(k.flipX);
   }
 };
 
@@ -99,6 +102,7 @@ struct TextureCache::SpriteSlot {
   SDL_Texture* texture = nullptr;
   SDL_Surface* surface = nullptr;  // exact-size mode: RLE copy for direct blits
   bool made = false;
+  bool textureTried = false;  // exact-size mode makes the texture on first need
   uint64_t revision = 0;  // of the sprite's run-time picture when it was made
   uint64_t lastFrame = 0;
 
@@ -129,18 +133,31 @@ int TextureCache::bucket(float pixels) {
 }
 
 SDL_Texture* TextureCache::sprite(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
-  return spriteSlot(sprite, pixelWidth, pixelHeight).texture;
+  SpriteSlot& slot = spriteSlot(sprite, pixelWidth, pixelHeight);
+  if (slot.texture || slot.textureTried) return slot.texture;
+  slot.textureTried = true;
+  int w = state_->exact ? std::clamp(int(std::lround(pixelWidth)), 1, kMaxPixels) : bucket(pixelWidth);
+  int h = state_->exact ? std::clamp(int(std::lround(pixelHeight)), 1, kMaxPixels) : bucket(pixelHeight);
+  if (SurfacePtr surface = state_->rasterizer.rasterize(sprite, w, h))
+    slot.texture = upload(state_->renderer, surface.get());
+  return slot.texture;
 }
 
 SDL_Surface* TextureCache::spriteSurface(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
   return spriteSlot(sprite, pixelWidth, pixelHeight).surface;
 }
 
-TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
+SDL_Surface* TextureCache::turnedSurface(const SpriteDesc& sprite, float pixelWidth, float pixelHeight, int degrees,
+                                         bool flipX) {
+  return spriteSlot(sprite, pixelWidth, pixelHeight, degrees, flipX).surface;
+}
+
+TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, float pixelWidth, float pixelHeight,
+                                                   int turn, bool flipX) {
   auto size = [this](float pixels) {
     return state_->exact ? std::clamp(int(std::lround(pixels)), 1, kMaxPixels) : bucket(pixels);
   };
-  SpriteKey key{&sprite, size(pixelWidth), size(pixelHeight)};
+  SpriteKey key{&sprite, size(pixelWidth), size(pixelHeight), turn, flipX};
   SpriteSlot& slot = state_->sprites[key];
   slot.lastFrame = state_->frame;
   if (slot.made && slot.revision == sprite.revision) return slot;
@@ -148,10 +165,17 @@ TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, flo
   // holds one texture per drawn size instead of one per frame.
   slot.release();
   slot = SpriteSlot{.made = true, .revision = sprite.revision, .lastFrame = state_->frame};
-  SurfacePtr surface = state_->rasterizer.rasterize(sprite, key.width, key.height);
-  if (!surface) return slot;
-  slot.texture = upload(state_->renderer, surface.get());
-  if (state_->exact) slot.surface = runLengthCopy(surface.get());
+  // Software targets blit the run-length copy; the texture is made only if a draw asks.
+  if (state_->exact) {
+    SurfacePtr surface = turn == kUpright ? state_->rasterizer.rasterize(sprite, key.width, key.height)
+                                          : state_->rasterizer.rasterizeTurned(sprite, key.width, key.height,
+                                                                               float(turn), flipX);
+    if (surface) slot.surface = runLengthCopy(surface.get());
+    return slot;
+  }
+  slot.textureTried = true;
+  if (SurfacePtr surface = state_->rasterizer.rasterize(sprite, key.width, key.height))
+    slot.texture = upload(state_->renderer, surface.get());
   return slot;
 }
 

@@ -45,7 +45,8 @@ void drawWorldParts(World& world, DrawContext& ctx) {
 
 // Moves the renderer's clip stack from the chain `open` to the chain of `clip`.
 void switchClips(const detail::UiFrame& ui, DrawContext& ctx, std::vector<int>& open, int clip) {
-  std::vector<int> want = detail::clipChain(ui, clip);
+  static std::vector<int> want;  // kept for its capacity: a steady frame allocates nothing
+  detail::clipChain(ui, clip, want);
   size_t keep = 0;
   while (keep < open.size() && keep < want.size() && open[keep] == want[keep]) ++keep;
   for (; open.size() > keep; open.pop_back()) ctx.renderer.popClip();
@@ -152,7 +153,9 @@ SpriteLibrary& RenderSystem::sprites() {
 }
 
 void RenderSystem::render() {
-  if (renderer_) drawFrame();
+  bool wanted = drawEveryFrame_ || frameRequested_ || !captures_.empty();
+  frameRequested_ = false;
+  if (renderer_ && wanted) drawFrame();
 }
 
 void RenderSystem::drawFrame() {

@@ -32,6 +32,11 @@ class RenderSystem : public System {
   SpriteLibrary& sprites();
   // Draws one frame now into the attached renderer (render() calls this).
   void drawFrame();
+  // Whether every frame is drawn (the default) or only frames asked for by requestFrame()
+  // and captureNextFrame(): a headless run that only takes screenshots draws nothing else.
+  void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+  // Draws the coming frame even when not every frame is drawn.
+  void requestFrame() { frameRequested_ = true; }
   // Called with the drawn frame just before it is shown: the one moment a window's pixels
   // can be read back (screenshots); empty to stop.
   void setBeforePresent(std::function<void(Renderer&)> hook) { beforePresent_ = std::move(hook); }
@@ -46,6 +51,8 @@ class RenderSystem : public System {
 
  private:
   Renderer* renderer_ = nullptr;
+  bool drawEveryFrame_ = true;
+  bool frameRequested_ = false;
   std::unique_ptr<SpriteLibrary> sprites_;
   std::function<void(Renderer&)> beforePresent_;
   Ref<GameObject> lifted_;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/CommandLine.h"
 #include "engine/core/Reflection.h"
@@ -114,6 +115,67 @@ TEST(CommandLine, ASceneThatDoesNotLoadNamesFileObjectAndFieldAndExitsWithOne) {
     EXPECT_NE(r.out.find(needle), std::string::npos) << needle << " in " << r.out;
 }
 
+TEST(CommandLine, AStartSceneIsFoundByNameWithOrWithoutItsIndexAndAMissListsTheNames) {
+  Content c;
+  struct Case {
+    const char* scene;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"0.Start", 0, "scene 0.Start"},
+      {"Start", 0, "scene 0.Start"},
+      {"start", 0, "scene 0.Start"},
+      {"0", 0, "scene 0.Start"},
+      {"Broken", 1, "scenes/1.Broken.json"},
+      {"Nowhere", 2, "--scene Nowhere: no such scene; the scenes are 0.Start, 1.Broken"},
+      {"7", 2, "the scenes are 0.Start, 1.Broken"},
+  };
+  for (const Case& k : cases) {
+    GameRun r = runGame(c.dir, std::string("--headless --seconds 0.1 --trace --scene ") + k.scene + " --data '" +
+                                   (c.dir / "data").string() + "'");
+    EXPECT_EQ(r.status, k.status) << k.scene << ": " << r.out;
+    EXPECT_NE(r.out.find(k.says), std::string::npos) << k.scene << ": " << r.out;
+  }
+}
+
+// A direct start plays like the real game: what the first scene makes for the whole run is there.
+TEST(CommandLine, ADirectStartHasWhatTheSplashMakesForTheRun) {
+  fs::path dir = fs::temp_directory_path() / ("tovendale-direct-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + TOVENDALE_BIN +
+                    "' --headless --seconds 0.5 --scene WashRoom --data '" + (dir / "data").string() + "' --dump '" +
+                    (dir / "dump.json").string() + "' 2>&1";
+  ASSERT_EQ(WEXITSTATUS(::system(cmd.c_str())), 0);
+  std::ifstream in(dir / "dump.json");
+  auto j = nlohmann::json::parse(in);
+  EXPECT_EQ(j["scene"], "3.WashRoom");
+  std::set<std::string> names;
+  for (const auto& o : j["objects"]) names.insert(o["name"].get<std::string>());
+  for (const char* runLong : {"ServiceHub", "BackgroundMusic", "HomeOverlay", "AchievementsOverlay"})
+    EXPECT_TRUE(names.contains(runLong)) << runLong;
+  EXPECT_FALSE(names.contains("Splash")) << "the splash itself is gone";
+  fs::remove_all(dir);
+}
+
+// A person taps what they see: the middle of the drawn rectangle, wherever its pivot lies.
+TEST(ScriptedPlay, TapObjectTapsTheMiddleOfWhatIsDrawn) {
+  Content c;
+  c.write("scenes/index.json", R"(["0.Start", "1.Next"])");
+  c.write("scenes/0.Start.json", R"({"objects": [{"name": "Cam", "tag": "MainCamera", "Camera": {}},
+      {"name": "Canvas", "Canvas": {"renderMode": "ScreenSpaceCamera"}, "children": [
+        {"name": "Go", "pos": [0, -300], "pivot": [0.5, -1], "size": [200, 200], "Image": {},
+         "LoadNewScene": {"SceneName": "1.Next"},
+         "Button": {"onClick": [{"target": "Canvas/Go", "method": "LoadNewScene.LoadScene"}]}}]}]})");
+  c.write("scenes/1.Next.json", R"({"objects": [{"name": "Cam", "tag": "MainCamera", "Camera": {}}]})");
+  c.write("walk.txt", "at 0.2 tap-object Go\nat 1 quit\n");
+  GameRun r = runGame(c.dir, "--headless --trace --data '" + (c.dir / "data").string() + "' --script '" +
+                                 (c.dir / "walk.txt").string() + "'");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("scene 1.Next"), std::string::npos) << "the button above its pivot was hit: " << r.out;
+}
+
 TEST(CommandLine, HeadlessRunTracesAndDumpsTheObjectTree) {
   Content c;
   fs::path dump = c.dir / "dump.json";
@@ -186,7 +248,7 @@ TEST(CommandLine, SettingsAndReminderDeliveryComeFromTheCommandLine) {
   EXPECT_EQ(first.status, 0) << first.out;
   EXPECT_NE(first.out.find("1 reminder delivered"), std::string::npos) << first.out;
   GameRun second = runGame(c.dir, "", args);
-  EXPECT_NE(second.out.find("0 reminders delivered"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("no reminder is due"), std::string::npos) << second.out;
 }
 
 // Without a display SDL falls back to a driver that shows nothing; unless the user named it,

@@ -16,6 +16,7 @@
 #include "engine/testing/Harness.h"
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
+#include "services/ReminderSettings.h"
 #include "tests/services/GateTaps.h"
 #include "shell/ParentsCorner.h"
 #include "shell/PhotoAlbum.h"
@@ -69,6 +70,11 @@ TEST_F(ParentsCornerTest, OpensOnlyThroughTheGateAndItsSwitchesAreStored) {
   EXPECT_FALSE(SceneMemory::isOn());
   EXPECT_EQ(h.prefs().getInt("RememberWhereLeft", -1), 0);
   EXPECT_FALSE(active(std::string(kCard) + "Memory/On"));
+  EXPECT_TRUE(active(std::string(kCard) + "Reminders/On")) << "reminders are on until a parent says no";
+  press("Reminders");
+  EXPECT_FALSE(ReminderSettings::isOn());
+  EXPECT_EQ(h.prefs().getInt("Reminders", -1), 0);
+  EXPECT_FALSE(active(std::string(kCard) + "Reminders/On"));
   press("Close");
   EXPECT_FALSE(corner().isOpen());
   EXPECT_TRUE(active("ServicesCanvas/buttons"));
@@ -175,8 +181,9 @@ TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
   openMenu();
   openTheCorner();
   const std::vector<std::string> kept = {
-      "StartDate", "AlreadyStarted", "updateCounter", "Show_Kiv",          "privacy",      "PrivacyPolicy", "rateus",
-      "AppRate",   "ratePopupCount", "ParentalGate",  "RememberWhereLeft", "MasterVolume", "MasterMute"};
+      "StartDate",         "AlreadyStarted", "updateCounter", "Show_Kiv",       "privacy",
+      "PrivacyPolicy",     "rateus",         "AppRate",       "ratePopupCount", "ParentalGate",
+      "RememberWhereLeft", "MasterVolume",   "MasterMute",    "Reminders"};
   const std::vector<std::string> progress = {"Coins", "Achievement_Washer", "Stars", "GiftWon3",
                                              SceneMemory::keyOf("3.WashRoom")};
   for (const auto& key : kept) h.prefs().setInt(key, 1);

@@ -28,6 +28,9 @@ class SdlMixer final : public AudioMixer {
   size_t playingCount() const override;
   void stopAll() override;
   void advance(double seconds) override;
+  void pauseAll(bool paused) override;
+  void deviceLost() override;
+  void deviceAdded() override { nextTryMs_ = 0; }
   std::string_view backendName() const override { return "sdl"; }
 
  protected:
@@ -37,9 +40,16 @@ class SdlMixer final : public AudioMixer {
   struct Voice {
     int channel;
     float volume;
+    const Clip* clip;
+    bool loop;
+    uint64_t startedMs;  // SDL_GetTicks64() at the start, for where a loop has got to
   };
   explicit SdlMixer(int channels);
+  static bool openDevice(std::string& error);
   Mix_Chunk* chunkFor(const Clip& clip);
+  // Opens the device again after a loss and restarts the looping voices where they were.
+  bool reopen();
+  void resume(uint64_t id, Voice& voice);
   int freeChannel() const;
   // The voice's channel while it still plays on it, else -1.
   int channelOf(VoiceId voice) const;
@@ -47,6 +57,10 @@ class SdlMixer final : public AudioMixer {
   std::unordered_map<uint64_t, Mix_Chunk*> chunks_;  // by clip serial
   std::unordered_map<uint64_t, Voice> voices_;
   std::vector<uint64_t> channelVoice_;  // voice id on each channel, 0 when none
+  std::vector<Mix_Chunk*> resumed_;     // loops restarted mid-way, freed with the mixer
+  bool lost_ = false;                   // the device went away; voices_ wait for a new one
+  bool paused_ = false;
+  uint64_t nextTryMs_ = 0;
 };
 
 }  // namespace engine::detail

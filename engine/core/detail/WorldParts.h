@@ -2,6 +2,8 @@
 // records, the build list reader and the one way a hook's error is contained and reported.
 #pragma once
 
+#include <array>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,14 +14,20 @@
 namespace engine {
 
 struct World::TimerCall {
-  double due;
-  unsigned long long seq;
+  double due = 0;
+  unsigned long long seq = 0;
   Ref<Behaviour> owner;
-  const Behaviour* ownerPtr;
-  std::string key;
-  float repeat;
-  std::function<void()> fn;
+  const Behaviour* ownerPtr = nullptr;
+  std::string name;  // the key's name, kept in the record (its capacity reused with it)
+  std::array<char, 16> bytes{};
+  size_t byteCount = 0;
+  float repeat = 0;
+  std::function<void(Behaviour&)> fn;
   bool cancelled = false;
+
+  bool matches(const TimerKey& key) const {
+    return name == key.name && byteCount == key.byteCount && bytes == key.bytes;
+  }
 };
 
 struct World::Pending {

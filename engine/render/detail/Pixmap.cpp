@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 namespace engine::detail {
 namespace {
@@ -99,6 +100,11 @@ SDL_Surface* toSurface(const Pixmap& p) {
       const uint8_t* src = p.at(x, y);
       uint8_t* d = row + x * 4;
       uint8_t a = src[3];
+      // Most pixels are wholly clear or wholly covered: no division for those.
+      if (a == 255) {
+        std::memcpy(d, src, 4);
+        continue;
+      }
       for (int c = 0; c < 3; ++c) d[c] = a ? uint8_t(std::min(255, (src[c] * 255 + a / 2) / a)) : 0;
       d[3] = a;
     }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace engine::detail {
 namespace {
@@ -124,7 +128,9 @@ struct Outline {
   float radial(V2 p) const {
     if (kind == ShapeKind::Rect || kind == ShapeKind::RoundRect || kind == ShapeKind::Ellipse)
       return std::min(1.f, length({p.x / hw, p.y / hh}));
-    return std::min(1.f, length(p) / std::max(bottom, 1.f));
+    // A star's gradient is centred on the star itself (which sits a little below the box's
+    // centre), so the star looks the same after each fifth of a turn.
+    return std::min(1.f, length({p.x, p.y - centreY}) / std::max(bottom, 1.f));
   }
 };
 
@@ -149,11 +155,25 @@ float shineAt(float shine, float fromTop, float insideInset) {
 
 }  // namespace
 
-void drawShape(Pixmap& target, const ShapeStyle& style, float cornerRadius, float outlineWidth) {
-  Outline shape(style.kind, float(target.width), float(target.height), cornerRadius);
+TurnSymmetry turnSymmetry(const ShapeStyle& style, float width, float height) {
+  if (style.shine > 0 || (style.gradient != GradientKind::None && style.gradient != GradientKind::Radial)) return {};
+  if (style.kind == ShapeKind::Circle) return {0, 0};
+  if (style.kind != ShapeKind::Star) return {};
+  return {72, Outline(style.kind, width, height, 0).centreY};
+}
+
+namespace {
+
+// Shapes at least this many pixels are drawn in bands on several threads: a background or a
+// glow the size of the screen is the largest part of the first frame of a scene.
+constexpr size_t kPixelsForThreads = 256 * 256;
+constexpr unsigned kMostThreads = 4;
+
+void drawShapeRows(Pixmap& target, const ShapeStyle& style, const Outline& shape, float outlineWidth, int firstRow,
+                   int endRow) {
   float inset = outlineWidth + std::min(target.width, target.height) * 0.07f;
   float span = std::max(shape.bottom - shape.top, 1.f);
-  for (int y = 0; y < target.height; ++y) {
+  for (int y = firstRow; y < endRow; ++y) {
     float py = y + 0.5f - target.height / 2.f;
     float fromTop = std::clamp((py - shape.top) / span, 0.f, 1.f);
     for (int x = 0; x < target.width; ++x) {
@@ -174,6 +194,29 @@ void drawShape(Pixmap& target, const ShapeStyle& style, float cornerRadius, floa
       out[3] = uint8_t(std::min(255.f, (fillA + lineA) * 255 + 0.5f));
     }
   }
+}
+
+}  // namespace
+
+void drawShape(Pixmap& target, const ShapeStyle& style, float cornerRadius, float outlineWidth) {
+  const Outline shape(style.kind, float(target.width), float(target.height), cornerRadius);
+  const size_t pixels = size_t(target.width) * size_t(target.height);
+  const unsigned threads =
+      pixels < kPixelsForThreads ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  if (threads == 1) return drawShapeRows(target, style, shape, outlineWidth, 0, target.height);
+  // Each band writes its own rows only.
+  std::vector<std::thread> bands;
+  const int rows = (target.height + int(threads) - 1) / int(threads);
+  for (int first = rows; first < target.height; first += rows) {
+    const int end = std::min(first + rows, target.height);
+    try {
+      bands.emplace_back(drawShapeRows, std::ref(target), std::cref(style), std::cref(shape), outlineWidth, first, end);
+    } catch (const std::system_error&) {
+      drawShapeRows(target, style, shape, outlineWidth, first, end);  // no thread to be had: here, then
+    }
+  }
+  drawShapeRows(target, style, shape, outlineWidth, 0, std::min(rows, target.height));
+  for (std::thread& band : bands) band.join();
 }
 
 }  // namespace engine::detail

@@ -1,10 +1,14 @@
 // Anti-aliased vector shapes drawn from signed distances (coverage = distance to the edge).
 #pragma once
 
+#include "engine/render/Geometry.h"
 #include "engine/render/SpriteDesc.h"
 #include "engine/render/detail/Pixmap.h"
 
 namespace engine::detail {
+
+// How the shape drawn in a box of that many pixels repeats as it turns.
+TurnSymmetry turnSymmetry(const ShapeStyle& style, float widthPixels, float heightPixels);
 
 // Draws the shape filling the whole of `target`; corner radius and outline width in pixels.
 void drawShape(Pixmap& target, const ShapeStyle& style, float cornerRadiusPixels, float outlinePixels);

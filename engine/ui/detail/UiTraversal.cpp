@@ -29,7 +29,7 @@ struct Walker {
 
   void visit(Transform& t, int clip) {
     if (!t.gameObject().activeSelf() || t.destroyRequested()) return;
-    if (std::find(viewports.begin(), viewports.end(), &t) != viewports.end()) {
+    if (std::binary_search(viewports.begin(), viewports.end(), &t)) {
       out.clips.push_back({&t, clip});
       clip = int(out.clips.size()) - 1;
     }
@@ -56,6 +56,8 @@ void collectUi(const World& world, UiFrame& out) {
   world.collectObjectsOfType(out.scrolls);
   for (ScrollRect* s : out.scrolls)
     if (s->enabled()) out.viewports.push_back(&s->viewportTransform());
+  // Sorted, so each object of the walk asks in steps of log(scroll views), not one per view.
+  std::sort(out.viewports.begin(), out.viewports.end());
   world.collectObjectsOfType(out.canvases);
   std::erase_if(out.canvases, [](const Canvas* c) { return !c->enabled() || !c->isRoot(); });
   std::stable_sort(out.canvases.begin(), out.canvases.end(),
@@ -69,11 +71,10 @@ bool insideClips(const UiFrame& frame, int clip, Vec2 world) {
   return true;
 }
 
-std::vector<int> clipChain(const UiFrame& frame, int clip) {
-  std::vector<int> chain;
+void clipChain(const UiFrame& frame, int clip, std::vector<int>& chain) {
+  chain.clear();
   for (; clip >= 0; clip = frame.clips[clip].parent) chain.push_back(clip);
   std::reverse(chain.begin(), chain.end());
-  return chain;
 }
 
 }  // namespace engine::detail

@@ -40,7 +40,7 @@ struct UiFrame {
 void collectUi(const World& world, UiFrame& out);
 // Whether a world point is inside the clip and every enclosing one.
 bool insideClips(const UiFrame& frame, int clip, Vec2 world);
-// The clips from the outermost to `clip`.
-std::vector<int> clipChain(const UiFrame& frame, int clip);
+// The clips from the outermost to `clip`, into `chain` (kept by the caller for its capacity).
+void clipChain(const UiFrame& frame, int clip, std::vector<int>& chain);
 
 }  // namespace engine::detail

@@ -88,3 +88,34 @@ TEST(Bodies, ABouncyBoxThrowsBackWhatFallsOnItAndAPlainOneDoesNot) {
   EXPECT_GT(highestA, -1.5f) << "it rose well above the box";
   EXPECT_LT(highestB, -2.1f) << "the plain box keeps what lands on it";
 }
+
+TEST(Bodies, AThrownThingStopsAtAThinWallInsteadOfPassingThroughIt) {
+  Harness h;
+  h.addObjects(R"({"objects": [
+    {"name": "Wall", "pos": [3, 0], "BoxCollider2D": {"size": [0.05, 4]}},
+    {"name": "Thrown", "Rigidbody2D": {"gravityScale": 0}, "BoxCollider2D": {"size": [0.2, 0.2]}}
+  ]})");
+  physicsSteps(h, 1);
+  // 60 worldUnits a second is three worldUnits a step: without a swept step it would jump the wall.
+  h.component<engine::Rigidbody2D>("Thrown").setVelocity({60, 0});
+  physicsSteps(h, 10);
+  EXPECT_LT(h.object("Thrown").transform().position().x, 3.f);
+}
+
+TEST(Bodies, ASettledBodySleepsUntilItIsMovedAndANeighbourMovingLeavesItAsleep) {
+  Harness h;
+  h.addObjects(R"({"objects": [
+    {"name": "Floor", "pos": [0, -1], "BoxCollider2D": {"size": [20, 1]}},
+    {"name": "Cup", "pos": [0, -0.25], "Rigidbody2D": {}, "BoxCollider2D": {"size": [0.5, 0.5]}},
+    {"name": "Plate", "pos": [4, -0.25], "Rigidbody2D": {}, "BoxCollider2D": {"size": [0.5, 0.5]}}
+  ]})");
+  physicsSteps(h, 100);
+  auto& cup = h.component<engine::Rigidbody2D>("Cup");
+  auto& plate = h.component<engine::Rigidbody2D>("Plate");
+  EXPECT_FALSE(cup.awake());
+  EXPECT_FALSE(plate.awake());
+  h.object("Plate").transform().setPosition({5, 1, 0});  // as a drag carries it
+  physicsSteps(h, 1);
+  EXPECT_TRUE(plate.awake());
+  EXPECT_FALSE(cup.awake()) << "nothing touched the cup";
+}

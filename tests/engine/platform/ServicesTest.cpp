@@ -232,30 +232,75 @@ TEST_F(PlatformServices, AnalyticsKeepsOnlyTheNewestEventsAndPostsNothingWhileTh
   EXPECT_EQ(Json::parse(*oldest)["params"]["n"], std::to_string(sent - kKeptAnalyticsEvents));
 }
 
-TEST_F(PlatformServices, RemindersArePersistedAndDeliveredOnceWhenDue) {
+constexpr int64_t kDay = 86400000;
+
+// A game run that schedules the reminders of `days` and plays at `playUnixMs`, then ends.
+void playOnce(const std::filesystem::path& folder, int64_t playUnixMs, std::initializer_list<int> days = {}) {
+  auto game = makeDesktopNotifications(folder);
+  for (int day : days)
+    game->schedule({.title = "T",
+                    .text = "X",
+                    .largeIcon = "icon_1",
+                    .channel = "day" + std::to_string(day),
+                    .fireUnixMs = playUnixMs + day * kDay,
+                    .afterPlayMs = day * kDay});
+  game->recordPlay(playUnixMs);
+}
+
+TEST_F(PlatformServices, RemindersCountFromTheLastPlayAndALongAbsenceBringsOnlyTheLatest) {
   settings().set("sandboxed", "true");  // logged instead of shown on this machine's desktop
-  {
-    auto n = makeDesktopNotifications(folder.path());
-    n->registerChannel("day1", "After a day");
-    n->schedule({.title = "T",
-                 .text = "X",
-                 .smallIcon = "icon_0",
-                 .largeIcon = "icon_1",
-                 .channel = "day1",
-                 .fireUnixMs = 1000});
-    n->schedule({.title = "T", .text = "X", .channel = "day3", .fireUnixMs = 3000});
-  }
-  auto n = makeDesktopNotifications(folder.path());
-  ASSERT_EQ(n->scheduled().size(), 2u);
-  EXPECT_EQ(n->scheduled()[0].largeIcon, "icon_1");
-  EXPECT_EQ(n->deliverDue(500), 0);
-  EXPECT_EQ(n->deliverDue(2000), 1);
-  EXPECT_EQ(n->deliverDue(2500), 0) << "delivered once";
+  playOnce(folder.path(), 0, {1, 3, 5});
+  playOnce(folder.path(), 10 * kDay);  // played again ten days later
+
+  auto timer = makeDesktopNotifications(folder.path());
+  ASSERT_EQ(timer->scheduled().size(), 3u);
+  EXPECT_EQ(timer->scheduled()[2].largeIcon, "icon_1");
+  EXPECT_EQ(timer->deliverDue(10 * kDay + kDay / 6), Delivery::NothingDue) << "four hours after the play";
+  EXPECT_EQ(timer->deliverDue(12 * kDay), Delivery::Shown);
   EXPECT_TRUE(logging::contains("day1: T"));
-  auto again = makeDesktopNotifications(folder.path());
-  EXPECT_EQ(again->deliverDue(5000), 1) << "only day3 is still due after a restart";
+  EXPECT_EQ(timer->deliverDue(12 * kDay + 1), Delivery::NothingDue) << "one a run, shown once";
+
+  logging::clear();
+  EXPECT_EQ(makeDesktopNotifications(folder.path())->deliverDue(50 * kDay), Delivery::Shown);
+  EXPECT_TRUE(logging::contains("day5: T")) << "forty days away: the latest one";
+  EXPECT_FALSE(logging::contains("day3"));
+  EXPECT_EQ(makeDesktopNotifications(folder.path())->deliverDue(51 * kDay), Delivery::NothingDue)
+      << "the older ones were passed over, not piled up";
+
+  playOnce(folder.path(), 60 * kDay);
+  EXPECT_EQ(makeDesktopNotifications(folder.path())->deliverDue(61 * kDay), Delivery::Shown)
+      << "a new play starts the count again";
+}
+
+TEST_F(PlatformServices, NoReminderWhileTheGamePlaysAndChangedTextsReachTheOnesToCome) {
+  settings().set("sandboxed", "true");
+  playOnce(folder.path(), 0, {1, 3});
+  {
+    auto game = makeDesktopNotifications(folder.path());
+    game->recordPlay(kDay / 2);
+    EXPECT_EQ(makeDesktopNotifications(folder.path())->deliverDue(5 * kDay), Delivery::GameRunning);
+    game->retext("Come back", "Y");
+  }
+  logging::clear();
+  EXPECT_EQ(makeDesktopNotifications(folder.path())->deliverDue(2 * kDay), Delivery::Shown);
+  EXPECT_TRUE(logging::contains("day1: Come back"));
+  settings().set("notificationTitle", "Friends are waiting");
+  EXPECT_EQ(makeDesktopNotifications(folder.path())->deliverDue(4 * kDay), Delivery::Shown);
+  EXPECT_TRUE(logging::contains("day3: Friends are waiting")) << "the settings' text at the moment it is shown";
+
   std::ofstream(folder / "reminders.json") << "{broken";
   EXPECT_TRUE(makeDesktopNotifications(folder.path())->scheduled().empty());
+}
+
+TEST_F(PlatformServices, AReminderThatCannotBeShownStaysDue) {
+  settings().set("sandboxed", "false");
+  playOnce(folder.path(), 0, {1});
+  // A session bus that is not there: the desktop's notification service cannot be reached.
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (folder / "no-bus").string()).c_str(), 1);
+  auto timer = makeDesktopNotifications(folder.path());
+  EXPECT_EQ(timer->deliverDue(2 * kDay), Delivery::CouldNotShow);
+  ASSERT_NE(latestDue(makeDesktopNotifications(folder.path())->scheduled(), 2 * kDay), nullptr);
+  EXPECT_EQ(latestDue(makeDesktopNotifications(folder.path())->scheduled(), 2 * kDay)->channel, "day1");
 }
 
 TEST_F(PlatformServices, AProbeAsksTheServicesOwnHostAndNothingElse) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/Math.h"
@@ -21,6 +22,7 @@ struct Fixture {
   Fixture(int w, int h) : renderer(Renderer::createHeadless(w, h)) {
     sprites.addText("test.json", R"({
       "white": { "shape": "rect", "size": [100, 100], "fill": "#ffffff" },
+      "glow":  { "shape": "star", "size": [300, 300], "fill": ["#ffffffff", "#ffffff40"], "gradient": "radial" },
       "duck":  { "emoji": "🦆", "size": 200 }
     })");
   }
@@ -59,6 +61,47 @@ TEST(Renderer, DrawsTintedSpritesWhereTheQuadSays) {
   EXPECT_EQ(at(image, 190, 175), (Rgb{0, 0, 0})) << "left of it";
   EXPECT_EQ(at(image, 250, 210), (Rgb{0, 0, 0})) << "below it";
   EXPECT_EQ(f.renderer->drawnSprites().size(), 1u);
+}
+
+TEST(Renderer, TurnedAndMirroredSpritesLandWhereTheTurnPutsThem) {
+  // A bar 200 × 40 canvas units; pivot at its left end, so turning moves its far end.
+  struct Case {
+    float degrees, width;
+    int insideX, insideY, outsideX, outsideY;  // output pixels of a full-scale 1920 × 1080 target
+  };
+  for (Case c : {Case{90, 200, 1000, 640, 1150, 560}, Case{-90, 200, 1000, 360, 1150, 560},
+                 Case{180, 200, 850, 540, 1150, 540}, Case{0, -200, 850, 540, 1150, 540},
+                 Case{45, 200, 1100, 640, 1150, 540}}) {
+    Fixture f(1920, 1080);
+    f.renderer->beginFrame({0, 0, 0, 255});
+    f.renderer->drawSprite(*f.sprites.find("white"), {1000, 540, c.width, 40, 0, 0.5f, c.degrees, {255, 255, 255, 255}});
+    CapturedImage image = f.renderer->capture();
+    f.renderer->endFrame();
+    EXPECT_EQ(at(image, c.insideX, c.insideY), (Rgb{255, 255, 255})) << c.degrees << "° width " << c.width;
+    EXPECT_EQ(at(image, c.outsideX, c.outsideY), (Rgb{0, 0, 0})) << c.degrees << "° width " << c.width;
+  }
+}
+
+TEST(Renderer, ATurningStarKeepsItsCentreWhereTheTurnPutsIt) {
+  // The star sits a little below its box's centre (its points reach higher than its dents
+  // reach low), so turning about the box's centre carries it round; its radial gradient is
+  // brightest at the star's own centre. Turns past a fifth are drawn from the same copies.
+  constexpr float kBelow = 0.0955f * 300 / 1.9021f;  // pixels below the box's centre
+  for (float degrees : {0.f, 36.f, 72.f, 100.f, 250.f}) {
+    Fixture f(1920, 1080);
+    f.renderer->beginFrame({0, 0, 0, 255});
+    f.renderer->drawSprite(*f.sprites.find("glow"), {960, 540, 300, 300, 0.5f, 0.5f, degrees, {255, 255, 255, 255}});
+    CapturedImage image = f.renderer->capture();
+    f.renderer->endFrame();
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 340; y < 740; ++y)
+      for (int x = 760; x < 1160; ++x)
+        if (at(image, x, y)[0] >= 245) sx += x + 0.5, sy += y + 0.5, ++n;
+    ASSERT_GT(n, 0) << degrees;
+    float r = degrees * float(M_PI) / 180;
+    EXPECT_NEAR(sx / n, 960 - std::sin(r) * kBelow, 2.5) << degrees << "°";
+    EXPECT_NEAR(sy / n, 540 + std::cos(r) * kBelow, 2.5) << degrees << "°";
+  }
 }
 
 TEST(Renderer, FilledSpriteAtAQuarter) {

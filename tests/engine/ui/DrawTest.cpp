@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RenderSystem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
@@ -82,7 +83,6 @@ TEST(Draw, ShowingAndFadingChangeOnlyTheDrawing) {
   expectColour(f, canvasPixel(150, 0), kSky, "a deactivated canvas draws nothing");
 }
 
-
 // The carried square lies under a later sibling and under a higher canvas; lifted, it is
 // drawn above both, and dropped it goes back to its place in the order.
 TEST(Draw, WhatTheFingerHoldsIsDrawnAboveEverything) {
@@ -107,6 +107,27 @@ TEST(Draw, WhatTheFingerHoldsIsDrawnAboveEverything) {
   render->setLifted(nullptr);
   f.harness.step();
   expectColour(f, canvasPixel(0, 0), {0, 0, 255}, "let go, back under the sibling");
+}
+
+TEST(Draw, WhenNotEveryFrameIsDrawnOnlyFramesAskedForAre) {
+  UiFixture f;
+  f.attachRenderer();
+  f.add(kLayers);
+  auto& render = *f.harness.world().system<RenderSystem>();
+  int presented = 0;
+  render.setBeforePresent([&](Renderer&) { ++presented; });
+  render.setDrawEveryFrame(false);
+  f.harness.step(5);
+  EXPECT_EQ(presented, 0);
+  render.requestFrame();
+  f.harness.step(3);
+  EXPECT_EQ(presented, 1) << "one asked-for frame";
+  CapturedImage shot;
+  EXPECT_TRUE(render.captureNextFrame([&](CapturedImage image) { shot = std::move(image); }));
+  f.harness.step(2);
+  EXPECT_EQ(presented, 2) << "a capture draws its frame";
+  EXPECT_EQ(shot.width, 1920);
+  render.setBeforePresent({});
 }
 
 }  // namespace

@@ -116,10 +116,22 @@ TEST_F(Stars, ACaughtFlyingStarCountsHalfASecondLaterAndANewCycleStartsFourAndAH
   EXPECT_EQ(CollectableStar::counter, 0);
   EXPECT_FLOAT_EQ(flyingStar().transform().localScale().x, 1.4f) << "back, off screen, for its next flight";
   EXPECT_LT(flyingStar().transform().localPosition().x, -1500);
-  h.advance(3.85f);
-  EXPECT_EQ(flying.runningRoutines(), 1u);
-  h.advance(0.1f);
-  EXPECT_EQ(flying.runningRoutines(), 2u) << "the running cycle goes on beside the new one";
+  h.advance(3.95f);
+  EXPECT_EQ(flying.runningRoutines(), 1u) << "the catch restarts the cycle rather than adding one";
+  engine::Vec3 resting = flyingStar().transform().position();
+  h.advance(8.9f);
+  EXPECT_EQ(flyingStar().transform().position().x, resting.x) << "the new cycle rests 9 s first";
+  h.advance(0.5f);
+  EXPECT_NE(flyingStar().transform().position().x, resting.x) << "then flies";
+}
+
+TEST_F(Stars, CatchingTheFlyingStarAgainAndAgainKeepsOneCycle) {
+  auto& flying = h.component<FlyingStar>("FlyingStar");
+  for (int i = 0; i < 4; ++i) {
+    catchFlyingStar();
+    h.advance(5);
+    EXPECT_EQ(flying.runningRoutines(), 1u) << "after catch " << i + 1;
+  }
 }
 
 TEST_F(Stars, ThreeGiftsWinTheThreeToysOnceEachAndTheThirdCompletesTheCycle) {

@@ -64,6 +64,7 @@ TEST_F(Hub, TheFirstStartRecordsTheDateReportsZeroAndSchedulesTenRemindersOnce) 
     SCOPED_TRACE(i);
     EXPECT_EQ(reminders[i].channel, "day" + std::to_string(days[i]));
     EXPECT_EQ(reminders[i].fireUnixMs, engine::unixMilliseconds(kFirstStart) + days[i] * 86400000ll);
+    EXPECT_EQ(reminders[i].afterPlayMs, days[i] * 86400000ll) << "counted from the last play";
     EXPECT_EQ(reminders[i].title, "Come back!");
     EXPECT_EQ(reminders[i].text, "Friends wait");
     EXPECT_EQ(reminders[i].smallIcon, "icon_0");
@@ -76,8 +77,10 @@ TEST_F(Hub, TheFirstStartRecordsTheDateReportsZeroAndSchedulesTenRemindersOnce) 
   EXPECT_TRUE(h.world().find("Hub")->transform().parent() == nullptr);
 
   at(kFirstStart + std::chrono::hours(60));
+  engine::settings().set("notificationText", "Friends miss you");
   start();
   EXPECT_EQ(h.notifications().reminders.size(), 10u) << "the second start schedules nothing";
+  EXPECT_EQ(reminders.back().text, "Friends miss you") << "a changed text reaches the reminders to come";
   EXPECT_EQ(h.prefs().getString("StartDate"), stored) << "written once";
   EXPECT_EQ(retentionValue(), "2.5");
   EXPECT_TRUE(h.logged("Difference: 2.12:00:00 : Days : 2"));
