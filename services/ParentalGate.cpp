@@ -1,5 +1,6 @@
 #include "services/ParentalGate.h"
 
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,7 +11,10 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 
-engine::Ref<ParentalGate> ParentalGate::instance;
+engine::Ref<ParentalGate> ParentalGate::current() {
+  std::vector<ParentalGate*> all = engine::world().findObjectsOfType<ParentalGate>(true);
+  return all.empty() ? nullptr : all.back();
+}
 
 namespace {
 
@@ -40,7 +44,6 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
 }  // namespace
 
 void ParentalGate::awake() {
-  instance = this;
   setActive(panel, false);
   setActive(notOpened, false);
 }
@@ -54,17 +57,17 @@ void ParentalGate::back() {
 
 void ParentalGate::pass(std::function<void()> action) {
   if (!isOn()) return action();
-  if (!instance) {
+  if (!current()) {
     engine::logError("gate", "no parental gate in this scene: the action stays in the game");
     return;
   }
-  instance->Open(std::move(action));
+  current()->Open(std::move(action));
 }
 
 void ParentalGate::openAddress(const std::string& url, std::function<void()> then) {
   pass([url, then = std::move(then)] {
     if (!engine::outside().openAddress(url)) {
-      if (instance) instance->showNotOpened(url);
+      if (current()) current()->showNotOpened(url);
       return;
     }
     if (then) then();

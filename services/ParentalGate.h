@@ -22,7 +22,8 @@
 
 class ParentalGate : public engine::ModalPanel {
  public:
-  static engine::Ref<ParentalGate> instance;
+  // The current world's newest one (a scene's own over the run's), or null.
+  static engine::Ref<ParentalGate> current();
 
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::Text> question;
