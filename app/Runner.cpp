@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <thread>
 
 #include "app/MonkeyPlayer.h"
 #include "app/ScriptPlayer.h"
@@ -25,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/PreferenceStore.h"
@@ -39,8 +38,6 @@ namespace app {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60;
-constexpr float kLongestFrameSeconds = 0.1f;  // a stall (dragging the window) is not a leap
-constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 constexpr int kFallbackFramesPerSecond = 60;  // when the display does not say its rate
 
 void installTracePrinter() {
@@ -219,13 +216,6 @@ int framesPerSecond(SDL_Window* window) {
   return mode.refresh_rate;
 }
 
-// Sleeps until `moment`, waking early when an event arrives (a tap on an unfocused window).
-void waitUntil(std::chrono::steady_clock::time_point moment) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(moment - std::chrono::steady_clock::now());
-  if (left.count() > 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()) - 1)) return;
-  std::this_thread::sleep_until(moment);
-}
-
 // SDL falls back to these drivers when there is no display; a window on them is never seen.
 bool showsNothing(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -256,55 +246,52 @@ class Attention {
   bool shown_ = true, focused_ = true;
 };
 
-constexpr auto kAwayFramePeriod = std::chrono::milliseconds(250);  // unfocused: four frames a second
-constexpr int kHiddenWaitMs = 500;                                 // minimised: woken by any event
-
-// Real time in a window; the frame time is measured, not fixed. Frames are paced to the
-// display's rate, sleeping in between: vsync does that where it holds, and where it does not
-// (virtual displays, some drivers) the game would otherwise draw as fast as it can.
-void runWindow(engine::World& world, engine::Renderer& renderer, const Options& o, ScriptPlayer* script,
-               SceneTracer& tracer) {
-  using Clock = std::chrono::steady_clock;
-  const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(1.0 / framesPerSecond(renderer.window())));
-  auto nextFrame = Clock::now();
-  auto last = Clock::now();
-  int w = 0, h = 0;
-  SDL_GetWindowSize(renderer.window(), &w, &h);
-  engine::input().setScreenSize(w, h);
+// What a run needs from frame to frame. In a web page the frames go on after run() returns,
+// so it lives on the heap and is handed to the browser's loop.
+struct Session {
+  Options options;
+  std::unique_ptr<engine::Renderer> renderer;
+  std::unique_ptr<engine::World> world;
+  std::unique_ptr<ScriptPlayer> player;
+  std::unique_ptr<MonkeyPlayer> monkey;
+  SceneTracer tracer{false};
   Attention attention;
-  bool quiet = false;
-  while (!world.quitRequested() && !(script && script->finished())) {
-    SDL_Event e;
-    bool open = true;
-    while (SDL_PollEvent(&e)) {
-      attention.see(e);
-      // Only an opened device is reported removed: ours (a sound server restarting, say).
-      if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture) world.system<engine::AudioSystem>()->deviceLost();
-      if (e.type == SDL_AUDIODEVICEADDED && !e.adevice.iscapture) world.system<engine::AudioSystem>()->deviceAdded();
-      open = handleEvent(e, renderer.window()) && open;
-    }
-    if (!open) return;
-    if (attention.away() != quiet) world.system<engine::AudioSystem>()->pause(quiet = attention.away());
-    if (!attention.shown()) {
-      SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);
-      nextFrame = last = Clock::now();
-      continue;
-    }
-    auto now = Clock::now();
-    float seconds = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
-    last = now;
-    if (script) script->beforeFrame();
-    world.frame(std::max(seconds, 0.001f));
-    engine::retryWaitingPreferences();
-    if (script) script->afterFrame();
-    tracer.afterFrame(world);
-    if (o.seconds && world.time().time >= *o.seconds) return;
-    auto period = quiet ? std::chrono::duration_cast<Clock::duration>(kAwayFramePeriod) : framePeriod;
-    nextFrame = std::max(nextFrame + period, Clock::now() - period);
-    if (quiet) waitUntil(nextFrame);
-    else std::this_thread::sleep_until(nextFrame);
+  bool quiet = false;  // sound paused while the child is away
+};
+
+// One window frame of `seconds` of real time, and how soon the next one is wanted.
+engine::FramePace windowFrame(Session& s, float seconds) {
+  engine::World& world = *s.world;
+  if (world.quitRequested() || (s.player && s.player->finished())) return engine::FramePace::Stop;
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e)) {
+    s.attention.see(e);
+    // Only an opened device is reported removed: ours (a sound server restarting, say).
+    if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture) world.system<engine::AudioSystem>()->deviceLost();
+    if (e.type == SDL_AUDIODEVICEADDED && !e.adevice.iscapture) world.system<engine::AudioSystem>()->deviceAdded();
+    open = handleEvent(e, s.renderer->window()) && open;
   }
+  if (!open) return engine::FramePace::Stop;
+  bool away = s.attention.away();
+  if (away != s.quiet) world.system<engine::AudioSystem>()->pause(s.quiet = away);
+  if (!s.attention.shown()) return engine::FramePace::Asleep;
+  if (s.player) s.player->beforeFrame();
+  world.frame(seconds);
+  engine::retryWaitingPreferences();
+  if (s.player) s.player->afterFrame();
+  s.tracer.afterFrame(world);
+  if (s.options.seconds && world.time().time >= *s.options.seconds) return engine::FramePace::Stop;
+  return s.quiet ? engine::FramePace::Slow : engine::FramePace::Full;
+}
+
+// Real time in a window; the frame time is measured, not fixed.
+engine::LoopEnd runWindow(Session& s) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(s.renderer->window(), &w, &h);
+  engine::input().setScreenSize(w, h);
+  return engine::runFrameLoop([&s](float seconds) { return windowFrame(s, seconds); },
+                              framesPerSecond(s.renderer->window()));
 }
 
 // content/settings.json, the environment, then the command line.
@@ -357,9 +344,12 @@ int run(const Options& o) {
   applySettings(o);
   if (o.deliverReminders) return deliverReminders();
 
-  std::unique_ptr<engine::Renderer> renderer;
+  auto session = std::make_unique<Session>();
+  session->options = o;
+  auto& renderer = session->renderer;
   if (!o.headless) {
-    renderer = engine::Renderer::createWindow("Tovendale", kWindowWidth, kWindowHeight);
+    const engine::WindowSize size = engine::firstWindowSize();
+    renderer = engine::Renderer::createWindow("Tovendale", size.width, size.height);
     if (!renderer) {
       std::fprintf(stderr, "tovendale: cannot open a window (%s); --headless runs without one\n", SDL_GetError());
       return 1;
@@ -382,8 +372,9 @@ int run(const Options& o) {
   config.headless = headless;
   // Headless runs replay the same frames for the same seed: a scene load finishes on its
   // first poll instead of racing the frames on another thread.
-  config.backgroundLoads = !headless;
-  engine::World world(config);
+  config.backgroundLoads = !headless && engine::backgroundThreadsAvailable();
+  session->world = std::make_unique<engine::World>(config);
+  engine::World& world = *session->world;
   engine::log("content: " + world.contentDir().string());
   auto start = startScene(o, world);
   if (!start) {
@@ -408,13 +399,17 @@ int run(const Options& o) {
   auto playedNow = [] { engine::notifications().recordPlay(engine::unixMilliseconds(engine::wallNow())); };
   playedNow();
 
-  std::unique_ptr<ScriptPlayer> player;
+  auto& player = session->player;
   if (!o.scriptFile.empty()) player = std::make_unique<ScriptPlayer>(script, world);
-  SceneTracer tracer(o.trace);
-  std::unique_ptr<MonkeyPlayer> monkey;
+  session->tracer = SceneTracer(o.trace);
+  auto& monkey = session->monkey;
   if (o.monkeyEvents > 0) monkey = std::make_unique<MonkeyPlayer>(world, o.monkeyEvents, config.seed);
-  if (headless) runHeadless(world, o, player.get(), monkey.get(), tracer);
-  else runWindow(world, *renderer, o, player.get(), tracer);
+  if (headless) {
+    runHeadless(world, o, player.get(), monkey.get(), session->tracer);
+  } else if (runWindow(*session) == engine::LoopEnd::Continues) {
+    session.release();  // the browser's frames own it now, for as long as the page is open
+    return 0;
+  }
 
   playedNow();
   if (!o.dumpFile.empty() && !writeDump(world, o.dumpFile)) return 1;

@@ -13,7 +13,7 @@ set(TOVENDALE_INSTALLED_BINARY "${CMAKE_INSTALL_PREFIX}/${TOVENDALE_GAMES_DIR}/t
 set(docdir ${CMAKE_INSTALL_DATADIR}/doc/tovendale)
 set(pkgout ${CMAKE_BINARY_DIR}/packaging)
 
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/engine/platform/Notifications.cpp APPEND PROPERTY
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/engine/platform/detail/DesktopNotifier.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS TOVENDALE_APP_ID="${TOVENDALE_APP_ID}")
 
 # The manual page is made from `tovendale --help`, so it cannot drift from the options.

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Durability.h"
 
 namespace engine {
 namespace {
@@ -144,6 +145,7 @@ bool replaceFile(const fs::path& target, const char* data, size_t size) {
     return false;
   }
   syncFolder(target.parent_path());
+  keepDataFolder();
   return true;
 }
 
@@ -214,6 +216,7 @@ bool Files::remove(const fs::path& path) const {
   std::error_code ec;
   fs::remove_all(*full, ec);
   if (ec) fail("cannot remove", *full, ec.message());
+  else keepDataFolder();
   return !ec;
 }
 

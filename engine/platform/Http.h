@@ -4,7 +4,8 @@
 //   co_await r;                                   // inside a staged routine
 //   if (r.ok()) use(r.text()); else log(r.error());
 //
-// A request runs on the platform's transfer engine (libcurl's multi interface) while the
+// A request runs on the platform's transfer engine (libcurl's multi interface, or the
+// browser's fetch in a web page) while the
 // game goes on; the frame loop calls poll() once per frame, before the update hooks, so a
 // routine waiting on a request resumes in the frame its answer came in. Only http and
 // https addresses are fetched; redirects are followed (at most 5); a host beyond this
@@ -82,9 +83,11 @@ class Http {
   virtual size_t running() const = 0;
 };
 
-// The libcurl client.
+// The libcurl client (desktop builds).
 std::unique_ptr<Http> makeCurlHttp();
-// The installed client (the libcurl one unless a test installed another).
+// The platform's own client: libcurl on the desktop, the browser's fetch in a web page.
+std::unique_ptr<Http> makePlatformHttp();
+// The installed client (the platform's own unless a test installed another).
 Http& http();
 // Installs `client` as http(); nullptr goes back to the libcurl client.
 void installHttp(std::unique_ptr<Http> client);

@@ -1,14 +1,12 @@
 #include "engine/platform/Notifications.h"
 
 #include <fcntl.h>
-#include <libnotify/notify.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <chrono>
 #include <map>
-#include <mutex>
 
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Json.h"
@@ -17,11 +15,8 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/detail/Notifier.h"
 #include "engine/platform/detail/ServiceSlot.h"
-
-#ifndef TOVENDALE_APP_ID
-#define TOVENDALE_APP_ID "org.tovendale.Tovendale"
-#endif
 
 namespace engine {
 
@@ -91,24 +86,7 @@ bool show(const Reminder& r) {
     log("reminder due (sandboxed, not shown): " + r.channel + ": " + title);
     return true;
   }
-  static std::once_flag once;
-  static bool ready = false;
-  std::call_once(once, [] { ready = notify_init(TOVENDALE_APP_ID); });
-  if (!ready) {
-    logError("notifications", "the desktop's notification service is not available");
-    return false;
-  }
-  NotifyNotification* n = notify_notification_new(title.c_str(), text.c_str(), iconFor(r.largeIcon).c_str());
-  notify_notification_set_category(n, kCategory);
-  notify_notification_set_hint(n, "desktop-entry", g_variant_new_string(TOVENDALE_APP_ID));
-  GError* error = nullptr;
-  bool ok = notify_notification_show(n, &error);
-  if (!ok) {
-    logError("notifications", std::string("cannot show a reminder: ") + (error ? error->message : "unknown"));
-    if (error) g_error_free(error);
-  }
-  g_object_unref(G_OBJECT(n));
-  return ok;
+  return detail::showNotification(title, text, iconFor(r.largeIcon), kCategory);
 }
 
 // A lock file in the data folder: shared while a game runs, tried exclusively by a delivery.

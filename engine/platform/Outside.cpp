@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/detail/Opener.h"
 #include "engine/platform/detail/ServiceSlot.h"
 
 namespace engine {
@@ -17,32 +18,6 @@ namespace {
 bool ensureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
-// SDL hands an address to xdg-open in a process it does not wait for, so a missing opener
-// would pass unseen: look for it first.
-bool hasOpener() {
-  const char* path = std::getenv("PATH");
-  std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
-  while (!dirs.empty()) {
-    size_t end = dirs.find(':');
-    std::filesystem::path dir(std::string(dirs.substr(0, end)));
-    if (!dir.empty() && ::access((dir / "xdg-open").c_str(), X_OK) == 0) return true;
-    if (end == std::string_view::npos) break;
-    dirs.remove_prefix(end + 1);
-  }
-  return false;
-}
-
-constexpr const char* kNoOpener = "no xdg-open on this system (the package xdg-utils provides it)";
-
-std::string fileAddress(const std::filesystem::path& file) {
-  std::string out = "file://";
-  for (char c : std::filesystem::absolute(file).string()) {
-    if (c == '/') out += '/';
-    else out += percentEncode(std::string_view(&c, 1));
-  }
-  return out;
 }
 
 class DesktopOutside final : public Outside {
@@ -56,12 +31,9 @@ class DesktopOutside final : public Outside {
       log("open (sandboxed, not opened): " + std::string(url));
       return true;
     }
-    if (!hasOpener()) {
-      logError("open", "cannot open " + std::string(url) + ": " + kNoOpener);
-      return false;
-    }
-    if (SDL_OpenURL(std::string(url).c_str()) != 0) {
-      logError("open", "cannot open " + std::string(url) + ": " + SDL_GetError());
+    std::string error;
+    if (!detail::openWebAddress(url, error)) {
+      logError("open", "cannot open " + std::string(url) + ": " + error);
       return false;
     }
     return true;
@@ -75,19 +47,14 @@ class DesktopOutside final : public Outside {
       return true;
     }
     bool ok = true;
-    bool opener = files.empty() || hasOpener();
-    if (!opener) {
-      logError("share", std::string("cannot show the picture: ") + kNoOpener);
-      ok = false;
-    }
     if (!ensureVideo() || SDL_SetClipboardText(std::string(text).c_str()) != 0) {
       logError("share", std::string("cannot put the text on the clipboard: ") + SDL_GetError());
       ok = false;
     }
     for (const auto& f : files) {
-      if (!opener) break;
-      if (SDL_OpenURL(fileAddress(f).c_str()) == 0) continue;
-      logError("share", "cannot open " + f.string() + ": " + SDL_GetError());
+      std::string error;
+      if (detail::showFile(f, error)) continue;
+      logError("share", "cannot open " + f.string() + ": " + error);
       ok = false;
     }
     return ok;

@@ -1,11 +1,12 @@
 // Outside — actions that leave the game: opening a web address and the share sheet.
 //
 // Addresses are opened by the desktop's opener (SDL's open-URL, which starts xdg-open
-// directly, never through a shell) and only when they are http or https; without an
-// xdg-open the open fails (and says so) instead of silently doing nothing. Opening a page
-// hands the address to the desktop: the game itself fetches nothing. The
-// desktop share sheet opens the picture with the system's viewer and puts the text on the
-// clipboard. Sandboxed runs log what they would have done instead.
+// directly, never through a shell), or in a web page in a new tab that cannot reach back
+// into the game, and only when they are http or https; without an xdg-open the open fails
+// (and says so) instead of silently doing nothing. Opening a page hands the address to the
+// desktop or the browser: the game itself fetches nothing. The desktop share sheet opens the
+// picture with the system's viewer (a web page shows it in a new tab) and puts the text on
+// the clipboard. Sandboxed runs log what they would have done instead.
 #pragma once
 
 #include <filesystem>

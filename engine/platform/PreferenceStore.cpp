@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Durability.h"
 
 namespace engine {
 namespace {
@@ -343,6 +344,7 @@ struct PreferenceStore::Impl {
       if (reportedWaiting) log("prefs: the waiting changes are stored in " + file.string());
       pending.clear();
       reportedWaiting = false;
+      keepDataFolder();
       return true;
     }
     nextTry = std::chrono::steady_clock::now() + (isBusy(rc) ? kRetryAfterBusy : kRetryAfterFailure);

@@ -1,0 +1,7 @@
+#include "engine/platform/Durability.h"
+
+namespace engine {
+
+void keepDataFolder() {}
+
+}  // namespace engine
