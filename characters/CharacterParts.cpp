@@ -107,15 +107,15 @@ engine::Routine<> chew(std::function<void(const engine::Sprite&)> setMouth, engi
 }
 
 void playObjectSound(int number) {
-  if (!SoundManager::Instance) {
+  if (!SoundManager::current()) {
     engine::logError("characters", "no SoundManager for object sound " + std::to_string(number));
     return;
   }
-  SoundManager::Instance->PlayObjectsSounds(number);
+  SoundManager::current()->PlayObjectsSounds(number);
 }
 
 void stopSound() {
-  if (SoundManager::Instance) SoundManager::Instance->StopSound();
+  if (SoundManager::current()) SoundManager::current()->StopSound();
 }
 
 }  // namespace charparts

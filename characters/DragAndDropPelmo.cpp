@@ -22,7 +22,9 @@ using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
 
-engine::Ref<DragAndDropPelmo> DragAndDropPelmo::_instance;
+engine::Ref<DragAndDropPelmo> DragAndDropPelmo::Instance() {
+  return engine::world().findObjectOfType<DragAndDropPelmo>(true);
+}
 
 namespace {
 
@@ -97,8 +99,6 @@ Vec2 DragAndDropPelmo::CurrentTouchPosition() {
 }
 
 bool DragAndDropPelmo::HasInput() { return engine::input().primaryHeld(); }
-
-void DragAndDropPelmo::start() { _instance = this; }
 
 void DragAndDropPelmo::update() {
   if (HasInput()) {

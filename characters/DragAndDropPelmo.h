@@ -34,9 +34,8 @@ class DragAndDropPelmo : public engine::Behaviour {
   engine::Ref<WendlowCharacters> _tempPlayer;
   std::vector<engine::Ref<engine::BoxCollider2D>> tempCollider;
 
-  static engine::Ref<DragAndDropPelmo> _instance;
-  // The scene's controller (empty before one has started).
-  static engine::Ref<DragAndDropPelmo> Instance() { return _instance; }
+  // The current world's controller, or null.
+  static engine::Ref<DragAndDropPelmo> Instance();
 
   // The primary pointer in world units (x, y) through the main camera.
   static engine::Vec2 CurrentTouchPosition();
@@ -48,7 +47,6 @@ class DragAndDropPelmo : public engine::Behaviour {
   // The release: drop the recorded object and clear the references.
   void DropItem();
 
-  void start() override;
   void update() override;
   void fixedUpdate() override;
 

@@ -37,7 +37,7 @@ class EngineDownload final : public PromoDownload {
 class GamePromoServices final : public PromoServices {
  public:
   PromoHub hub() override {
-    if (AssignAdIds_Kiv::instance) return fromHub(*AssignAdIds_Kiv::instance);
+    if (AssignAdIds_Kiv::current()) return fromHub(*AssignAdIds_Kiv::current());
     const engine::Settings& s = engine::settings();
     return PromoHub{
         .gifAdsDropboxLink = s.text("gifPromotionAddress"),
@@ -58,12 +58,12 @@ class GamePromoServices final : public PromoServices {
   }
   bool mayContact(const std::string& url) override { return engine::mayContact(url); }
   void checkInternet(const std::string& url, std::function<void(bool, int)> answer) override {
-    if (!CheckInternetConnectivity_Kiv::_instance) {
+    if (!CheckInternetConnectivity_Kiv::current()) {
       // The probe comes with the first scene; a menu started on its own has none.
       engine::log("crosspromo: no connectivity probe, the network is not measured");
       return;
     }
-    CheckInternetConnectivity_Kiv::_instance->CheckInternetConnection(
+    CheckInternetConnectivity_Kiv::current()->CheckInternetConnection(
         url, [answer = std::move(answer)](bool connected, const engine::Ping& ping) {
           // A ping that got no echo reads as the slowest network, not as an instant one.
           answer(connected, ping.answered() ? ping.time() : std::numeric_limits<int>::max());

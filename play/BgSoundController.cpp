@@ -3,16 +3,15 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
-engine::Ref<BgSoundController> BgSoundController::instance;
+engine::Ref<BgSoundController> BgSoundController::current() { return engine::world().findObjectOfType<BgSoundController>(true); }
 
 void BgSoundController::awake() {
-  if (instance && instance.get() != this) {
+  if (current() != this) {
     // Inactive at once, so that its own music source never starts before it goes.
     gameObject().setActive(false);
     engine::destroy(&gameObject());
     return;
   }
-  instance = this;
   engine::world().dontDestroyOnLoad(gameObject());
 }
 

@@ -7,7 +7,8 @@
 
 class BgSoundController : public engine::Behaviour {
  public:
-  static engine::Ref<BgSoundController> instance;
+  // The one in the current world (the first made), or null.
+  static engine::Ref<BgSoundController> current();
 
   void awake() override;
 

@@ -3,14 +3,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
-engine::Ref<SoundManager> SoundManager::Instance;
+engine::Ref<SoundManager> SoundManager::current() { return engine::world().findObjectOfType<SoundManager>(true); }
 
 void SoundManager::awake() {
-  if (Instance) {
-    engine::destroy(&gameObject());
-    return;
-  }
-  Instance = this;
+  // The first one made plays for the whole run; one that a later scene brings goes.
+  if (current() != this) engine::destroy(&gameObject());
 }
 
 void SoundManager::start() { Controller = gameObject().getComponent<engine::AudioSource>(); }

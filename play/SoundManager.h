@@ -15,7 +15,8 @@ class SoundManager : public engine::Behaviour {
   using Clip = engine::AudioClip;
   using Clips = std::vector<engine::AudioClip>;
 
-  static engine::Ref<SoundManager> Instance;
+  // The one in the current world (the first made), or null.
+  static engine::Ref<SoundManager> current();
   engine::Ref<engine::AudioSource> Controller;  // the source on this object, taken at start
 
   Clips clickSound;

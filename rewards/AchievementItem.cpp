@@ -26,7 +26,7 @@ void AchievementItem::update() {
 }
 
 void AchievementItem::SetProgressBar() {
-  currentp = Mubo_GameData::Instance->GetAchievementProgressData(key);
+  currentp = Mubo_GameData::current()->GetAchievementProgressData(key);
   // A target of 0 or less is reached from the start; dividing by it would leave the bar undefined.
   progressSlider->setFillAmount(targetP > 0 ? currentp / targetP : 1.0f);
 }
@@ -42,7 +42,7 @@ void AchievementItem::ClaimBtn() {
   engine::Tween::scaleTo(*achevmenticon, {{"x", 1.4f}, {"y", 1.4f}, {"time", 0.4f}});
   chk = true;
   --Mubo_GlobalConstant::notificationCount;
-  Mubo_GameData::Instance->SetAchievemenClaim("is" + name->text, true);
+  Mubo_GameData::current()->SetAchievemenClaim("is" + name->text, true);
 }
 
 void AchievementItem::reflect(engine::TypeInfo<AchievementItem>& t) {

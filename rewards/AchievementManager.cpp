@@ -3,15 +3,15 @@
 #include "characters/DragAndDropPelmo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
 #include "rewards/AchievementItem.h"
 #include "rewards/AchievementUpdater.h"
 #include "rewards/Mubo_GameData.h"
 #include "rewards/Mubo_GlobalConstant.h"
 
-engine::Ref<AchievementManager> AchievementManager::instance;
+engine::Ref<AchievementManager> AchievementManager::current() { return engine::world().findObjectOfType<AchievementManager>(true); }
 
 void AchievementManager::onEnable() {
-  if (!instance) instance = this;
   InitaiteAchivement();
 }
 
@@ -54,7 +54,7 @@ void AchievementManager::fillRow(size_t index, const Achievement& a) {
   item.name->text = a.Name;
   item.key = a.Key;
   item.Description->text = a.Description;
-  Mubo_GameData& store = *Mubo_GameData::Instance;
+  Mubo_GameData& store = *Mubo_GameData::current();
   float p = store.GetAchievementProgressData(a.Key);
   if (p >= a.TargetProgress) {
     item.image->sprite = a.IconComplete;

@@ -21,7 +21,8 @@ class AchievementManager : public engine::Behaviour {
   static inline std::vector<std::string> achivementKeys;
   static inline std::vector<float> achivementTargetPrograss;
   static inline std::vector<std::string> achivementNames;  // what a banner shows for the key
-  static engine::Ref<AchievementManager> instance;
+  // The one in the current world (the first made), or null.
+  static engine::Ref<AchievementManager> current();
 
   std::vector<Achievement> Achievements;                               // in display order
   std::vector<engine::Ref<engine::GameObject>> achievementsRows;       // one per achievement, same order

@@ -15,7 +15,7 @@
 #include "rewards/Mubo_GameData.h"
 #include "rewards/Mubo_GlobalConstant.h"
 
-engine::Ref<AchievementUpdater> AchievementUpdater::Instance;
+engine::Ref<AchievementUpdater> AchievementUpdater::current() { return engine::world().findObjectOfType<AchievementUpdater>(true); }
 
 namespace {
 
@@ -49,7 +49,6 @@ std::string achievementNumberText(float value) {
 }
 
 void AchievementUpdater::awake() {
-  if (!Instance) Instance = this;
   count = 0;
   playing = false;
   dictionaryToQue.clear();
@@ -59,12 +58,12 @@ void AchievementUpdater::awake() {
 void AchievementUpdater::Add(const std::string& name, float progress) {
   record(name, progress);
   // A panel on screen shows the new progress at once rather than at its next showing.
-  if (AchievementManager* panel = AchievementManager::instance.get(); panel && panel->isActiveAndEnabled())
+  if (AchievementManager* panel = AchievementManager::current().get(); panel && panel->isActiveAndEnabled())
     panel->InitaiteAchivement();
 }
 
 void AchievementUpdater::record(const std::string& name, float progress) {
-  Mubo_GameData& store = *Mubo_GameData::Instance;
+  Mubo_GameData& store = *Mubo_GameData::current();
   data = store.GetAchievementProgressData(name);
   store.SetAchievementProgressData(name, data + progress);
   std::optional<float> target = targetOf(name);
@@ -108,7 +107,7 @@ void AchievementUpdater::CallToUpdateNotification(const std::string& name, float
 }
 
 void AchievementUpdater::addProgress(std::string_view name, float progress) {
-  if (Instance) return Instance->Add(std::string(name), progress);
+  if (AchievementUpdater* self = current().get()) return self->Add(std::string(name), progress);
   static std::set<std::string, std::less<>> reported;
   if (reported.insert(std::string(name)).second)
     engine::log("achievements: no updater in this run; '" + std::string(name) + "' is not counted");

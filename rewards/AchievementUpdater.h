@@ -17,7 +17,8 @@ class AchivementUnlockNotification;
 
 class AchievementUpdater : public engine::Behaviour {
  public:
-  static engine::Ref<AchievementUpdater> Instance;
+  // The one in the current world (the first made), or null.
+  static engine::Ref<AchievementUpdater> current();
 
   engine::Ref<AchivementUnlockNotification> achivementUnlockNotification;  // "… is Unlocked"
   engine::Ref<AchivementUnlockNotification> achivementUpdateNotification;  // key, before, +amount

@@ -11,7 +11,7 @@ void AchivementUnlockNotification::onEnable() { startRoutine(DeActiveObject(), "
 
 engine::Routine<> AchivementUnlockNotification::DeActiveObject() {
   co_await engine::wait(kBannerSeconds);
-  if (AchievementUpdater* updater = AchievementUpdater::Instance.get()) {
+  if (AchievementUpdater* updater = AchievementUpdater::current().get()) {
     updater->playing = false;
     updater->StartShowNotification();
   }

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 
-engine::Ref<Mubo_GameData> Mubo_GameData::Instance;
+engine::Ref<Mubo_GameData> Mubo_GameData::current() { return engine::world().findObjectOfType<Mubo_GameData>(true); }
 
 namespace {
 
@@ -14,7 +14,6 @@ void writeFlag(const std::string& key, bool value) { engine::prefs().setInt(key,
 }  // namespace
 
 void Mubo_GameData::awake() {
-  if (!Instance) Instance = this;
   engine::world().dontDestroyOnLoad(gameObject());
 }
 

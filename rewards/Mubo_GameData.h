@@ -15,7 +15,8 @@
 class Mubo_GameData : public engine::Behaviour {
  public:
   // The live store; the first one created keeps it, later copies stay idle.
-  static engine::Ref<Mubo_GameData> Instance;
+  // The one in the current world (the first made), or null.
+  static engine::Ref<Mubo_GameData> current();
 
   // The progress stored under `name`, 0 when absent.
   float GetAchievementProgressData(const std::string& name) const;

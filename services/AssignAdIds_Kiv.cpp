@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -17,7 +18,10 @@
 #include "engine/platform/Settings.h"
 #include "services/GeneralScript.h"
 
-engine::Ref<AssignAdIds_Kiv> AssignAdIds_Kiv::instance;
+engine::Ref<AssignAdIds_Kiv> AssignAdIds_Kiv::current() {
+  std::vector<AssignAdIds_Kiv*> all = engine::world().findObjectsOfType<AssignAdIds_Kiv>(true);
+  return all.empty() ? nullptr : all.back();
+}
 
 namespace {
 
@@ -76,7 +80,6 @@ engine::WallTime decodeLocalTicks(const std::string& text) {
 void AssignAdIds_Kiv::awake() {
   takeSettings();
   try {
-    instance = this;
     engine::world().dontDestroyOnLoad(gameObject());
     SendRetentionAnalytics();
     rates_us = engine::storePageAddress(engine::ownPackageId());

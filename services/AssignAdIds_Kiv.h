@@ -17,7 +17,8 @@
 
 class AssignAdIds_Kiv : public engine::Behaviour {
  public:
-  static engine::Ref<AssignAdIds_Kiv> instance;
+  // The current world's newest one (a scene's own over the run's), or null.
+  static engine::Ref<AssignAdIds_Kiv> current();
 
   bool TestingInEditor = false;
   bool Kiv_Promotion = false;

@@ -3,14 +3,13 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
-engine::Ref<CheckInternetConnectivity_Kiv> CheckInternetConnectivity_Kiv::_instance;
+engine::Ref<CheckInternetConnectivity_Kiv> CheckInternetConnectivity_Kiv::current() { return engine::world().findObjectOfType<CheckInternetConnectivity_Kiv>(true); }
 
 namespace {
 constexpr int kFastEchoMs = 119;  // an echo of at most this many milliseconds is a usable network
 }
 
 void CheckInternetConnectivity_Kiv::awake() {
-  if (!_instance) _instance = this;
 }
 
 void CheckInternetConnectivity_Kiv::CheckInternetConnection(const std::string& address, Action action) {

@@ -16,7 +16,8 @@ class CheckInternetConnectivity_Kiv : public engine::Behaviour {
   // The verdict (true: connected) and the finished ping, with its echo time.
   using Action = std::function<void(bool, const engine::Ping&)>;
 
-  static engine::Ref<CheckInternetConnectivity_Kiv> _instance;
+  // The one in the current world (the first made), or null.
+  static engine::Ref<CheckInternetConnectivity_Kiv> current();
 
   float timeOut = 1.0f;  // limit of the elapsed counter, seconds of accumulated frame time
 

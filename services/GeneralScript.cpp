@@ -11,14 +11,13 @@
 #include "engine/ui/RenderSystem.h"
 #include "services/ServiceLinks.h"
 
-engine::Ref<GeneralScript> GeneralScript::_instance;
+engine::Ref<GeneralScript> GeneralScript::current() { return engine::world().findObjectOfType<GeneralScript>(true); }
 
 namespace {
 constexpr int kLongestCaptureWaitFrames = 10;
 }
 
 void GeneralScript::awake() {
-  if (!_instance) _instance = this;
 }
 
 void GeneralScript::start() {

@@ -12,7 +12,8 @@
 
 class GeneralScript : public engine::Behaviour {
  public:
-  static engine::Ref<GeneralScript> _instance;
+  // The one in the current world (the first made), or null.
+  static engine::Ref<GeneralScript> current();
 
   void awake() override;
   void start() override;

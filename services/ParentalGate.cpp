@@ -1,17 +1,21 @@
 #include "services/ParentalGate.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Translation.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Outside.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 
-engine::Ref<ParentalGate> ParentalGate::instance;
+engine::Ref<ParentalGate> ParentalGate::current() {
+  std::vector<ParentalGate*> all = engine::world().findObjectsOfType<ParentalGate>(true);
+  return all.empty() ? nullptr : all.back();
+}
 
 namespace {
 
@@ -41,32 +45,30 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
 }  // namespace
 
 void ParentalGate::awake() {
-  instance = this;
   setActive(panel, false);
   setActive(notOpened, false);
 }
 
 void ParentalGate::onDestroy() { pending_ = nullptr; }
 
-void ParentalGate::lateUpdate() {
-  if (!engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
+void ParentalGate::back() {
   if (notOpened && notOpened->activeSelf()) return CloseNotOpened();
-  if (isOpen()) Cancel();
+  Cancel();
 }
 
 void ParentalGate::pass(std::function<void()> action) {
   if (!isOn()) return action();
-  if (!instance) {
+  if (!current()) {
     engine::logError("gate", "no parental gate in this scene: the action stays in the game");
     return;
   }
-  instance->Open(std::move(action));
+  current()->Open(std::move(action));
 }
 
 void ParentalGate::openAddress(const std::string& url, std::function<void()> then) {
   pass([url, then = std::move(then)] {
     if (!engine::outside().openAddress(url)) {
-      if (instance) instance->showNotOpened(url);
+      if (current()) current()->showNotOpened(url);
       return;
     }
     if (then) then();
@@ -76,6 +78,7 @@ void ParentalGate::openAddress(const std::string& url, std::function<void()> the
 void ParentalGate::showNotOpened(const std::string& url) {
   engine::log("gate: told the grown-up that " + url + " could not be opened");
   setActive(notOpened, true);
+  raiseModal();
 }
 
 void ParentalGate::CloseNotOpened() { setActive(notOpened, false); }
@@ -98,6 +101,7 @@ bool ParentalGate::refusing() const {
 
 void ParentalGate::Open(std::function<void()> action) {
   setActive(panel, true);
+  raiseModal();
   if (refusing()) {
     pending_ = nullptr;
     showRefusal();
@@ -111,7 +115,7 @@ void ParentalGate::Open(std::function<void()> action) {
 
 bool ParentalGate::isOpen() const { return panel && panel->activeSelf(); }
 
-bool ParentalGate::takesBackKey() const { return isOpen() || (notOpened && notOpened->activeSelf()); }
+bool ParentalGate::modalOpen() const { return isOpen() || (notOpened && notOpened->activeSelf()); }
 
 void ParentalGate::newTask() {
   auto& random = engine::world().random();

@@ -16,13 +16,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/input/ModalPanel.h"
 #include "engine/ui/Text.h"
 
-class ParentalGate : public engine::Behaviour {
+class ParentalGate : public engine::ModalPanel {
  public:
-  static engine::Ref<ParentalGate> instance;
+  // The current world's newest one (a scene's own over the run's), or null.
+  static engine::Ref<ParentalGate> current();
 
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::Text> question;
@@ -34,9 +35,9 @@ class ParentalGate : public engine::Behaviour {
 
   void awake() override;
   void onDestroy() override;
-  // The back key closes the gate, after the update hooks, so that nothing else reads the
-  // same press while the gate is open.
-  void lateUpdate() override;
+  // Over any panel it was opened from: the back key closes the note, else the gate.
+  bool modalOpen() const override;
+  void back() override;
 
   // Runs `action` once the gate is passed (at once when the gate is off). Without a gate in
   // the scene the action is refused: nothing leaves the game unguarded.
@@ -57,7 +58,6 @@ class ParentalGate : public engine::Behaviour {
 
   bool isOpen() const;
   // True while the gate or its could-not-open panel shows: the back key is the gate's.
-  bool takesBackKey() const;
   // True while the gate refuses after two wrong answers.
   bool refusing() const;
   // The product asked for (tests and scripted play).

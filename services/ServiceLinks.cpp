@@ -15,7 +15,7 @@ namespace services {
 namespace {
 
 std::string fromHub(std::string AssignAdIds_Kiv::*field, const char* settingKey) {
-  if (AssignAdIds_Kiv::instance) return (*AssignAdIds_Kiv::instance).*field;
+  if (AssignAdIds_Kiv::current()) return (*AssignAdIds_Kiv::current()).*field;
   return engine::settings().text(settingKey);
 }
 
@@ -26,7 +26,7 @@ std::string privacyPolicyAddress() { return fromHub(&AssignAdIds_Kiv::privacypol
 std::string shareText() { return engine::tr(fromHub(&AssignAdIds_Kiv::textToShare, "shareText")); }
 
 std::string rateUsAddress() {
-  if (AssignAdIds_Kiv::instance) return AssignAdIds_Kiv::instance->rates_us;
+  if (AssignAdIds_Kiv::current()) return AssignAdIds_Kiv::current()->rates_us;
   return engine::storePageAddress(engine::ownPackageId());
 }
 

@@ -5,7 +5,7 @@
 #include "services/ParentalGate.h"
 
 void ShareScreenScript_Kiv::ShareScreenShot() {
-  ParentalGate::pass([] { GeneralScript::_instance->TakeScreenShot({}, {}); });
+  ParentalGate::pass([] { GeneralScript::current()->TakeScreenShot({}, {}); });
 }
 
 void ShareScreenScript_Kiv::reflect(engine::TypeInfo<ShareScreenScript_Kiv>& t) {

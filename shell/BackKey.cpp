@@ -3,12 +3,10 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "services/ParentalGate.h"
 #include "shell/SceneRole.h"
 
 void BackKey::update() {
-  if (!engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
-  if (ParentalGate::instance && ParentalGate::instance->takesBackKey()) return;
+  if (!engine::input().backLeftForScene()) return;
   auto& w = engine::world();
   SceneRoleKind role = SceneRole::of(w);
   // The splash waits for nobody; the menu's own back key offers rate-us or the exit question.

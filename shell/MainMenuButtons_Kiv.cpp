@@ -7,8 +7,6 @@
 #include "services/GeneralScript.h"
 #include "services/ParentalGate.h"
 #include "services/ServiceLinks.h"
-#include "shell/ParentsCorner.h"
-#include "shell/PhotoAlbum.h"
 
 namespace {
 
@@ -30,19 +28,14 @@ void MainMenuButtons_Kiv::start() {
     if (engine::prefs().getInt("privacy", 0) != 0) return;
     GDPRPanel->setActive(true);
     ispanel = true;
+    raiseModal();
   });
 }
 
 void MainMenuButtons_Kiv::update() {
-  if (!engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
-  if (ParentalGate::instance && ParentalGate::instance->takesBackKey()) return;
-  if (ParentsCorner::anyOpen()) return;  // the corner closes itself
-  if (PhotoAlbum::instance && PhotoAlbum::instance->isOpen()) return;  // the album takes it
-  if (ispanel) {
-    ClosePanel();
-    return;
-  }
+  if (!engine::input().backLeftForScene()) return;
   ispanel = true;
+  raiseModal();
   if (engine::prefs().getInt("rateus", 0) != 0) {
     ExistPanel->setActive(true);
     return;

@@ -3,10 +3,10 @@
 // closes what the first opened), and the buttons that open the makers' pages.
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/input/ModalPanel.h"
 
-class MainMenuButtons_Kiv : public engine::Behaviour {
+class MainMenuButtons_Kiv : public engine::ModalPanel {
  public:
   engine::Ref<engine::GameObject> ExistPanel;
   engine::Ref<engine::GameObject> RateUs;
@@ -14,7 +14,11 @@ class MainMenuButtons_Kiv : public engine::Behaviour {
   bool ispanel = false;
 
   void start() override;
+  // The menu's own back key: what no panel above the menu took.
   void update() override;
+  // While one of its panels is open the back key closes it.
+  bool modalOpen() const override { return ispanel; }
+  void back() override { ClosePanel(); }
 
   void ClosePanel();
   void ExitApplication();

@@ -11,7 +11,6 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Translation.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/platform/InternetUse.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/PreferenceStore.h"
@@ -61,10 +60,7 @@ std::string shownName(const std::string& scene) {
 
 }  // namespace
 
-engine::Ref<ParentsCorner> ParentsCorner::instance_;
-
 void ParentsCorner::awake() {
-  instance_ = this;
   const auto& list = engine::world().buildList();
   for (size_t i = kFirstPlayScene; i < list.size(); ++i)
     if (list[i] != kLoadingScene) scenes_.push_back(list[i]);
@@ -73,10 +69,7 @@ void ParentsCorner::awake() {
   setActive(done, false);
 }
 
-void ParentsCorner::update() { gateWasOpen_ = ParentalGate::instance && ParentalGate::instance->takesBackKey(); }
-
-void ParentsCorner::lateUpdate() {
-  if (!isOpen() || gateWasOpen_ || !engine::input().keyReleasedThisFrame(engine::Key::Escape)) return;
+void ParentsCorner::back() {
   if (confirmation && confirmation->activeSelf()) return CancelReset();
   Close();
 }
@@ -92,6 +85,7 @@ void ParentsCorner::show() {
   setActive(panel, true);
   setActive(confirmation, false);
   setActive(done, false);
+  raiseModal();
   for (auto& object : hideWhileOpen) setActive(object, false);
   refresh();
 }
@@ -102,8 +96,6 @@ void ParentsCorner::Close() {
 }
 
 bool ParentsCorner::isOpen() const { return panel && panel->activeSelf(); }
-
-bool ParentsCorner::anyOpen() { return instance_ && instance_->isOpen(); }
 
 const std::string& ParentsCorner::chosenScene() const {
   static const std::string none;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/input/ModalPanel.h"
 #include "engine/ui/Text.h"
 
-class ParentsCorner : public engine::Behaviour {
+class ParentsCorner : public engine::ModalPanel {
  public:
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::GameObject> confirmation;  // the reset question
@@ -25,9 +25,9 @@ class ParentsCorner : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> hideWhileOpen;
 
   void awake() override;
-  // The back key closes the reset question, else the panel; a gate open above it goes first.
-  void update() override;
-  void lateUpdate() override;
+  // The back key closes the reset question, else the panel.
+  bool modalOpen() const override { return isOpen(); }
+  void back() override;
 
   void Open();  // through the gate
   void Close();
@@ -50,7 +50,6 @@ class ParentsCorner : public engine::Behaviour {
 
   bool isOpen() const;
   // Whether the corner of the current scene is open (the menu's back key leaves it alone).
-  static bool anyOpen();
   // The play scene the tidy-up is for.
   const std::string& chosenScene() const;
 
@@ -70,6 +69,4 @@ class ParentsCorner : public engine::Behaviour {
 
   std::vector<std::string> scenes_;  // the play scenes of the build list
   size_t chosen_ = 0;
-  static engine::Ref<ParentsCorner> instance_;
-  bool gateWasOpen_ = false;  // at this frame's update, before the gate's own back key
 };

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
@@ -87,24 +86,7 @@ engine::Sprite makeSprite(const std::string& name, engine::Picture picture) {
 
 }  // namespace
 
-engine::Ref<PhotoAlbum> PhotoAlbum::instance;
-
-void PhotoAlbum::awake() {
-  if (!instance) instance = this;
-}
-
-void PhotoAlbum::onDestroy() {
-  if (instance.get() == this) instance = nullptr;
-}
-
-void PhotoAlbum::update() {
-  bool gateOpen = ParentalGate::instance && ParentalGate::instance->takesBackKey();
-  backPressed_ = isOpen() && !gateOpen && engine::input().keyReleasedThisFrame(engine::Key::Escape);
-}
-
-void PhotoAlbum::lateUpdate() {
-  if (!backPressed_) return;
-  backPressed_ = false;
+void PhotoAlbum::back() {
   if (shown_ >= 0) return CloseViewer();
   Close();
 }
@@ -134,6 +116,7 @@ std::vector<std::filesystem::path> PhotoAlbum::findPictures() {
 
 void PhotoAlbum::Open() {
   if (panel) panel->setActive(true);
+  raiseModal();
   CloseViewer();
   refresh();
 }

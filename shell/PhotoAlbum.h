@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/input/ModalPanel.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Image.h"
 
-class PhotoAlbum : public engine::Behaviour {
+class PhotoAlbum : public engine::ModalPanel {
  public:
   engine::Ref<engine::GameObject> panel;      // the album, closed until its button is tapped
   engine::Ref<engine::Transform> content;     // the scrolling list the thumbnails go into
@@ -25,14 +25,9 @@ class PhotoAlbum : public engine::Behaviour {
   int columns = 3;
   float spacing = 40;  // uiUnits between thumbnails
 
-  static engine::Ref<PhotoAlbum> instance;
-
-  void awake() override;
-  void onDestroy() override;
-  void update() override;
-  // The back key closes the full-size picture, then the album; it acts after the update
-  // hooks, so that the menu, which reads the same press, sees the album still open.
-  void lateUpdate() override;
+  // The back key closes the full-size picture, then the album.
+  bool modalOpen() const override { return isOpen(); }
+  void back() override;
 
   void Open();
   void Close();
@@ -66,5 +61,4 @@ class PhotoAlbum : public engine::Behaviour {
   // opening the album again decodes only new pictures.
   std::map<std::string, std::filesystem::file_time_type> thumbnails_;
   int shown_ = -1;
-  bool backPressed_ = false;
 };

@@ -9,7 +9,7 @@ set(emoji_font /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
 # thousands), a twentieth of its size; a new character in either cuts it anew.
 find_program(PYTHON_DEBIAN NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 file(GLOB_RECURSE emoji_users CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*.json
-     ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/shell/*.cpp ${CMAKE_SOURCE_DIR}/characters/*.cpp
+     ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/play/*.cpp ${CMAKE_SOURCE_DIR}/shell/*.cpp ${CMAKE_SOURCE_DIR}/characters/*.cpp
      ${CMAKE_SOURCE_DIR}/scenes/*.cpp ${CMAKE_SOURCE_DIR}/rewards/*.cpp ${CMAKE_SOURCE_DIR}/services/*.cpp
      ${CMAKE_SOURCE_DIR}/crosspromo/*.cpp ${CMAKE_SOURCE_DIR}/app/*.cpp)
 set(emoji_cut ${CMAKE_BINARY_DIR}/fonts/NotoColorEmoji.ttf)

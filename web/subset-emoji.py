@@ -11,7 +11,7 @@ import sys
 from fontTools import subset
 
 font, out, source = sys.argv[1], sys.argv[2], pathlib.Path(sys.argv[3])
-folders = ['content', 'engine', 'shell', 'characters', 'scenes', 'rewards', 'services', 'crosspromo', 'app']
+folders = ['content', 'engine', 'play', 'shell', 'characters', 'scenes', 'rewards', 'services', 'crosspromo', 'app']
 chars = set()
 for folder in folders:
     for path in (source / folder).rglob('*'):

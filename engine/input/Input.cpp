@@ -16,7 +16,7 @@ void Input::setScreenSize(int width, int height) {
 }
 
 void Input::beginFrame() {
-  pressedThisFrame_ = releasedThisFrame_ = false;
+  pressedThisFrame_ = releasedThisFrame_ = backTaken_ = false;
   // Fingers that ended last frame are gone; the rest are stationary until they move.
   fingers_.erase(
       std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.phase == TouchPhase::Ended; }),

@@ -5,6 +5,7 @@
 // in screen pixels with y down, as the window reports them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,13 @@ class Input {
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }
 
+  // --- The back key (Escape): an open modal panel takes it first (BackKeyRouter) -------
+  // Released this frame and taken by no panel: the scene's own back key may act on it.
+  bool backLeftForScene() const { return keyReleasedThisFrame(Key::Escape) && !backTaken_; }
+  void takeBack() { backTaken_ = true; }
+  // Ranks panels by when they opened: a later one lies over an earlier one.
+  uint64_t nextModalRank() { return ++modalRanks_; }
+
  private:
   struct RawEvent {
     enum Kind { Down, Move, Up } kind;
@@ -75,6 +83,8 @@ class Input {
   bool multiTouch_ = true;
   unsigned keysHeld_ = 0, keysPressed_ = 0, keysReleased_ = 0, keysDownEvents_ = 0, keysUpEvents_ = 0;
   int width_ = 1920, height_ = 1080;
+  bool backTaken_ = false;
+  uint64_t modalRanks_ = 0;
 };
 
 // The current world's input.

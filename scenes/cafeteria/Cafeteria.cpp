@@ -5,12 +5,13 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "scenes/shared/HouseholdProps.h"
 
-engine::Ref<Cafeteria> Cafeteria::_instance;
+engine::Ref<Cafeteria> Cafeteria::current() { return engine::world().findObjectOfType<Cafeteria>(true); }
 
 namespace {
 
@@ -34,7 +35,6 @@ void guarded(const char* handler, F&& body) {
 void Cafeteria::start() {
   engine::PreferenceStore& store = engine::prefs();
   if (store.known() && !store.hasKey(kFirstOpenKey)) store.setInt(kFirstOpenKey, 0);
-  if (!_instance) _instance = this;
 }
 
 engine::Button& Cafeteria::mainDoorButton() const {

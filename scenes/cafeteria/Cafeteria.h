@@ -34,7 +34,8 @@ class Cafeteria : public engine::Behaviour {
   // Juice rising in the jug while the juicer runs, in the colour it will have; optional.
   ImageRef RisingJuice;
 
-  static engine::Ref<Cafeteria> _instance;
+  // The one in the current world (the first made), or null.
+  static engine::Ref<Cafeteria> current();
   int _tempjuice = 0;                    // next juice colour
   engine::Ref<engine::GameObject> _Jug;  // the jug of the last juicing
 

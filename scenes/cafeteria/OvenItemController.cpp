@@ -20,7 +20,7 @@ constexpr engine::Vec3 kBesideOven{-1096, 156, 0};
 void OvenItemController::onTriggerEnter(engine::BoxCollider2D& other) {
   engine::GameObject& item = other.gameObject();
   if (item.tag != "OvenItem") return;
-  Cafeteria& cafe = *Cafeteria::_instance;
+  Cafeteria& cafe = *Cafeteria::current();
   if (!cafe.OvenDooropen->shown) return;
   household::releaseFromFinger(item);
   household::required<engine::Rigidbody2D>(item, "body").setSimulated(false);
@@ -35,7 +35,7 @@ void OvenItemController::onTriggerEnter(engine::BoxCollider2D& other) {
 
 engine::Routine<> OvenItemController::Bake(engine::Ref<engine::GameObject> item) {
   co_await engine::wait(kBakeSeconds);
-  Cafeteria& cafe = *Cafeteria::_instance;
+  Cafeteria& cafe = *Cafeteria::current();
   cafe.OvenLight->shown = false;
   household::required<engine::Image>(*item, "image").sprite = bakeItem;
   cafe.OvenBtnController();

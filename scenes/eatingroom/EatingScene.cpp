@@ -44,7 +44,7 @@ void EatingScene::start() {
 void EatingScene::onDestroy() {
   // The run's music must not stay silent because the child left while the radio played.
   if (!musicPausedByRadio_) return;
-  BgSoundController* run = BgSoundController::instance.get();
+  BgSoundController* run = BgSoundController::current().get();
   if (run && (!bgSound || bgSound.get() == &run->gameObject())) run->gameObject().setActive(true);
 }
 
@@ -72,7 +72,7 @@ void EatingScene::CrackerClicked() {
 
 engine::GameObject& EatingScene::music() const {
   if (bgSound) return *bgSound;
-  BgSoundController* run = BgSoundController::instance.get();
+  BgSoundController* run = BgSoundController::current().get();
   if (!run) throw engine::MissingReference("the eating room has no background music");
   return run->gameObject();
 }

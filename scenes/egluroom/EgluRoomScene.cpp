@@ -89,7 +89,7 @@ void EgluRoomScene::PlayAnimation(int index) {
   buttonOf(*picture.myimage).interactable = false;
   if (picture.id == "GrennChar") {
     AchievementUpdater::addProgress(achievement::kCartoon, kTapProgress);
-    SoundManager::Instance->PlayCartoon();
+    SoundManager::current()->PlayCartoon();
   }
   startRoutine(PictureRoutine(picture.myimage, picture.mySprites), "picture");
 }

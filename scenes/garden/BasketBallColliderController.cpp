@@ -32,7 +32,7 @@ void BasketBallColliderController::onTriggerEnter(engine::BoxCollider2D& other) 
 }
 
 void BasketBallColliderController::Dealy() {
-  SoundManager::Instance->PlayObjectsSounds(kCelebrationSound);
+  SoundManager::current()->PlayObjectsSounds(kCelebrationSound);
   engine::Animation* animation = gameObject().getComponent<engine::Animation>();
   if (!animation) throw engine::MissingReference("the hoop '" + gameObject().path() + "' has no Animation");
   animation->play();

@@ -10,7 +10,7 @@ constexpr float kOpenSeconds = 2;
 }  // namespace
 
 void MagicBoxController::BoxClicked() {
-  SoundManager::Instance->playParticleSound();
+  SoundManager::current()->playParticleSound();
   boxBtn->interactable = false;
   boxBtn2->interactable = false;
   boxLid->shown = false;

@@ -54,7 +54,7 @@ void SlideController::startRide(WendlowCharacters& rider) {
   body->setVelocity({0, 0});
   std::erase_if(riders_, [](const auto& r) { return !r; });
   riders_.emplace_back(&character);
-  SoundManager::Instance->PlayLaughSounds();
+  SoundManager::current()->PlayLaughSounds();
   startRoutine(Ride(&character));
 }
 
@@ -107,7 +107,7 @@ void SlideController::slideCharacter(engine::GameObject& character) {
   auto* animator = character.getComponent<engine::Animator>();
   if (!animator) throw engine::MissingReference("'" + character.path() + "' has no Animator");
   animator->setEnabled(true);
-  SoundManager::Instance->PlayLaughSounds();
+  SoundManager::current()->PlayLaughSounds();
   if (gameObject().name == "Slide") animator->play("CharacterBig");
   else if (gameObject().name == "SmallSlide") animator->play("CharacterSmallSlide");
 }

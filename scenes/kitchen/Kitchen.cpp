@@ -12,7 +12,7 @@
 #include "scenes/shared/HouseholdProps.h"
 #include "play/SoundManager.h"
 
-engine::Ref<Kitchen> Kitchen::Instance;
+engine::Ref<Kitchen> Kitchen::current() { return engine::world().findObjectOfType<Kitchen>(true); }
 
 namespace {
 
@@ -35,7 +35,7 @@ void swapActive(engine::GameObject& open, engine::GameObject& shut) {
   shut.setActive(wasOpen);
 }
 
-void turn(engine::GameObject& wheel, float degrees) {
+void turnWheel(engine::GameObject& wheel, float degrees) {
   wheel.transform().setLocalRotation(wheel.transform().localRotation() + degrees);
 }
 
@@ -55,13 +55,12 @@ engine::AudioSource& runningWater(const engine::Image& stream) {
 }  // namespace
 
 void Kitchen::awake() {
-  if (!Instance) Instance = this;
 }
 
 void Kitchen::update() {
   if (!CarMoveTyre) return;
-  turn(*Tyre1, kTyreDegreesPerFrame);
-  turn(*Tyre2, kTyreDegreesPerFrame);
+  turnWheel(*Tyre1, kTyreDegreesPerFrame);
+  turnWheel(*Tyre2, kTyreDegreesPerFrame);
 }
 
 void Kitchen::DoorClicked(int _temp) {

@@ -47,7 +47,8 @@ class Kitchen : public engine::Behaviour {
   ImageRef Cup;
   engine::Sprite FullCup;
 
-  static engine::Ref<Kitchen> Instance;
+  // The one in the current world (the first made), or null.
+  static engine::Ref<Kitchen> current();
   bool CarMoveTyre = false;
   int _tempCarpetIndex = 0, _tempCarpetIndex2 = 0;
   int _tempFlowerIndex = 0, _tempFlowerIndex2 = 0;

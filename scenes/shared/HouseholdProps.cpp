@@ -13,7 +13,7 @@ constexpr float kWipedAway = 1e-4f;
 }  // namespace
 
 SoundManager& sounds() {
-  SoundManager* manager = SoundManager::Instance.get();
+  SoundManager* manager = SoundManager::current().get();
   if (!manager) throw engine::MissingReference("the scene has no sound manager");
   return *manager;
 }

@@ -28,7 +28,7 @@ void SnowManColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
     ++count;
     part->setActive(true);
     item.setActive(false);
-    SoundManager::Instance->playParticleSound();
+    SoundManager::current()->playParticleSound();
   }
   if (count != kSnowmanParts) return;
   PlayAnimation();

@@ -42,7 +42,7 @@ void SnowManScene::PlayAnimations(int index) {
       break;
     case 2:
       setPatrolling(2, started);
-      SoundManager::Instance->PlayCartoon();
+      SoundManager::current()->PlayCartoon();
       break;
     default: break;
   }

@@ -13,7 +13,7 @@ constexpr float kTrainTyreDegrees = 5;
 void Train::start() { StartTrain(); }
 
 void Train::StartTrain() {
-  SoundManager::Instance->PlayObjectsSounds(kTrainHorn);
+  SoundManager::current()->PlayObjectsSounds(kTrainHorn);
   IsStart = !IsStart;
   // A train without a running sound of its own still runs.
   auto* running = gameObject().getComponent<engine::AudioSource>();

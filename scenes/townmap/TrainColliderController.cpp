@@ -44,7 +44,7 @@ void TrainColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
     const auto& pictures = fit.pictures == Pictures::Engine ? Engine : Boxes;
     requiredOn<engine::Image>(gameObject(), "image").sprite = pictures.at(fit.picture);
     engine::Vec2 to = positions.at(fit.position);
-    DragAndDropPelmo::_instance->draggedObject.reset();
+    DragAndDropPelmo::Instance()->draggedObject.reset();
     other.setTrigger(false);
     piece.transform().setLocalPosition({to.x, to.y, 0});
     return;

@@ -9,7 +9,7 @@ void TowelCollider::onTriggerEnter(engine::BoxCollider2D& other) {
   engine::GameObject& towel = other.gameObject();
   if (towel.name != "Towel") return;
   towel.setActive(false);
-  WashRoom& room = *WashRoom::_instance;
+  WashRoom& room = *WashRoom::current();
   room.TowelStand->shown = true;
   room.TowelStandEmpty->shown = false;
   auto* body = towel.getComponent<engine::Rigidbody2D>();

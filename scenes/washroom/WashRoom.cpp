@@ -14,7 +14,7 @@
 
 using engine::Image;
 
-engine::Ref<WashRoom> WashRoom::_instance;
+engine::Ref<WashRoom> WashRoom::current() { return engine::world().findObjectOfType<WashRoom>(true); }
 
 namespace {
 
@@ -39,7 +39,7 @@ void guarded(const char* handler, F&& body) {
   engine::guarded("washroom", handler, body);
 }
 
-SoundManager& sounds() { return *SoundManager::Instance; }
+SoundManager& sounds() { return *SoundManager::current(); }
 
 engine::AudioSource& audioOf(const Image& image) {
   auto* source = image.gameObject().getComponent<engine::AudioSource>();
@@ -55,7 +55,6 @@ void showOne(Image& shown, Image& hidden) {
 }  // namespace
 
 void WashRoom::awake() {
-  if (!_instance) _instance = this;
   if (Towel) towelRest_ = Towel->transform().localPosition();
 }
 

@@ -35,7 +35,8 @@ class WashRoom : public engine::Behaviour {
   ImageRef Frog, Frog1, Duck, Duck1, Osworld, Osworld1;  // bath toys at rest / squeezed
   ObjectRef openDoor, CloseDoor;
 
-  static engine::Ref<WashRoom> _instance;
+  // The one in the current world (the first made), or null.
+  static engine::Ref<WashRoom> current();
   bool waterOn = false, waterOff = false;
   bool water2_On = false, water2_Off = false;
   float _waterColor = 0;   // opacity of BasinWater

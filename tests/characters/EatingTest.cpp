@@ -35,7 +35,7 @@ const std::string& mouth(kt::Room& room) { return face(room).StandLips->sprite.n
 // Carries `name` to the face and keeps the finger down.
 void hold(kt::Room& room, const std::string& name) { room.carry(name, {0, 0}, false); }
 
-bool soundStopped() { return !SoundManager::Instance->Controller->isPlaying(); }
+bool soundStopped() { return !SoundManager::current()->Controller->isPlaying(); }
 
 }  // namespace
 

@@ -40,7 +40,7 @@ class Rewards : public ::testing::Test {
     start();
   }
 
-  AchievementUpdater& updater() { return *AchievementUpdater::Instance; }
+  AchievementUpdater& updater() { return *AchievementUpdater::current(); }
   engine::GameObject& banner(const char* name) { return h.object(std::string("AchievementsOverlay/") + name); }
   std::string text(const std::string& path) { return h.component<engine::Text>("AchievementsOverlay/" + path).text; }
   // Runs frames until `done` or `seconds` have passed; the game time it took.

@@ -12,10 +12,10 @@ inline void typeOnGate(engine::testing::Harness& h, int number) {
   for (char digit : std::to_string(number)) h.tapObject(std::string("ParentalGate/Gate/Card/Pad/K") + digit);
 }
 
-inline void answerGate(engine::testing::Harness& h) { typeOnGate(h, ParentalGate::instance->product()); }
+inline void answerGate(engine::testing::Harness& h) { typeOnGate(h, ParentalGate::current()->product()); }
 
 inline void answerGateWrongly(engine::testing::Harness& h) {
-  int product = ParentalGate::instance->product();
+  int product = ParentalGate::current()->product();
   typeOnGate(h, product == 99 ? 98 : product + 1);
 }
 

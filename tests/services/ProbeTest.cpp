@@ -51,7 +51,7 @@ TEST_F(Probe, AnEchoOfAtMost119MillisecondsIsAConnection) {
     EXPECT_EQ(v->echoMs, c.echoMs) << "the ping comes with the verdict";
     EXPECT_FALSE(probe().isBusy());
   }
-  EXPECT_EQ(CheckInternetConnectivity_Kiv::_instance.get(), &probe());
+  EXPECT_EQ(CheckInternetConnectivity_Kiv::current(), &probe());
 }
 
 TEST_F(Probe, NoEchoBeforeTheCounterReachesTheTimeOutIsNoConnection) {

@@ -58,7 +58,8 @@ TEST_F(ParentsCornerTest, OpensOnlyThroughTheGateAndItsSwitchesAreStored) {
   ASSERT_TRUE(corner().isOpen());
   EXPECT_FALSE(active("ServicesCanvas/buttons")) << "nothing of the menu sits above the panel";
   h.tap({960 + 540, 540 - 420});  // where the album's button is, under the card
-  EXPECT_FALSE(PhotoAlbum::instance && PhotoAlbum::instance->isOpen());
+  auto* album = h.world().findObjectOfType<PhotoAlbum>(true);
+  EXPECT_FALSE(album && album->isOpen());
   EXPECT_TRUE(active(std::string(kCard) + "Gate/On"));
   EXPECT_TRUE(active(std::string(kCard) + "Memory/On")) << "remembering is on until a parent turns it off";
 

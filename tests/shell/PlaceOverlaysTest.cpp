@@ -96,7 +96,7 @@ TEST(PlaceOverlays, TheCameraTakesAPictureWithoutAGateWithTheShutterAndAFlash) {
   run.h.tapObject("HomeOverlay/Content/Camera");
   run.h.step(3);
   for (auto& e : run.h.errors()) ADD_FAILURE() << e;
-  EXPECT_FALSE(ParentalGate::instance && ParentalGate::instance->isOpen());
+  EXPECT_FALSE(ParentalGate::current() && ParentalGate::current()->isOpen());
   std::vector<std::filesystem::path> pictures;
   for (const auto& e : std::filesystem::directory_iterator(run.h.dataDir() / "Tovendale"))
     if (e.path().filename().string().starts_with("TempImages")) pictures.push_back(e.path());

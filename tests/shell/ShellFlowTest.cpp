@@ -56,7 +56,6 @@ TEST(ShellFlow, TheGlowsTurnOneDegreeEachFrame) {
 }
 
 TEST(ShellFlow, TheMusicObjectIsNotDuplicatedOnReturning) {
-  BgSoundController::instance = nullptr;
   SceneFolder content({{"0.Splash", kEmpty}, {"1.MainMenu", kMusic}, {"2.Selection", kEmpty}});
   Harness h(HarnessOptions{.contentDir = content.dir()});
   h.loadScene("1.MainMenu");

@@ -93,7 +93,6 @@ TEST(SpeakOnShow, SpeakersTakeTurnsAndOneThatWaitedTooLongStaysQuiet) {
 
 TEST(SpeakOnShow, TheMenuGreetingIsSaidAfterTheWelcome) {
   MainMenu::playSound = 0;
-  BgSoundController::instance = nullptr;
   Harness h;
   h.prefs().setInt("privacy", 1);
   h.loadScene("1.MainMenu");

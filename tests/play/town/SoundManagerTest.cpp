@@ -21,10 +21,9 @@ struct ManagerScene {
   Harness h;
   SoundManager* manager;
   ManagerScene() {
-    SoundManager::Instance = nullptr;
     h.addObjects(engine::Json::parse(managerFixture("Sounds")));
     h.step();
-    manager = SoundManager::Instance.get();
+    manager = SoundManager::current().get();
   }
   engine::AudioSource& voice() { return *manager->Controller; }
 };
@@ -77,7 +76,7 @@ TEST(SoundManager, ASecondManagerRemovesItsOwnObject) {
   ManagerScene s;
   s.h.addObjects(R"({"objects": [{"name": "Sounds2", "SoundManager": {}, "AudioSource": {"playOnAwake": false}}]})");
   s.h.step();
-  EXPECT_EQ(SoundManager::Instance.get(), s.manager);
+  EXPECT_EQ(SoundManager::current(), s.manager);
   EXPECT_THROW(s.h.object("Sounds2"), std::runtime_error);
 }
 
@@ -86,6 +85,6 @@ TEST(SoundManager, TheNextScenesManagerTakesOver) {
   s.h.world().loadSceneNow("1.MainMenu");
   s.h.addObjects(engine::Json::parse(managerFixture("NextSounds")));
   s.h.step();
-  ASSERT_TRUE(SoundManager::Instance);
-  EXPECT_EQ(SoundManager::Instance->gameObject().name, "NextSounds");
+  ASSERT_TRUE(SoundManager::current());
+  EXPECT_EQ(SoundManager::current()->gameObject().name, "NextSounds");
 }

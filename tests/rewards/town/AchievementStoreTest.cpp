@@ -11,7 +11,7 @@ namespace {
 class AchievementStore : public ::testing::Test {
  protected:
   void SetUp() override { h.addObjects(R"({"objects": [{"name": "Store", "Mubo_GameData": {}}]})"); }
-  Mubo_GameData& store() { return *Mubo_GameData::Instance; }
+  Mubo_GameData& store() { return *Mubo_GameData::current(); }
   Harness h;
 };
 
@@ -52,10 +52,10 @@ TEST_F(AchievementStore, FlagsAndProgressLiveUnderTheirOwnKeys) {
 }
 
 TEST_F(AchievementStore, TheFirstStoreKeepsTheInstanceAndSurvivesSceneChanges) {
-  Mubo_GameData* first = Mubo_GameData::Instance.get();
+  Mubo_GameData* first = Mubo_GameData::current().get();
   h.addObjects(R"({"objects": [{"name": "Store2", "Mubo_GameData": {}}]})");
-  EXPECT_EQ(Mubo_GameData::Instance.get(), first);
+  EXPECT_EQ(Mubo_GameData::current(), first);
   h.loadScene("2.Selection");
-  EXPECT_EQ(Mubo_GameData::Instance.get(), first);
+  EXPECT_EQ(Mubo_GameData::current(), first);
   EXPECT_TRUE(h.object("Store2").activeInHierarchy());
 }

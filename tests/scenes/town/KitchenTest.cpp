@@ -212,7 +212,7 @@ TEST_F(KitchenScene, EveryTapOnTheClockAddsFiftyAndToggles) {
   EXPECT_FALSE(clock.isStart);
   EXPECT_FALSE(h.component<engine::AudioSource>("Canvas/Room/Clock").isPlaying());
   EXPECT_FALSE(h.component<engine::Animation>("Canvas/Room/Clock/Bell").isPlaying());
-  EXPECT_FLOAT_EQ(Mubo_GameData::Instance->GetAchievementProgressData("clock"), 100);
+  EXPECT_FLOAT_EQ(Mubo_GameData::current()->GetAchievementProgressData("clock"), 100);
 }
 
 TEST_F(KitchenScene, WhatTheFingerHoldsIsNotFrozenWithTheFridge) {

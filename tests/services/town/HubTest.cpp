@@ -52,7 +52,7 @@ TEST_F(Hub, TheFirstStartRecordsTheDateReportsZeroAndSchedulesTenRemindersOnce) 
   engine::settings().set("packageId", "org.tovendale.town");
   engine::settings().set("storeAddress", "https://store.example");
   AssignAdIds_Kiv& hub = start(R"({"pushNotificationDescription": "Friends wait", "rates_us": "stale"})");
-  EXPECT_EQ(AssignAdIds_Kiv::instance.get(), &hub);
+  EXPECT_EQ(AssignAdIds_Kiv::current(), &hub);
   std::string stored = h.prefs().getString("StartDate");
   EXPECT_EQ(stored, std::to_string(encodeLocalTicks(kFirstStart)));
   EXPECT_EQ(stored.front(), '-') << "bit 63 marks a local time";
@@ -126,7 +126,7 @@ TEST_F(Hub, TheStoredDateKeepsTheTickFormat) {
 TEST_F(Hub, AnUnreadableStartDateEndsTheCreationSequenceQuietly) {
   h.prefs().setString("StartDate", "not a date");
   AssignAdIds_Kiv& hub = start();
-  EXPECT_EQ(AssignAdIds_Kiv::instance.get(), &hub);
+  EXPECT_EQ(AssignAdIds_Kiv::current(), &hub);
   EXPECT_EQ(retentionValue(), "(not sent)");
   EXPECT_TRUE(hub.rates_us.empty()) << "later steps do not run";
   EXPECT_TRUE(h.notifications().reminders.empty());

@@ -107,8 +107,8 @@ TEST_F(GateTest, TheRefusalOutlastsTheScene) {
   engine::settings().set("parentalGate", "true");
   bool passed = false;
   ParentalGate::pass([&] { passed = true; });
-  ASSERT_TRUE(ParentalGate::instance->isOpen());
-  EXPECT_TRUE(ParentalGate::instance->refusing());
+  ASSERT_TRUE(ParentalGate::current()->isOpen());
+  EXPECT_TRUE(ParentalGate::current()->refusing());
   EXPECT_FALSE(passed);
 }
 
