@@ -1,7 +1,6 @@
 #include "engine/platform/detail/PreferenceJournal.h"
 
 #include <fcntl.h>
-#include <linux/falloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,16 @@
 
 namespace engine::detail {
 namespace {
+
+// Disk set aside without growing the file, where the system has it (Linux's fallocate); a
+// system or file system without it keeps the journal's promise only as far as its free space.
+void setSpaceAside(int fd) {
+#if defined(__linux__) && defined(FALLOC_FL_KEEP_SIZE)
+  ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, PreferenceJournal::kReservedBytes);
+#else
+  (void)fd;
+#endif
+}
 
 // Keeps another game's appends and drains apart; released when the descriptor closes.
 class LockedFile {
@@ -158,8 +167,7 @@ bool PreferenceJournal::append(std::span<const PreferenceChange> changes) const 
 
 void PreferenceJournal::reserve() const {
   LockedFile journal(file_, O_WRONLY | O_CREAT);
-  // A file system without this keeps the journal's promise only as far as its free space.
-  if (journal.get() >= 0) ::fallocate(journal.get(), FALLOC_FL_KEEP_SIZE, 0, kReservedBytes);
+  if (journal.get() >= 0) setSpaceAside(journal.get());
 }
 
 bool PreferenceJournal::drain(const std::function<bool(const std::vector<PreferenceChange>&)>& store) const {
@@ -168,7 +176,7 @@ bool PreferenceJournal::drain(const std::function<bool(const std::vector<Prefere
   if (!store(readFrom(journal.get(), file_))) return false;
   if (::ftruncate(journal.get(), 0) != 0 || ::fsync(journal.get()) != 0)
     logError("prefs", "cannot empty " + file_.string() + ": " + std::strerror(errno));
-  ::fallocate(journal.get(), FALLOC_FL_KEEP_SIZE, 0, kReservedBytes);
+  setSpaceAside(journal.get());
   return true;
 }
 

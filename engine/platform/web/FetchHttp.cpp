@@ -1,5 +1,7 @@
 #include <emscripten/fetch.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -12,6 +14,12 @@
 namespace engine {
 
 namespace {
+
+bool isPlainHttp(std::string_view url) {
+  return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "http://", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
 
 void finish(HttpState& s, std::string error) {
   s.error = std::move(error);
@@ -78,6 +86,9 @@ class FetchHttp final : public Http {
       return HttpRequest(state);
     }
     std::string refusal = loopbackOnly() && !isLoopbackAddress(url) ? "sandboxed: no network" : internetRefusal(url);
+    // What plain http brings can be changed by anyone on the way: only this machine may use it.
+    if (refusal.empty() && isPlainHttp(url) && !isLoopbackAddress(url))
+      refusal = "plain http is refused beyond this machine: use https";
     if (!refusal.empty()) {
       finish(*state, refusal);
       return HttpRequest(state);
