@@ -95,23 +95,6 @@ int handshakeMilliseconds(CURL* easy) {
 
 constexpr int kMaxRedirects = 5;
 
-bool isPlainHttp(std::string_view url) {
-  return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "http://", [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
-}
-
-// Why the game may not reach `url` (empty when it may): the first address and every address
-// a server redirects to are checked alike, before anything connects to them.
-std::string addressRefusal(std::string_view url) {
-  if (!isWebAddress(url)) return "not an http or https address";
-  if (loopbackOnly() && !isLoopbackAddress(url)) return "sandboxed: no network";
-  // Anyone on the way could change what a plain answer says, and the answers steer what
-  // the game shows a child.
-  if (isPlainHttp(url) && !isLoopbackAddress(url)) return "plain http is refused beyond this machine: use https";
-  return internetRefusal(url);
-}
-
 class CurlHttp final : public Http {
  public:
   CurlHttp() {

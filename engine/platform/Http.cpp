@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/platform/InternetUse.h"
+
 namespace engine {
 
 namespace {
@@ -88,6 +90,27 @@ bool isLoopbackAddress(std::string_view url) {
   if (!lower.starts_with("127.")) return false;
   return std::all_of(lower.begin(), lower.end(),
                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
+}
+
+namespace {
+
+bool isPlainHttp(std::string_view url) {
+  return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "http://", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+}  // namespace
+
+// Why the game may not reach `url` (empty when it may): the first address and every address
+// a server redirects to are checked alike, before anything connects to them.
+std::string addressRefusal(std::string_view url) {
+  if (!isWebAddress(url)) return "not an http or https address";
+  if (loopbackOnly() && !isLoopbackAddress(url)) return "sandboxed: no network";
+  // Anyone on the way could change what a plain answer says, and the answers steer what
+  // the game shows a child.
+  if (isPlainHttp(url) && !isLoopbackAddress(url)) return "plain http is refused beyond this machine: use https";
+  return internetRefusal(url);
 }
 
 }  // namespace engine

@@ -102,4 +102,9 @@ bool isLoopbackAddress(std::string_view url);
 // True for addresses this engine is willing to fetch or open: http:// and https:// with a host.
 bool isWebAddress(std::string_view url);
 
+// Why a request may not go to `url` (empty when it may): not a web address, sandboxed, plain
+// http beyond this machine, or internet use not allowed. Every client asks this of the first
+// address and of every address it is redirected to.
+std::string addressRefusal(std::string_view url);
+
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include <emscripten/fetch.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -9,17 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
-#include "engine/platform/InternetUse.h"
 
 namespace engine {
 
 namespace {
-
-bool isPlainHttp(std::string_view url) {
-  return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "http://", [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
-}
 
 void finish(HttpState& s, std::string error) {
   s.error = std::move(error);
@@ -85,10 +76,7 @@ class FetchHttp final : public Http {
       logError("http", "refused " + std::string(url) + ": not an http or https address");
       return HttpRequest(state);
     }
-    std::string refusal = loopbackOnly() && !isLoopbackAddress(url) ? "sandboxed: no network" : internetRefusal(url);
-    // What plain http brings can be changed by anyone on the way: only this machine may use it.
-    if (refusal.empty() && isPlainHttp(url) && !isLoopbackAddress(url))
-      refusal = "plain http is refused beyond this machine: use https";
+    std::string refusal = addressRefusal(url);
     if (!refusal.empty()) {
       finish(*state, refusal);
       return HttpRequest(state);
