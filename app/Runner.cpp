@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "app/MonkeyPlayer.h"
 #include "app/ScriptPlayer.h"
@@ -83,6 +84,22 @@ void installErrorOutputs() {
 
 // The start scene's name: a build index, or a name of the build list with or without its
 // index prefix ("3.WashRoom", "WashRoom", "washroom"); none when nothing matches.
+// The build list, then the scenes that open only by name (the loading screens of the places,
+// the dressing-up corner): a direct start may begin on any of them.
+std::vector<std::string> sceneNames(const engine::World& world) {
+  std::vector<std::string> names = world.buildList();
+  std::vector<std::string> byName;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(world.contentDir() / "scenes", ec)) {
+    if (entry.path().extension() != ".json" || entry.path().stem() == "index") continue;
+    std::string name = entry.path().stem().string();
+    if (std::find(names.begin(), names.end(), name) == names.end()) byName.push_back(name);
+  }
+  std::sort(byName.begin(), byName.end());
+  names.insert(names.end(), byName.begin(), byName.end());
+  return names;
+}
+
 std::optional<std::string> startScene(const Options& o, const engine::World& world) {
   const auto& list = world.buildList();
   if (o.scene.empty()) return list.empty() ? std::nullopt : std::optional(list.front());
@@ -94,7 +111,7 @@ std::optional<std::string> startScene(const Options& o, const engine::World& wor
       return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
   };
-  for (const std::string& name : list) {
+  for (const std::string& name : sceneNames(world)) {
     size_t dot = name.find('.');
     std::string_view bare = dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
     if (same(name, o.scene) || same(bare, o.scene)) return name;
@@ -104,7 +121,7 @@ std::optional<std::string> startScene(const Options& o, const engine::World& wor
 
 std::string sceneList(const engine::World& world) {
   std::string text;
-  for (const std::string& name : world.buildList()) text += (text.empty() ? "" : ", ") + name;
+  for (const std::string& name : sceneNames(world)) text += (text.empty() ? "" : ", ") + name;
   return text;
 }
 

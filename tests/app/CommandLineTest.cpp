@@ -134,6 +134,8 @@ TEST(CommandLine, ErrorsReachStderrAndTheLogFileWithoutTrace) {
 
 TEST(CommandLine, AStartSceneIsFoundByNameWithOrWithoutItsIndexAndAMissListsTheNames) {
   Content c;
+  // A scene outside the build list opens by its name, as the dressing-up corner does.
+  c.write("scenes/Corner.json", R"({"objects": [{"name": "Cam", "tag": "MainCamera", "Camera": {}}]})");
   struct Case {
     const char* scene;
     int status;
@@ -147,6 +149,8 @@ TEST(CommandLine, AStartSceneIsFoundByNameWithOrWithoutItsIndexAndAMissListsTheN
       {"Broken", 1, "scenes/1.Broken.json"},
       {"Nowhere", 2, "--scene Nowhere: no such scene; the scenes are 0.Start, 1.Broken"},
       {"7", 2, "the scenes are 0.Start, 1.Broken"},
+      {"corner", 0, "scene Corner"},
+      {"Nowhere", 2, "the scenes are 0.Start, 1.Broken, Corner"},
   };
   for (const Case& k : cases) {
     GameRun r = runGame(c.dir, std::string("--headless --seconds 0.1 --trace --scene ") + k.scene + " --data '" +
