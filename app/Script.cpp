@@ -33,12 +33,12 @@ std::optional<engine::Key> keyNamed(const std::string& name) {
 // Parses the words after "at T"; returns an error text or "".
 std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
   static const std::map<std::string, ScriptCommand::Kind> kinds{{"tap", ScriptCommand::Tap},
-                                                                {"press", ScriptCommand::Press},
+                                                                {"press", ScriptCommand::press},
                                                                 {"move", ScriptCommand::Move},
-                                                                {"release", ScriptCommand::Release},
+                                                                {"release", ScriptCommand::release},
                                                                 {"tap-object", ScriptCommand::TapObject},
                                                                 {"key", ScriptCommand::KeyPress},
-                                                                {"screenshot", ScriptCommand::Screenshot},
+                                                                {"screenshot", ScriptCommand::screenshot},
                                                                 {"dump", ScriptCommand::Dump},
                                                                 {"quit", ScriptCommand::Quit}};
   auto it = kinds.find(w[2]);
@@ -47,14 +47,14 @@ std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
   size_t args = w.size() - 3;
   switch (c.kind) {
     case ScriptCommand::Tap:
-    case ScriptCommand::Press:
+    case ScriptCommand::press:
     case ScriptCommand::Move: {
       double x = 0, y = 0;
       if (args != 2 || !number(w[3], x) || !number(w[4], y)) return w[2] + " needs two numbers: X Y";
       c.point = {static_cast<float>(x), static_cast<float>(y)};
       return "";
     }
-    case ScriptCommand::Release:
+    case ScriptCommand::release:
     case ScriptCommand::Quit: return args == 0 ? "" : w[2] + " takes nothing after it";
     case ScriptCommand::KeyPress: {
       if (args != 1) return "key needs a key name";
@@ -64,7 +64,7 @@ std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
       return "";
     }
     case ScriptCommand::TapObject:
-    case ScriptCommand::Screenshot:
+    case ScriptCommand::screenshot:
     case ScriptCommand::Dump: {
       if (args == 0) return w[2] + " needs a name";
       c.text = w[3];

@@ -25,7 +25,7 @@
 namespace app {
 
 struct ScriptCommand {
-  enum Kind { Tap, Press, Move, Release, TapObject, KeyPress, Screenshot, Dump, Quit } kind;
+  enum Kind { Tap, press, Move, release, TapObject, KeyPress, screenshot, Dump, Quit } kind;
   double at = 0;       // game seconds
   engine::Vec2 point;  // canvas pixels (Tap, Press, Move)
   std::string text;    // object name (TapObject) or file (Screenshot, Dump)

@@ -26,7 +26,7 @@ ScriptPlayer::~ScriptPlayer() {
 
 bool ScriptPlayer::needsRenderer(const ParsedScript& script) {
   for (const auto& c : script.commands)
-    if (c.kind == ScriptCommand::Screenshot) return true;
+    if (c.kind == ScriptCommand::screenshot) return true;
   return false;
 }
 
@@ -68,7 +68,7 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       in.pointerDown(0, lastScreen_);
       releasePending_ = true;
       break;
-    case ScriptCommand::Press:
+    case ScriptCommand::press:
       lastScreen_ = screenOf(c.point);
       in.pointerDown(0, lastScreen_);
       break;
@@ -76,7 +76,7 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       lastScreen_ = screenOf(c.point);
       in.pointerMove(0, lastScreen_);
       break;
-    case ScriptCommand::Release: in.pointerUp(0, lastScreen_); break;
+    case ScriptCommand::release: in.pointerUp(0, lastScreen_); break;
     case ScriptCommand::TapObject: {
       engine::GameObject* go = world_.find(c.text);
       engine::Camera* cam = engine::Camera::main();
@@ -93,7 +93,7 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       in.keyDown(c.key);
       in.keyUp(c.key);
       break;
-    case ScriptCommand::Screenshot:
+    case ScriptCommand::screenshot:
       if (auto* rs = world_.system<engine::RenderSystem>()) rs->requestFrame();
       afterFrame_.push_back(&c);
       break;
@@ -114,18 +114,18 @@ void makeParentFolder(const std::string& file) {
 
 void ScriptPlayer::framePresenting(engine::Renderer& renderer) {
   for (const ScriptCommand* c : afterFrame_) {
-    if (c->kind != ScriptCommand::Screenshot) continue;
+    if (c->kind != ScriptCommand::screenshot) continue;
     makeParentFolder(c->text);
     if (engine::savePng(renderer.capture(), c->text)) continue;
     ++failedWrites_;
     engine::logError("script", "line " + std::to_string(c->line) + ": could not write the screenshot " + c->text);
   }
-  std::erase_if(afterFrame_, [](const ScriptCommand* c) { return c->kind == ScriptCommand::Screenshot; });
+  std::erase_if(afterFrame_, [](const ScriptCommand* c) { return c->kind == ScriptCommand::screenshot; });
 }
 
 void ScriptPlayer::afterFrame() {
   for (const ScriptCommand* c : afterFrame_) {
-    if (c->kind == ScriptCommand::Screenshot) {
+    if (c->kind == ScriptCommand::screenshot) {
       engine::logError("script", "line " + std::to_string(c->line) + ": no frame was drawn for " + c->text);
       continue;
     }

@@ -47,14 +47,14 @@ ScenePlay::ScenePlay(World& world) {
       buttons_.push_back(screenOf(button->gameObject()));
   auto characters = world.findObjectsOfType<WendlowCharacters>();
   if (!characters.empty()) {
-    steps_.push_back({Step::Press, screenOf(characters.front()->gameObject())});
+    steps_.push_back({Step::press, screenOf(characters.front()->gameObject())});
     for (Vec2 t : triggers_)
       for (int i = 0; i < kFramesPerMove; ++i) steps_.push_back({Step::Move, t});
-    steps_.push_back({Step::Release, triggers_.empty() ? Vec2{960, 540} : triggers_.back()});
+    steps_.push_back({Step::release, triggers_.empty() ? Vec2{960, 540} : triggers_.back()});
   }
   for (Vec2 b : buttons_) {
-    steps_.push_back({Step::Press, b});
-    steps_.push_back({Step::Release, b});
+    steps_.push_back({Step::press, b});
+    steps_.push_back({Step::release, b});
   }
   if (steps_.empty()) steps_.push_back({Step::Move, {960, 540}});
 }
@@ -62,10 +62,10 @@ ScenePlay::ScenePlay(World& world) {
 void ScenePlay::beforeFrame() {
   const Step& s = steps_[next_++ % steps_.size()];
   auto& in = input();
-  if (s.kind == Step::Press) in.pointerDown(0, s.screen);
+  if (s.kind == Step::press) in.pointerDown(0, s.screen);
   else if (s.kind == Step::Move) in.pointerMove(0, s.screen);
   else in.pointerUp(0, s.screen);
-  if (s.kind != Step::Move) down_ = s.kind == Step::Press;
+  if (s.kind != Step::Move) down_ = s.kind == Step::press;
   last_ = s.screen;
 }
 

@@ -26,7 +26,7 @@ class ScenePlay {
 
  private:
   struct Step {
-    enum Kind { Press, Move, Release } kind;
+    enum Kind { press, Move, release } kind;
     Vec2 screen;
   };
   std::vector<Step> steps_;

@@ -111,7 +111,7 @@ void playObjectSound(int number) {
     engine::logError("characters", "no SoundManager for object sound " + std::to_string(number));
     return;
   }
-  SoundManager::current()->PlayObjectsSounds(number);
+  SoundManager::current()->playObjectsSounds(number);
 }
 
 void stopSound() {

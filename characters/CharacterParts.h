@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -54,12 +54,12 @@ inline void seat(const engine::GameObject& go) {
 inline void unseat(const engine::GameObject& go) { body(go).setKinematic(false); }
 
 // Whether the controller carries `go` now (false without a controller).
-inline bool carries(const engine::Ref<DragAndDropPelmo>& drag, const engine::GameObject& go) {
+inline bool carries(const engine::Ref<DragController>& drag, const engine::GameObject& go) {
   return drag && drag->draggedObject.get() == &go;
 }
 
 // The object the controller carries, or none.
-inline engine::GameObject* carried(const engine::Ref<DragAndDropPelmo>& drag) {
+inline engine::GameObject* carried(const engine::Ref<DragController>& drag) {
   return drag ? drag->draggedObject.get() : nullptr;
 }
 

@@ -3,12 +3,12 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
-void DestroyEatable::End() { engine::destroy(&gameObject()); }
+void DestroyEatable::end() { engine::destroy(&gameObject()); }
 
-void DestroyEatable::ChangeFriesTag() { gameObject().tag = "BinItem"; }
+void DestroyEatable::changeFriesTag() { gameObject().tag = "BinItem"; }
 
 void DestroyEatable::reflect(engine::TypeInfo<DestroyEatable>& t) {
-  t.method("End", &DestroyEatable::End).method("ChangeFriesTag", &DestroyEatable::ChangeFriesTag);
+  t.method("End", &DestroyEatable::end).method("ChangeFriesTag", &DestroyEatable::changeFriesTag);
 }
 
 TOVENDALE_COMPONENT(DestroyEatable);

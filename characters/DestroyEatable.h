@@ -8,9 +8,9 @@
 class DestroyEatable : public engine::Behaviour {
  public:
   // Destroys the food object.
-  void End();
+  void end();
   // Tags the food "BinItem".
-  void ChangeFriesTag();
+  void changeFriesTag();
 
   static void reflect(engine::TypeInfo<DestroyEatable>& t);
 };

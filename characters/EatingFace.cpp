@@ -2,8 +2,8 @@
 
 #include "characters/AreaBounds.h"
 #include "characters/CharacterParts.h"
-#include "characters/CoffeeCups_WaterGlass.h"
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DrinkingCup.h"
+#include "characters/DragController.h"
 #include "characters/ItemSpawner.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflection.h"
@@ -17,24 +17,24 @@ constexpr int kDrinkSoundNumber = 15;
 }  // namespace
 
 void EatingFace::start() {
-  TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
-  TmpDrag.setFieldName("TmpDrag");
+  tmpDrag = engine::world().findObjectOfType<DragController>();
+  tmpDrag.setFieldName("TmpDrag");
 }
 
 void EatingFace::lateUpdate() {
   GameObject* food = held();
-  if (!food || food->tag != "CanEat" || !StandLips) return;
+  if (!food || food->tag != "CanEat" || !standLips) return;
   auto* bites = food->getComponent<engine::Animator>();
   auto* face = gameObject().getComponent<engine::BoxCollider2D>();
   auto* foodArea = food->getComponent<engine::BoxCollider2D>();
   if (!bites || !bites->enabled() || !face || !foodArea) return;
   // Held off the face, it stays on the finger: the contact ends at the next physics step.
   if (!AreaBounds::of(*foodArea).overlaps(AreaBounds::of(*face))) return;
-  engine::Vec3 mouth = StandLips->transform().position(), at = food->transform().position();
+  engine::Vec3 mouth = standLips->transform().position(), at = food->transform().position();
   food->transform().setPosition({mouth.x, mouth.y, at.z});
 }
 
-GameObject* EatingFace::held() const { return charparts::carried(TmpDrag); }
+GameObject* EatingFace::held() const { return charparts::carried(tmpDrag); }
 
 void EatingFace::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
@@ -51,15 +51,15 @@ void EatingFace::onTriggerEnter(engine::BoxCollider2D& other) {
   react("glasses", [&] {
     if (go.tag != "Glasses" || ownerInPanel() || !wearable) return;
     note("GlassesCollide");
-    wear(go, &EatingFace::GlassesActivate);
+    wear(go, &EatingFace::glassesActivate);
   });
   react("hat", [&] {
-    if (go.tag == "Hats" && !ownerInPanel() && wearable) wear(go, &EatingFace::HatsActivate);
+    if (go.tag == "Hats" && !ownerInPanel() && wearable) wear(go, &EatingFace::hatsActivate);
   });
   react("mask", [&] {
     if (go.tag != "Mask" || ownerInPanel() || !wearable) return;
     note("MaskCollide");
-    wear(go, &EatingFace::MaskActivate);
+    wear(go, &EatingFace::maskActivate);
   });
 }
 
@@ -71,7 +71,7 @@ void EatingFace::onTriggerExit(engine::BoxCollider2D& other) {
   react("food leaving", [&] {
     if (auto* bites = food.getComponent<engine::Animator>()) bites->setEnabled(false);
     stopRoutine(chewing_);
-    setMouth(Normal);
+    setMouth(normal);
     charparts::stopSound();
   });
 }
@@ -82,28 +82,28 @@ void EatingFace::eat(GameObject& food) {
   if (!bites) throw std::runtime_error("the food '" + food.path() + "' has no animator");
   bites->setEnabled(true);
   stopRoutine(chewing_);
-  chewing_ = startRoutine(EatingAnim());
+  chewing_ = startRoutine(eatingAnim());
 }
 
 // There is nothing to drink in an empty cup: it shows where to fill it instead.
 void EatingFace::drink(GameObject& cup) {
-  auto* glass = cup.getComponent<CoffeeCups_WaterGlass>();
-  if (glass && glass->isEmpty()) return glass->ShowFillHint();
+  auto* glass = cup.getComponent<DrinkingCup>();
+  if (glass && glass->isEmpty()) return glass->showFillHint();
   charparts::playObjectSound(kDrinkSoundNumber);
-  if (glass) glass->ChangeSprite(2);
+  if (glass) glass->changeSprite(2);
 }
 
 void EatingFace::wear(GameObject& item, void (EatingFace::*activate)(GameObject*)) {
   // Glasses that take a mask's place are retagged "Mask" for the copy given back: the item
   // itself, already worn by an earlier check of this contact, is not worn a second time.
   if (item.destroyRequested()) return;
-  TmpDrag->draggedObject.reset();
+  tmpDrag->draggedObject.reset();
   (this->*activate)(&item);
   engine::destroy(&item);
 }
 
-engine::Routine<> EatingFace::EatingAnim() {
-  return charparts::chew([this](const engine::Sprite& look) { setMouth(look); }, Eating, Normal);
+engine::Routine<> EatingFace::eatingAnim() {
+  return charparts::chew([this](const engine::Sprite& look) { setMouth(look); }, eating, normal);
 }
 
 GameObject* EatingFace::generatePrefabs(GameObject* obj, engine::Transform* pos) {
@@ -112,8 +112,8 @@ GameObject* EatingFace::generatePrefabs(GameObject* obj, engine::Transform* pos)
 }
 
 void EatingFace::reflect(engine::TypeInfo<EatingFace>& t) {
-  t.field("Normal", &EatingFace::Normal)
-      .field("Eating", &EatingFace::Eating)
-      .field("StandLips", &EatingFace::StandLips)
-      .method("DisableGlasses", &EatingFace::DisableGlasses);
+  t.field("Normal", &EatingFace::normal)
+      .field("Eating", &EatingFace::eating)
+      .field("StandLips", &EatingFace::standLips)
+      .method("DisableGlasses", &EatingFace::disableGlasses);
 }

@@ -10,20 +10,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
-class DragAndDropPelmo;
+class DragController;
 
 class EatingFace : public engine::Behaviour {
  public:
-  engine::Sprite Normal, Eating;  // mouth closed / chewing
-  engine::Ref<engine::Image> StandLips;
-  engine::Ref<DragAndDropPelmo> TmpDrag;
+  engine::Sprite normal, eating;  // mouth closed / chewing
+  engine::Ref<engine::Image> standLips;
+  engine::Ref<DragController> tmpDrag;
 
   // Puts on a look; the item object is destroyed by the caller afterwards.
-  virtual void GlassesActivate(engine::GameObject* tempGlasses) = 0;
-  virtual void HatsActivate(engine::GameObject* tempHat) = 0;
-  virtual void MaskActivate(engine::GameObject* tempMask) = 0;
+  virtual void glassesActivate(engine::GameObject* tempGlasses) = 0;
+  virtual void hatsActivate(engine::GameObject* tempHat) = 0;
+  virtual void maskActivate(engine::GameObject* tempMask) = 0;
   // Takes off the glasses, mask and hat looks.
-  virtual void DisableGlasses() = 0;
+  virtual void disableGlasses() = 0;
   // Puts a half-size copy of `obj` created under `pos` into the scene; returns the copy.
   virtual engine::GameObject* generatePrefabs(engine::GameObject* obj, engine::Transform* pos);
 
@@ -48,7 +48,7 @@ class EatingFace : public engine::Behaviour {
   virtual void note(const char* text) {}
 
  private:
-  engine::Routine<> EatingAnim();
+  engine::Routine<> eatingAnim();
   void eat(engine::GameObject& food);
   void drink(engine::GameObject& cup);
   void wear(engine::GameObject& item, void (EatingFace::*activate)(engine::GameObject*));

@@ -2,26 +2,26 @@
 
 #include "engine/core/Reflection.h"
 
-void EyeCloseEffect::start() { EyeEffect(); }
+void EyeCloseEffect::start() { eyeEffect(); }
 
-void EyeCloseEffect::EyeEffect() {
+void EyeCloseEffect::eyeEffect() {
   if (singleCloseImage) {
     bool shut = singleCloseImage->shown;
     singleCloseImage->shown = !shut;
-    invoke(&EyeCloseEffect::EyeEffect, shut ? 1.5f : 0.3f);
+    invoke(&EyeCloseEffect::eyeEffect, shut ? 1.5f : 0.3f);
     return;
   }
   bool shut = close->shown;
   close->shown = !shut;
   open->shown = shut;
-  invoke(&EyeCloseEffect::EyeEffect, shut ? 1.5f : 0.5f);
+  invoke(&EyeCloseEffect::eyeEffect, shut ? 1.5f : 0.5f);
 }
 
 void EyeCloseEffect::reflect(engine::TypeInfo<EyeCloseEffect>& t) {
   t.field("close", &EyeCloseEffect::close)
       .field("open", &EyeCloseEffect::open)
       .field("singleCloseImage", &EyeCloseEffect::singleCloseImage)
-      .method("EyeEffect", &EyeCloseEffect::EyeEffect);
+      .method("EyeEffect", &EyeCloseEffect::eyeEffect);
 }
 
 TOVENDALE_COMPONENT(EyeCloseEffect);

@@ -12,7 +12,7 @@ class EyeCloseEffect : public engine::Behaviour {
   engine::Ref<engine::Image> singleCloseImage;  // a closed-eyes overlay over open eyes
 
   // One blink step; calls itself again.
-  void EyeEffect();
+  void eyeEffect();
 
   void start() override;
   static void reflect(engine::TypeInfo<EyeCloseEffect>& t);

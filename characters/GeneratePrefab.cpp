@@ -13,15 +13,15 @@ constexpr int kMaxCoconuts = 5;
 
 }  // namespace
 
-void GeneratePrefab::Generate() { tempObject = &item_spawner::halfSizeBeside(*prefabToGenerate, *posWhereToGenerate); }
+void GeneratePrefab::generate() { tempObject = &item_spawner::halfSizeBeside(*prefabToGenerate, *posWhereToGenerate); }
 
-GameObject* GeneratePrefab::GenerateItems(Vec3 itemScale) {
+GameObject* GeneratePrefab::generateItems(Vec3 itemScale) {
   GameObject& copy = item_spawner::besideHand(*prefabToGenerate, *posWhereToGenerate, itemScale);
   tempObject = &copy;
   return &copy;
 }
 
-void GeneratePrefab::CoconutGenerate() {
+void GeneratePrefab::coconutGenerate() {
   if (count >= kMaxCoconuts) return;
   ++count;
   GameObject& copy = item_spawner::copyUnder(*prefabToGenerate, *posWhereToGenerate, {0, 0, 0});
@@ -29,10 +29,10 @@ void GeneratePrefab::CoconutGenerate() {
   copy.transform().setLocalScale(Vec3::one());
   item_spawner::makeSolid(copy);
   item_spawner::moveToItemParent(copy);
-  if (gameObject().getComponent<engine::AudioSource>()) invoke(&GeneratePrefab::PlayCoconutFallSound, 1);
+  if (gameObject().getComponent<engine::AudioSource>()) invoke(&GeneratePrefab::playCoconutFallSound, 1);
 }
 
-void GeneratePrefab::PlayCoconutFallSound() {
+void GeneratePrefab::playCoconutFallSound() {
   auto* source = gameObject().getComponent<engine::AudioSource>();
   if (!source) throw engine::MissingReference("the coconut spawner has no AudioSource");
   source->play();
@@ -42,9 +42,9 @@ void GeneratePrefab::reflect(engine::TypeInfo<GeneratePrefab>& t) {
   t.field("prefabToGenerate", &GeneratePrefab::prefabToGenerate)
       .field("posWhereToGenerate", &GeneratePrefab::posWhereToGenerate)
       .field("count", &GeneratePrefab::count)
-      .method("Generate", &GeneratePrefab::Generate)
-      .method("CoconutGenerate", &GeneratePrefab::CoconutGenerate)
-      .method("PlayCoconutFallSound", &GeneratePrefab::PlayCoconutFallSound);
+      .method("Generate", &GeneratePrefab::generate)
+      .method("CoconutGenerate", &GeneratePrefab::coconutGenerate)
+      .method("PlayCoconutFallSound", &GeneratePrefab::playCoconutFallSound);
 }
 
 TOVENDALE_COMPONENT(GeneratePrefab);

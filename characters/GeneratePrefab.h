@@ -14,13 +14,13 @@ class GeneratePrefab : public engine::Behaviour {
   int count = 0;                                      // coconuts made so far
 
   // A half-size copy 300 uiUnits to the right of the spawn point.
-  void Generate();
+  void generate();
   // An active copy beside a character's hand at `itemScale`, sized to its sprite; returns it.
-  engine::GameObject* GenerateItems(engine::Vec3 itemScale);
+  engine::GameObject* generateItems(engine::Vec3 itemScale);
   // A coconut at the spawn point; at most five per spawner, with a fall sound 1 s later.
-  void CoconutGenerate();
+  void coconutGenerate();
   // Plays the spawner's own audio source.
-  void PlayCoconutFallSound();
+  void playCoconutFallSound();
 
   static void reflect(engine::TypeInfo<GeneratePrefab>& t);
 };

@@ -16,11 +16,11 @@ void GirlCharMove::writeScale() {
 
 void GirlCharMove::update() {
   if (!isStart) return;
-  float step = MovingSpeed * engine::world().time().deltaTime;
+  float step = movingSpeed * engine::world().time().deltaTime;
   engine::Transform& t = transform();
   if (left) {
     engine::Vec3 p = t.localPosition();
-    if (t.localScale().x > 0 && p.x > Left_X_Pos) {
+    if (t.localScale().x > 0 && p.x > leftXPos) {
       t.setLocalPosition({p.x - step, p.y, p.z});
     } else {
       left = false;
@@ -32,10 +32,10 @@ void GirlCharMove::update() {
   }
   if (right) {
     engine::Vec3 p = t.localPosition();
-    if (t.localScale().x < 0 && p.x < Right_X_Pos) {
+    if (t.localScale().x < 0 && p.x < rightXPos) {
       t.setLocalPosition({p.x + step, p.y, p.z});
     } else {
-      PickIce();
+      pickIce();
       left = true;
       right = false;
       tempScale = -tempScale;
@@ -44,18 +44,18 @@ void GirlCharMove::update() {
   }
 }
 
-void GirlCharMove::MovingStart() { isStart = true; }
+void GirlCharMove::movingStart() { isStart = true; }
 
-void GirlCharMove::PickIce() {
+void GirlCharMove::pickIce() {
   isStart = false;
   if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setTrigger("PickIce");
 }
 
-void GirlCharMove::PickIce2() { toolice->shown = true; }
+void GirlCharMove::pickIce2() { toolice->shown = true; }
 
-void GirlCharMove::ToolIceImageOff() { toolice->shown = false; }
+void GirlCharMove::toolIceImageOff() { toolice->shown = false; }
 
-void GirlCharMove::ChangeDirection() {
+void GirlCharMove::changeDirection() {
   bool wasLeft = left;
   left = !left;
   right = wasLeft;
@@ -65,19 +65,19 @@ void GirlCharMove::ChangeDirection() {
 
 void GirlCharMove::reflect(engine::TypeInfo<GirlCharMove>& t) {
   using G = GirlCharMove;
-  t.field("Left_X_Pos", &G::Left_X_Pos)
-      .field("Right_X_Pos", &G::Right_X_Pos)
+  t.field("Left_X_Pos", &G::leftXPos)
+      .field("Right_X_Pos", &G::rightXPos)
       .field("tempScale", &G::tempScale)
-      .field("MovingSpeed", &G::MovingSpeed)
+      .field("MovingSpeed", &G::movingSpeed)
       .field("left", &G::left)
       .field("right", &G::right)
       .field("isStart", &G::isStart)
       .field("toolice", &G::toolice)
-      .method("MovingStart", &G::MovingStart)
-      .method("PickIce", &G::PickIce)
-      .method("PickIce2", &G::PickIce2)
-      .method("ToolIceImageOff", &G::ToolIceImageOff)
-      .method("ChangeDirection", &G::ChangeDirection);
+      .method("MovingStart", &G::movingStart)
+      .method("PickIce", &G::pickIce)
+      .method("PickIce2", &G::pickIce2)
+      .method("ToolIceImageOff", &G::toolIceImageOff)
+      .method("ChangeDirection", &G::changeDirection);
 }
 
 TOVENDALE_COMPONENT(GirlCharMove);

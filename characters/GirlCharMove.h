@@ -8,20 +8,20 @@
 
 class GirlCharMove : public engine::Behaviour {
  public:
-  float Left_X_Pos = 0, Right_X_Pos = 0;  // turning points, local x in uiUnits
+  float leftXPos = 0, rightXPos = 0;  // turning points, local x in uiUnits
   float tempScale = 0;                    // x scale written at each turn; 0: the own x scale at start
-  float MovingSpeed = 300;                // local uiUnits per second
+  float movingSpeed = 300;                // local uiUnits per second
   bool left = true, right = false;
   bool isStart = false;                // walking
   engine::Ref<engine::Image> toolice;  // the tool it carries
 
-  void MovingStart();
-  // Stops and fires the animator trigger "PickIce".
-  void PickIce();
-  void PickIce2();
-  void ToolIceImageOff();
+  void movingStart();
+  // Stops and fires the animator trigger "pickIce".
+  void pickIce();
+  void pickIce2();
+  void toolIceImageOff();
   // Turns around at once.
-  void ChangeDirection();
+  void changeDirection();
 
   void start() override;
   void update() override;

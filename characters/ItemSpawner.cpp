@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -50,7 +50,7 @@ void letFall(const GameObject& copy) {
 }
 
 void moveToItemParent(GameObject& copy) {
-  auto* controller = engine::world().findObjectOfType<DragAndDropPelmo>();
+  auto* controller = engine::world().findObjectOfType<DragController>();
   if (!controller) throw engine::MissingReference("no DragAndDropPelmo in the scene");
   copy.transform().setParent(&controller->ItemParent->transform(), true);
 }

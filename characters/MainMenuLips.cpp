@@ -11,19 +11,19 @@ constexpr float kLipsSeconds = 3;
 void MainMenuLips::start() {
   myLips = gameObject().getComponent<engine::Image>();
   myLips.setFieldName("myLips");
-  invoke(&MainMenuLips::ChangeLips, kLipsSeconds);
+  invoke(&MainMenuLips::changeLips, kLipsSeconds);
 }
 
-void MainMenuLips::ChangeLips() {
+void MainMenuLips::changeLips() {
   if (!lips.empty()) {
     myLips->sprite = lips[engine::world().random().range(0, int(lips.size()))];
     myLips->setNativeSize();
   }
-  invoke(&MainMenuLips::ChangeLips, kLipsSeconds);
+  invoke(&MainMenuLips::changeLips, kLipsSeconds);
 }
 
 void MainMenuLips::reflect(engine::TypeInfo<MainMenuLips>& t) {
-  t.field("lips", &MainMenuLips::lips).method("ChangeLips", &MainMenuLips::ChangeLips);
+  t.field("lips", &MainMenuLips::lips).method("ChangeLips", &MainMenuLips::changeLips);
 }
 
 TOVENDALE_COMPONENT(MainMenuLips);

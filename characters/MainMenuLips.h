@@ -14,7 +14,7 @@ class MainMenuLips : public engine::Behaviour {
   engine::Ref<engine::Image> myLips;  // the own image, taken at start
 
   // Shows a random mouth, sized to it, and calls itself again in 3 s.
-  void ChangeLips();
+  void changeLips();
 
   void start() override;
   static void reflect(engine::TypeInfo<MainMenuLips>& t);

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 
-void NewCharIcon::CharIconClicked() { ChildPanel->setActive(!ChildPanel->activeSelf()); }
+void NewCharIcon::charIconClicked() { childPanel->setActive(!childPanel->activeSelf()); }
 
 void NewCharIcon::reflect(engine::TypeInfo<NewCharIcon>& t) {
-  t.field("ChildPanel", &NewCharIcon::ChildPanel).method("CharIconClicked", &NewCharIcon::CharIconClicked);
+  t.field("ChildPanel", &NewCharIcon::childPanel).method("CharIconClicked", &NewCharIcon::charIconClicked);
 }
 
 TOVENDALE_COMPONENT(NewCharIcon);

@@ -6,10 +6,10 @@
 
 class NewCharIcon : public engine::Behaviour {
  public:
-  engine::Ref<engine::GameObject> ChildPanel;
+  engine::Ref<engine::GameObject> childPanel;
 
   // Hides the panel when it is shown, shows it when hidden.
-  void CharIconClicked();
+  void charIconClicked();
 
   static void reflect(engine::TypeInfo<NewCharIcon>& t);
 };

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "characters/CharacterParts.h"
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -26,7 +26,7 @@ struct ItemRow {
   int sound;
 };
 
-// Held items by exact name: sprite index into PickAbleItems and object sound (0: none).
+// Held items by exact name: sprite index into pickableItems and object sound (0: none).
 constexpr std::array<ItemRow, 43> kHeldItems{{
     {"Cash1", 0, 0},
     {"Cash2", 1, 0},
@@ -81,12 +81,12 @@ PlayerController::HeldItem PlayerController::heldItem(const std::string& name) {
   return {};
 }
 
-void PlayerController::start() { Init(); }
+void PlayerController::start() { init(); }
 
-void PlayerController::Init() {
-  TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
-  TmpDrag.setFieldName("TmpDrag");
-  OpenEyes();
+void PlayerController::init() {
+  tmpDrag = engine::world().findObjectOfType<DragController>();
+  tmpDrag.setFieldName("TmpDrag");
+  openEyes();
 }
 
 // A character taken out of the panel plays again, and one carried off its chair frees it:
@@ -95,33 +95,33 @@ void PlayerController::Init() {
 void PlayerController::update() {
   if (!carried()) return;
   inPanel = false;
-  if (TempChair) ChairColliderOn();
+  if (tempChair) chairColliderOn();
 }
 
-void PlayerController::OpenEyes() {
-  Eyes->setEnabled(false);
-  SittingEyes->setEnabled(false);
-  invoke(&PlayerController::CloseEyes, 1.0f);
+void PlayerController::openEyes() {
+  eyes->setEnabled(false);
+  sittingEyes->setEnabled(false);
+  invoke(&PlayerController::closeEyes, 1.0f);
 }
 
-void PlayerController::CloseEyes() {
-  Eyes->setEnabled(true);
-  SittingEyes->setEnabled(true);
-  invoke(&PlayerController::OpenEyes, 0.4f);
+void PlayerController::closeEyes() {
+  eyes->setEnabled(true);
+  sittingEyes->setEnabled(true);
+  invoke(&PlayerController::openEyes, 0.4f);
 }
 
-bool PlayerController::carried() const { return charparts::carries(TmpDrag, gameObject()); }
+bool PlayerController::carried() const { return charparts::carries(tmpDrag, gameObject()); }
 
 void PlayerController::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
-  GameObject* held = charparts::carried(TmpDrag);
+  GameObject* held = charparts::carried(tmpDrag);
   for (const char* tag : kFoodTags)
     if (go.tag == tag && !carried() && !inPanel && held && held->tag == tag) eat(go);
   if (go.tag == "Glasses" && !carried() && !inPanel) wearGlasses(go);
   if (go.tag == "CharacterPanel" && carried()) enterPanel(go);
   if ((go.tag == "PickAbleItems" || go.tag == "Bag") && !carried() && !inPanel && gameObject().name != "EntryWomen") {
     go.setActive(false);
-    PickAbleItemsActivated(go.name);
+    pickableItemsActivated(go.name);
   }
 }
 
@@ -136,24 +136,24 @@ void PlayerController::eat(GameObject& food) {
   auto* animator = food.getComponent<engine::Animator>();
   if (!animator) throw std::runtime_error("the food '" + food.path() + "' has no animator");
   animator->play(food.tag);
-  startRoutine(DisableAnimator(animator));
-  startRoutine(EatingAnim());
+  startRoutine(disableAnimator(animator));
+  startRoutine(eatingAnim());
 }
 
 void PlayerController::wearGlasses(GameObject& glasses) {
-  if (GlassesPositions.empty()) throw std::runtime_error(gameObject().path() + " has no GlassesPositions");
-  RandPosForGlasses = engine::world().random().range(0, int(GlassesPositions.size()));
-  TmpDrag->draggedObject.reset();
+  if (glassesPositions.empty()) throw std::runtime_error(gameObject().path() + " has no GlassesPositions");
+  randPosForGlasses = engine::world().random().range(0, int(glassesPositions.size()));
+  tmpDrag->draggedObject.reset();
   auto& body = charparts::body(glasses);
   charparts::collider(glasses).setTrigger(false);
   body.setSimulated(false);
-  glasses.transform().setPosition(GlassesPositions[RandPosForGlasses]->position());
-  GlassesActivate(glasses.name);
+  glasses.transform().setPosition(glassesPositions[randPosForGlasses]->position());
+  glassesActivate(glasses.name);
   body.setSimulated(true);
 }
 
 void PlayerController::enterPanel(GameObject& panelArea) {
-  TmpDrag->draggedObject.reset();
+  tmpDrag->draggedObject.reset();
   inPanel = true;
   charparts::hold(gameObject());
   charparts::collider(gameObject()).setTrigger(true);
@@ -179,61 +179,61 @@ void PlayerController::enterPanel(GameObject& panelArea) {
 
 void PlayerController::sitOn(GameObject& chair) {
   engine::log("Hello");
-  TempChair = &chair;
+  tempChair = &chair;
   charparts::collider(chair).setEnabled(false);
-  TmpDrag->IsSitOnChair = true;
+  tmpDrag->isSitOnChair = true;
   charparts::showBody(gameObject(), true);
   engine::Vec3 seat = chair.transform().position();
   transform().setPosition({seat.x, seat.y + kChairLiftWorldUnits, transform().position().z});
   charparts::seat(gameObject());
 }
 
-void PlayerController::ChairColliderOn() {
-  if (!TempChair || inPanel || !carried()) return;
-  engine::log("Exit Chair : " + TempChair->name);
-  charparts::collider(*TempChair).setEnabled(true);
-  TempChair.reset();
+void PlayerController::chairColliderOn() {
+  if (!tempChair || inPanel || !carried()) return;
+  engine::log("Exit Chair : " + tempChair->name);
+  charparts::collider(*tempChair).setEnabled(true);
+  tempChair.reset();
   charparts::unseat(gameObject());
   charparts::showBody(gameObject(), false);
 }
 
-void PlayerController::PickAbleItemsActivated(std::string Name) {
-  NormalPos->setEnabled(false);
-  PickingPos->setEnabled(true);
+void PlayerController::pickableItemsActivated(std::string Name) {
+  normalPos->setEnabled(false);
+  pickingPos->setEnabled(true);
   HeldItem item = heldItem(Name);
   if (item.index < 0) {
-    PickingPos->setEnabled(false);
-    NormalPos->setEnabled(true);
+    pickingPos->setEnabled(false);
+    normalPos->setEnabled(true);
     return;
   }
   if (item.sound) charparts::playObjectSound(item.sound);
-  if (size_t(item.index) >= PickAbleItems.size())
+  if (size_t(item.index) >= pickableItems.size())
     throw std::runtime_error(gameObject().path() + " has no held-item sprite " + std::to_string(item.index));
-  for (engine::Image* picker : {&*SitPicker, &*StandPicker}) {
-    picker->sprite = PickAbleItems[item.index];
+  for (engine::Image* picker : {&*sitPicker, &*standPicker}) {
+    picker->sprite = pickableItems[item.index];
     if (item.index == kPencilIndex && Name == "Pencle") picker->gameObject().setActive(true);
     else picker->setEnabled(true);
     picker->setNativeSize();
   }
 }
 
-void PlayerController::GlassesActivate(std::string GlassesName) {
+void PlayerController::glassesActivate(std::string GlassesName) {
   int n = GlassesName.size() == 8 && GlassesName.starts_with("GLasses") ? GlassesName[7] - '0' : 0;
   if (n >= 1 && n <= 8 && size_t(n) <= Glasses.size()) {
-    GlassesSit->sprite = Glasses[n - 1];
-    GlassesStand->sprite = Glasses[n - 1];
+    glassesSit->sprite = Glasses[n - 1];
+    glassesStand->sprite = Glasses[n - 1];
   } else {
     engine::log("Glasses Not Matched");
   }
-  GlassesSit->setEnabled(true);
-  GlassesStand->setEnabled(true);
+  glassesSit->setEnabled(true);
+  glassesStand->setEnabled(true);
 }
 
-void PlayerController::EntryAnimDestroy() {
+void PlayerController::entryAnimDestroy() {
   if (auto* animator = gameObject().getComponent<engine::Animator>()) engine::destroy(animator);
 }
 
-engine::Routine<> PlayerController::DisableAnimator(engine::Ref<engine::Animator> TempObj) {
+engine::Routine<> PlayerController::disableAnimator(engine::Ref<engine::Animator> TempObj) {
   co_await engine::wait(0.99f);
   if (!TempObj) co_return;
   TempObj->setEnabled(false);
@@ -241,39 +241,39 @@ engine::Routine<> PlayerController::DisableAnimator(engine::Ref<engine::Animator
 }
 
 void PlayerController::setMouths(const engine::Sprite& look) {
-  StandLips->sprite = look;
-  SitLips->sprite = look;
+  standLips->sprite = look;
+  sitLips->sprite = look;
 }
 
-engine::Routine<> PlayerController::EatingAnim() {
-  return charparts::chew([this](const engine::Sprite& look) { setMouths(look); }, Eating, Normal);
+engine::Routine<> PlayerController::eatingAnim() {
+  return charparts::chew([this](const engine::Sprite& look) { setMouths(look); }, eating, normal);
 }
 
 void PlayerController::reflect(engine::TypeInfo<PlayerController>& t) {
   using P = PlayerController;
-  t.field("Eyes", &P::Eyes)
-      .field("SittingEyes", &P::SittingEyes)
+  t.field("Eyes", &P::eyes)
+      .field("SittingEyes", &P::sittingEyes)
       .field("inPanel", &P::inPanel)
       .field("Glasses", &P::Glasses)
-      .field("GlassesSit", &P::GlassesSit)
-      .field("GlassesStand", &P::GlassesStand)
-      .field("GlassesPositions", &P::GlassesPositions)
-      .field("PickAbleItems", &P::PickAbleItems)
-      .field("SitPicker", &P::SitPicker)
-      .field("StandPicker", &P::StandPicker)
-      .field("NormalPos", &P::NormalPos)
-      .field("PickingPos", &P::PickingPos)
-      .field("StandLips", &P::StandLips)
-      .field("SitLips", &P::SitLips)
-      .field("Normal", &P::Normal)
-      .field("Eating", &P::Eating)
-      .method("Init", &P::Init)
-      .method("OpenEyes", &P::OpenEyes)
-      .method("CloseEyes", &P::CloseEyes)
-      .method("PickAbleItemsActivated", &P::PickAbleItemsActivated)
-      .method("GlassesActivate", &P::GlassesActivate)
-      .method("ChairColliderOn", &P::ChairColliderOn)
-      .method("EntryAnimDestroy", &P::EntryAnimDestroy);
+      .field("GlassesSit", &P::glassesSit)
+      .field("GlassesStand", &P::glassesStand)
+      .field("GlassesPositions", &P::glassesPositions)
+      .field("PickAbleItems", &P::pickableItems)
+      .field("SitPicker", &P::sitPicker)
+      .field("StandPicker", &P::standPicker)
+      .field("NormalPos", &P::normalPos)
+      .field("PickingPos", &P::pickingPos)
+      .field("StandLips", &P::standLips)
+      .field("SitLips", &P::sitLips)
+      .field("Normal", &P::normal)
+      .field("Eating", &P::eating)
+      .method("Init", &P::init)
+      .method("OpenEyes", &P::openEyes)
+      .method("CloseEyes", &P::closeEyes)
+      .method("PickAbleItemsActivated", &P::pickableItemsActivated)
+      .method("GlassesActivate", &P::glassesActivate)
+      .method("ChairColliderOn", &P::chairColliderOn)
+      .method("EntryAnimDestroy", &P::entryAnimDestroy);
 }
 
 TOVENDALE_COMPONENT(PlayerController);

@@ -12,39 +12,39 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
-class DragAndDropPelmo;
+class DragController;
 namespace engine {
 class Animator;
 }
 
 class PlayerController : public engine::Behaviour {
  public:
-  engine::Ref<engine::Image> Eyes, SittingEyes;  // closed-eyes overlays of both bodies
-  engine::Ref<DragAndDropPelmo> TmpDrag;
+  engine::Ref<engine::Image> eyes, sittingEyes;  // closed-eyes overlays of both bodies
+  engine::Ref<DragController> tmpDrag;
   bool inPanel = true;
   std::vector<engine::Sprite> Glasses;  // entry n-1 for the glasses named "GLasses<n>"
-  engine::Ref<engine::Image> GlassesSit, GlassesStand;
-  std::vector<engine::Ref<engine::Transform>> GlassesPositions;  // where worn-on glasses are sent
-  std::vector<engine::Sprite> PickAbleItems;                     // held-item looks by item index
-  engine::Ref<engine::Image> SitPicker, StandPicker;
-  engine::Ref<engine::Image> NormalPos, PickingPos;  // arm with empty hand / holding
-  engine::Ref<engine::Image> StandLips, SitLips;
-  engine::Sprite Normal, Eating;  // mouth closed / chewing
-  int RandPosForGlasses = 0;
-  engine::Ref<engine::GameObject> TempChair;
+  engine::Ref<engine::Image> glassesSit, glassesStand;
+  std::vector<engine::Ref<engine::Transform>> glassesPositions;  // where worn-on glasses are sent
+  std::vector<engine::Sprite> pickableItems;                     // held-item looks by item index
+  engine::Ref<engine::Image> sitPicker, standPicker;
+  engine::Ref<engine::Image> normalPos, pickingPos;  // arm with empty hand / holding
+  engine::Ref<engine::Image> standLips, sitLips;
+  engine::Sprite normal, eating;  // mouth closed / chewing
+  int randPosForGlasses = 0;
+  engine::Ref<engine::GameObject> tempChair;
 
   // Finds the drag controller and starts blinking.
-  void Init();
-  void OpenEyes();
-  void CloseEyes();
+  void init();
+  void openEyes();
+  void closeEyes();
   // Shows the item named `Name` in the hand (see the item table in the source).
-  void PickAbleItemsActivated(std::string Name);
+  void pickableItemsActivated(std::string Name);
   // Puts on the look of the glasses named "GLasses1" to "GLasses8".
-  void GlassesActivate(std::string GlassesName);
+  void glassesActivate(std::string GlassesName);
   // Stands up from the chair, while carried and out of the panel.
-  void ChairColliderOn();
+  void chairColliderOn();
   // Removes the entry animation's animator for good.
-  void EntryAnimDestroy();
+  void entryAnimDestroy();
 
   // The sprite index and object sound of a held item's name; index -1 when unknown.
   struct HeldItem {
@@ -61,8 +61,8 @@ class PlayerController : public engine::Behaviour {
   static void reflect(engine::TypeInfo<PlayerController>& t);
 
  private:
-  engine::Routine<> DisableAnimator(engine::Ref<engine::Animator> TempObj);
-  engine::Routine<> EatingAnim();
+  engine::Routine<> disableAnimator(engine::Ref<engine::Animator> TempObj);
+  engine::Routine<> eatingAnim();
   bool carried() const;
   void eat(engine::GameObject& food);
   void wearGlasses(engine::GameObject& glasses);

@@ -1,6 +1,6 @@
 #include "characters/PlayerDress.h"
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "characters/WendlowCharacters.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -37,7 +37,7 @@ void PlayerDress::start() {
 }
 
 bool PlayerDress::carriedNow() const {
-  auto drag = DragAndDropPelmo::Instance();
+  auto drag = DragController::instance();
   return drag && drag->draggedObject.get() == &gameObject();
 }
 
@@ -61,7 +61,7 @@ void PlayerDress::pressed() {
 
 void PlayerDress::released() {
   pressed_ = false;
-  if (_tempPlayer && _tempPlayer->changeMyDress) _tempPlayer->ChangeDress(&gameObject());
+  if (tempPlayer_ && tempPlayer_->changeMyDress) tempPlayer_->changeDress(&gameObject());
   myImage->sprite = newDressFolding;
   transform().setLocalScale({0.5f, 0.5f, 0});
   myImage->setNativeSize();
@@ -70,7 +70,7 @@ void PlayerDress::released() {
 void PlayerDress::onTriggerEnter(engine::BoxCollider2D& other) {
   auto* character = other.gameObject().getComponent<WendlowCharacters>();
   if (!character || character->inPanel || !fits(other.gameObject().tag, gameObject().tag)) return;
-  _tempPlayer = character;
+  tempPlayer_ = character;
   character->changeMyDress = true;
 }
 
@@ -78,9 +78,9 @@ void PlayerDress::onTriggerEnter(engine::BoxCollider2D& other) {
 // the panel while it still lies over the character.
 void PlayerDress::onTriggerExit(engine::BoxCollider2D& other) {
   engine::log("TriggerExit : " + other.gameObject().tag);
-  if (!_tempPlayer || &_tempPlayer->gameObject() != &other.gameObject()) return;
-  _tempPlayer->changeMyDress = false;
-  _tempPlayer.reset();
+  if (!tempPlayer_ || &tempPlayer_->gameObject() != &other.gameObject()) return;
+  tempPlayer_->changeMyDress = false;
+  tempPlayer_.reset();
 }
 
 void PlayerDress::reflect(engine::TypeInfo<PlayerDress>& t) {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "characters/ItemSpawner.h"
 #include "characters/PlayerSittingController.h"
 #include "engine/core/Log.h"
@@ -59,12 +59,12 @@ const engine::Sprite& dressLook(const std::vector<engine::Sprite>& list, int ind
 }  // namespace
 
 void PlayerDressController::start() {
-  _tempSitting = gameObject().getComponent<PlayerSittingController>();
-  _tempSitting.setFieldName("_tempSitting");
+  tempSitting_ = gameObject().getComponent<PlayerSittingController>();
+  tempSitting_.setFieldName("_tempSitting");
 }
 
 GameObject* PlayerDressController::carriedNow() const {
-  auto drag = DragAndDropPelmo::Instance();
+  auto drag = DragController::instance();
   return drag ? drag->draggedObject.get() : nullptr;
 }
 
@@ -100,7 +100,7 @@ void PlayerDressController::onTriggerExit(engine::BoxCollider2D& other) {
   if (overDress_.get() == &other.gameObject()) overDress_.reset();
 }
 
-void PlayerDressController::ChangeDress(GameObject* dress) { changeDressObject(dress); }
+void PlayerDressController::changeDress(GameObject* dress) { changeDressObject(dress); }
 
 void PlayerDressController::changeDressObject(GameObject* dress) {
   if (!dress) throw engine::MissingReference("no dress to put on");
@@ -109,14 +109,14 @@ void PlayerDressController::changeDressObject(GameObject* dress) {
   if (tag == "Boy" && dress->tag == "BoyDress") {
     for (const BoyDress& row : kBoyDresses)
       if (dress->name == row.name) {
-        ChangeDress(row.dressIndex);
+        changeDress(row.dressIndex);
         break;
       }
   } else if (tag == "Girl" && dress->tag == "GirlDress") {
     for (const GirlDress& row : kGirlDresses)
       if (dress->name == row.name) {
-        ChangeDress(row.dressIndex);
-        SitDress->sprite = dressLook(sitDressCollection, row.sitIndex, "sitDressCollection");
+        changeDress(row.dressIndex);
+        sitDress->sprite = dressLook(sitDressCollection, row.sitIndex, "sitDressCollection");
         break;
       }
   }
@@ -124,20 +124,20 @@ void PlayerDressController::changeDressObject(GameObject* dress) {
   changeMyDress = false;
 }
 
-void PlayerDressController::ChangeDress(int _dressIndex) {
-  GenerateFoldingDress();
+void PlayerDressController::changeDress(int _dressIndex) {
+  generateFoldingDress();
   standDress->sprite = dressLook(dressCollection, _dressIndex, "dressCollection");
   if (gameObject().tag != "Girl") {
     int sitIndex = _dressIndex > 0 ? _dressIndex - 1 : 0;
     engine::log("Sit Dress Index : " + std::to_string(sitIndex));
-    SitDress->sprite = dressLook(sitDressCollection, sitIndex, "sitDressCollection");
+    sitDress->sprite = dressLook(sitDressCollection, sitIndex, "sitDressCollection");
   }
-  SitDress->setNativeSize();
+  sitDress->setNativeSize();
 }
 
 // Sprite names are lower case ("dress3"), dress names are not ("Dress3"): the number is
 // read either way, and the folded copy takes the dress's name, so it can be worn again.
-void PlayerDressController::GenerateFoldingDress() {
+void PlayerDressController::generateFoldingDress() {
   int n = dressNumberOf(wearingDressName);
   std::string name = wearingDressName;
   if (n > 0) {
@@ -151,7 +151,7 @@ void PlayerDressController::GenerateFoldingDress() {
   GameObject* copy = engine::instantiate(*foldingDressPrefabs[dressNumber], &standDress->transform());
   copy->name = name;
   copy->transform().setLocalPosition({0, 0, 0});
-  auto drag = DragAndDropPelmo::Instance();
+  auto drag = DragController::instance();
   if (!drag) throw engine::MissingReference("no DragAndDropPelmo for the folded dress");
   copy->transform().setParent(&drag->ItemParent->transform(), true);
   // Beside the character rather than under it, where the finger would pick the character.
@@ -159,18 +159,18 @@ void PlayerDressController::GenerateFoldingDress() {
   copy->transform().setPosition({at.x + kFoldedBesideWorldUnits, at.y, at.z});
   item_spawner::keepBesideOnScreen(*copy, transform());
   item_spawner::keepClearOfNeighbours(*copy);
-  _tempDress = copy;
+  tempDress_ = copy;
 }
 
 void PlayerDressController::reflect(engine::TypeInfo<PlayerDressController>& t) {
   using P = PlayerDressController;
   t.field("standDress", &P::standDress)
-      .field("SitDress", &P::SitDress)
+      .field("SitDress", &P::sitDress)
       .field("dressCollection", &P::dressCollection)
       .field("sitDressCollection", &P::sitDressCollection)
       .field("foldingDressPrefabs", &P::foldingDressPrefabs)
-      .method("ChangeDress", static_cast<void (P::*)(GameObject*)>(&P::ChangeDress))
-      .method("GenerateFoldingDress", &P::GenerateFoldingDress);
+      .method("ChangeDress", static_cast<void (P::*)(GameObject*)>(&P::changeDress))
+      .method("GenerateFoldingDress", &P::generateFoldingDress);
 }
 
 TOVENDALE_COMPONENT(PlayerDressController);

@@ -15,22 +15,22 @@ class PlayerSittingController;
 
 class PlayerDressController : public engine::Behaviour {
  public:
-  engine::Ref<engine::Image> standDress, SitDress;
+  engine::Ref<engine::Image> standDress, sitDress;
   std::vector<engine::Sprite> dressCollection;                       // standing looks by dress index
   std::vector<engine::Sprite> sitDressCollection;                    // sitting looks
   std::vector<engine::Ref<engine::GameObject>> foldingDressPrefabs;  // entry n-1 for "Dress<n>"
   std::string wearingDressName;  // sprite name of the dress worn when a change starts
   bool changeMyDress = false;
-  engine::Ref<PlayerSittingController> _tempSitting;
+  engine::Ref<PlayerSittingController> tempSitting_;
   int dressNumber = 0;                         // folded template used last
-  engine::Ref<engine::GameObject> _tempDress;  // the folded dress made last
+  engine::Ref<engine::GameObject> tempDress_;  // the folded dress made last
 
   // Puts on the folded dress `dress` when it fits the character's tag.
-  void ChangeDress(engine::GameObject* dress);
+  void changeDress(engine::GameObject* dress);
   // Puts on the dress at `_dressIndex` of the collections; the one worn appears folded.
-  void ChangeDress(int _dressIndex);
+  void changeDress(int _dressIndex);
   // The dress worn appears folded where the character stands.
-  void GenerateFoldingDress();
+  void generateFoldingDress();
 
   void start() override;
   void update() override;

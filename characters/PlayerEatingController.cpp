@@ -1,13 +1,13 @@
 #include "characters/PlayerEatingController.h"
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "characters/PlayerSittingController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
 void PlayerEatingController::start() {
   EatingFace::start();
-  if (TmpDrag) return;
+  if (tmpDrag) return;
   engine::Transform* parent = transform().parent();
   engine::log("Player : " + (parent ? parent->gameObject().name : std::string()));
 }
@@ -18,8 +18,8 @@ bool PlayerEatingController::ownerInPanel() const {
 }
 
 void PlayerEatingController::setMouth(const engine::Sprite& look) {
-  StandLips->sprite = look;
-  SitLips->sprite = look;
+  standLips->sprite = look;
+  sitLips->sprite = look;
 }
 
 void PlayerEatingController::putOn(engine::GameObject* item, engine::Image& sit, engine::Image& stand) {
@@ -32,32 +32,32 @@ void PlayerEatingController::putOn(engine::GameObject* item, engine::Image& sit,
   stand.setEnabled(true);
 }
 
-void PlayerEatingController::GlassesActivate(engine::GameObject* tempGlasses) {
-  putOn(tempGlasses, *GlassesSit, *GlassesStand);
+void PlayerEatingController::glassesActivate(engine::GameObject* tempGlasses) {
+  putOn(tempGlasses, *glassesSit, *glassesStand);
 }
 
-void PlayerEatingController::HatsActivate(engine::GameObject* tempHat) { putOn(tempHat, *hatSit, *hatStand); }
+void PlayerEatingController::hatsActivate(engine::GameObject* tempHat) { putOn(tempHat, *hatSit, *hatStand); }
 
-void PlayerEatingController::MaskActivate(engine::GameObject* tempMask) { putOn(tempMask, *maskSit, *maskStand); }
+void PlayerEatingController::maskActivate(engine::GameObject* tempMask) { putOn(tempMask, *maskSit, *maskStand); }
 
-void PlayerEatingController::DisableGlasses() {
-  for (auto* look : {&*GlassesSit, &*GlassesStand, &*hatSit, &*hatStand, &*maskSit, &*maskStand})
+void PlayerEatingController::disableGlasses() {
+  for (auto* look : {&*glassesSit, &*glassesStand, &*hatSit, &*hatStand, &*maskSit, &*maskStand})
     look->setEnabled(false);
 }
 
 void PlayerEatingController::reflect(engine::TypeInfo<PlayerEatingController>& t) {
   using P = PlayerEatingController;
   t.base<EatingFace>()
-      .field("SitLips", &P::SitLips)
-      .field("GlassesSit", &P::GlassesSit)
-      .field("GlassesStand", &P::GlassesStand)
+      .field("SitLips", &P::sitLips)
+      .field("GlassesSit", &P::glassesSit)
+      .field("GlassesStand", &P::glassesStand)
       .field("hatSit", &P::hatSit)
       .field("hatStand", &P::hatStand)
       .field("maskSit", &P::maskSit)
       .field("maskStand", &P::maskStand)
-      .method("GlassesActivate", &P::GlassesActivate)
-      .method("HatsActivate", &P::HatsActivate)
-      .method("MaskActivate", &P::MaskActivate);
+      .method("GlassesActivate", &P::glassesActivate)
+      .method("HatsActivate", &P::hatsActivate)
+      .method("MaskActivate", &P::maskActivate);
 }
 
 TOVENDALE_COMPONENT(PlayerEatingController);

@@ -7,13 +7,13 @@
 
 class PlayerEatingController : public EatingFace {
  public:
-  engine::Ref<engine::Image> SitLips;
-  engine::Ref<engine::Image> GlassesSit, GlassesStand, hatSit, hatStand, maskSit, maskStand;
+  engine::Ref<engine::Image> sitLips;
+  engine::Ref<engine::Image> glassesSit, glassesStand, hatSit, hatStand, maskSit, maskStand;
 
-  void GlassesActivate(engine::GameObject* tempGlasses) override;
-  void HatsActivate(engine::GameObject* tempHat) override;
-  void MaskActivate(engine::GameObject* tempMask) override;
-  void DisableGlasses() override;
+  void glassesActivate(engine::GameObject* tempGlasses) override;
+  void hatsActivate(engine::GameObject* tempHat) override;
+  void maskActivate(engine::GameObject* tempMask) override;
+  void disableGlasses() override;
 
   void start() override;
   static void reflect(engine::TypeInfo<PlayerEatingController>& t);

@@ -21,8 +21,8 @@ void PlayerItems::onPointerPress() {
   copy->transform().setLocalPosition(transform().localPosition());
   copy->transform().setSiblingIndex(transform().siblingIndex());
   tempObj = copy;
-  pec->GlassesSit->gameObject().setActive(false);
-  pec->GlassesStand->gameObject().setActive(false);
+  pec->glassesSit->gameObject().setActive(false);
+  pec->glassesStand->gameObject().setActive(false);
   engine::log("Generate Obj Name : " + copy->name);
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "characters/CharacterParts.h"
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -40,10 +40,10 @@ constexpr SeatRow kSeats[] = {
 }  // namespace
 
 void PlayerSittingController::start() {
-  TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
-  TmpDrag.setFieldName("TmpDrag");
+  tmpDrag = engine::world().findObjectOfType<DragController>();
+  tmpDrag.setFieldName("TmpDrag");
   myLocalScale = transform().localScale();
-  OpenEyes();
+  openEyes();
 }
 
 // A character taken out of the panel plays again, and one carried off its seat stands up
@@ -51,43 +51,43 @@ void PlayerSittingController::start() {
 // of the scene, and every seat it ever sat on would stay closed.
 void PlayerSittingController::update() {
   if (!carried()) return;
-  fingerAtDrop_ = DragAndDropPelmo::CurrentTouchPosition();
+  fingerAtDrop_ = DragController::currentTouchPosition();
   droppedByFinger_ = true;
   inPanel = false;
-  if (TempChair) ChairColliderOn();
+  if (tempChair) chairColliderOn();
 }
 
-void PlayerSittingController::OpenEyes() {
+void PlayerSittingController::openEyes() {
   if (isSleeping) return;
-  Eyes->setEnabled(false);
-  SittingEyes->setEnabled(false);
-  cancelInvoke(&PlayerSittingController::CloseEyes);
-  invoke(&PlayerSittingController::CloseEyes, 1.0f);
+  eyes->setEnabled(false);
+  sittingEyes->setEnabled(false);
+  cancelInvoke(&PlayerSittingController::closeEyes);
+  invoke(&PlayerSittingController::closeEyes, 1.0f);
 }
 
-void PlayerSittingController::CloseEyes() {
-  Eyes->setEnabled(true);
-  SittingEyes->setEnabled(true);
+void PlayerSittingController::closeEyes() {
+  eyes->setEnabled(true);
+  sittingEyes->setEnabled(true);
   if (isSleeping) return;
-  cancelInvoke(&PlayerSittingController::OpenEyes);
-  invoke(&PlayerSittingController::OpenEyes, 0.4f);
+  cancelInvoke(&PlayerSittingController::openEyes);
+  invoke(&PlayerSittingController::openEyes, 0.4f);
 }
 
 bool PlayerSittingController::nearestSeat(const GameObject& seat) const {
   Vec3 self = transform().position();
-  engine::Vec2 finger = carried()            ? DragAndDropPelmo::CurrentTouchPosition()
+  engine::Vec2 finger = carried()            ? DragController::currentTouchPosition()
                         : droppedByFinger_ ? fingerAtDrop_
                                            : engine::Vec2{self.x, self.y};
   return charparts::nearestSeat(gameObject(), seat, finger);
 }
 
-bool PlayerSittingController::carried() const { return charparts::carries(TmpDrag, gameObject()); }
+bool PlayerSittingController::carried() const { return charparts::carries(tmpDrag, gameObject()); }
 
 void PlayerSittingController::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
   if (go.tag == "PickAbleItems" && !carried() && !inPanel) {
     go.setActive(false);
-    PickAbleItemsActivated(&go);
+    pickableItemsActivated(&go);
   }
   if (go.tag == "CharacterPanel" && carried() && !inPanel) enterPanel(go);
   if (go.tag == "Bed" && !inPanel && carried() && nearestSeat(go)) sleepIn(go);
@@ -98,7 +98,7 @@ void PlayerSittingController::onTriggerExit(engine::BoxCollider2D& other) {
   isSleeping = false;
   transform().setLocalRotation(0);
   transform().setLocalScale(myLocalScale);
-  OpenEyes();
+  openEyes();
 }
 
 void PlayerSittingController::onTriggerStay(engine::BoxCollider2D& other) {
@@ -113,19 +113,19 @@ void PlayerSittingController::onCollisionEnter(engine::BoxCollider2D& other) {
   if (go.tag == "WaterItems") transform().setParent(&go.transform(), true);
 }
 
-void PlayerSittingController::PickAbleItemsActivated(GameObject* other) {
+void PlayerSittingController::pickableItemsActivated(GameObject* other) {
   if (!other) throw engine::MissingReference("no item to hold");
   auto* look = other->getComponent<engine::Image>();
   if (!look) throw std::runtime_error("the item '" + other->path() + "' has no image");
   engine::log("Other sprite Name" + look->sprite.name);
-  SitPicker->sprite = look->sprite;
-  StandPicker->sprite = look->sprite;
-  SitPicker->setEnabled(true);
-  StandPicker->setEnabled(true);
+  sitPicker->sprite = look->sprite;
+  standPicker->sprite = look->sprite;
+  sitPicker->setEnabled(true);
+  standPicker->setEnabled(true);
 }
 
 void PlayerSittingController::enterPanel(GameObject& panelArea) {
-  TmpDrag->draggedObject.reset();
+  tmpDrag->draggedObject.reset();
   inPanel = true;
   charparts::hold(gameObject());
   charparts::collider(gameObject()).setTrigger(true);
@@ -138,12 +138,12 @@ void PlayerSittingController::enterPanel(GameObject& panelArea) {
 
 void PlayerSittingController::sleepIn(GameObject& bed) {
   engine::log("Bed Collide");
-  TmpDrag->draggedObject.reset();
+  tmpDrag->draggedObject.reset();
   charparts::hold(gameObject());
   transform().setParent(&bed.transform(), true);
   liePose(bed);
   isSleeping = true;
-  CloseEyes();
+  closeEyes();
 }
 
 // Beds and mats are drawn lying flat, so a bed that holds a marker lays the sleeper along
@@ -162,10 +162,10 @@ void PlayerSittingController::liePose(const GameObject& bed) {
 
 void PlayerSittingController::sitOn(GameObject& seat) {
   droppedByFinger_ = false;
-  TempChair = &seat;
+  tempChair = &seat;
   charparts::seat(gameObject());
   charparts::collider(seat).setEnabled(false);
-  TmpDrag->IsSitOnChair = true;
+  tmpDrag->isSitOnChair = true;
   charparts::showBody(gameObject(), true);
   for (size_t i = 0; i < 2; ++i)
     if (auto* box = charparts::child(gameObject(), i).getComponent<engine::BoxCollider2D>()) box->setTrigger(false);
@@ -204,42 +204,42 @@ void PlayerSittingController::placeOn(GameObject& seat) {
 }
 
 // Carried off a seat it also gets back its own size, which a swing had set to one.
-void PlayerSittingController::ChairColliderOn() {
-  if (!TempChair || inPanel || !carried()) return;
-  charparts::collider(*TempChair).setEnabled(true);
-  TempChair.reset();
+void PlayerSittingController::chairColliderOn() {
+  if (!tempChair || inPanel || !carried()) return;
+  charparts::collider(*tempChair).setEnabled(true);
+  tempChair.reset();
   charparts::unseat(gameObject());
   charparts::showBody(gameObject(), false);
   transform().setLocalScale(myLocalScale);
 }
 
-void PlayerSittingController::ChangePickingSprite(int) {
-  for (engine::Image* picker : {&*SitPicker, &*StandPicker}) {
+void PlayerSittingController::changePickingSprite(int) {
+  for (engine::Image* picker : {&*sitPicker, &*standPicker}) {
     picker->gameObject().setActive(true);
     picker->setNativeSize();
   }
 }
 
-void PlayerSittingController::DisableAnimator() {
+void PlayerSittingController::disableAnimator() {
   if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setEnabled(false);
   charparts::stopSound();
 }
 
 void PlayerSittingController::reflect(engine::TypeInfo<PlayerSittingController>& t) {
   using P = PlayerSittingController;
-  t.field("Eyes", &P::Eyes)
-      .field("SittingEyes", &P::SittingEyes)
-      .field("SitPicker", &P::SitPicker)
-      .field("StandPicker", &P::StandPicker)
+  t.field("Eyes", &P::eyes)
+      .field("SittingEyes", &P::sittingEyes)
+      .field("SitPicker", &P::sitPicker)
+      .field("StandPicker", &P::standPicker)
       .field("inPanel", &P::inPanel)
       .field("myBedPosition", &P::myBedPosition)
       .field("isSleeping", &P::isSleeping)
-      .method("OpenEyes", &P::OpenEyes)
-      .method("CloseEyes", &P::CloseEyes)
-      .method("PickAbleItemsActivated", &P::PickAbleItemsActivated)
-      .method("ChairColliderOn", &P::ChairColliderOn)
-      .method("ChangePickingSprite", &P::ChangePickingSprite)
-      .method("DisableAnimator", &P::DisableAnimator);
+      .method("OpenEyes", &P::openEyes)
+      .method("CloseEyes", &P::closeEyes)
+      .method("PickAbleItemsActivated", &P::pickableItemsActivated)
+      .method("ChairColliderOn", &P::chairColliderOn)
+      .method("ChangePickingSprite", &P::changePickingSprite)
+      .method("DisableAnimator", &P::disableAnimator);
 }
 
 TOVENDALE_COMPONENT(PlayerSittingController);

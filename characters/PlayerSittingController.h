@@ -11,33 +11,33 @@
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Image.h"
 
-class DragAndDropPelmo;
+class DragController;
 
 class PlayerSittingController : public engine::Behaviour {
  public:
-  engine::Ref<engine::Image> Eyes, SittingEyes;       // closed-eyes overlays of both bodies
-  engine::Ref<engine::Image> SitPicker, StandPicker;  // held item on both bodies
+  engine::Ref<engine::Image> eyes, sittingEyes;       // closed-eyes overlays of both bodies
+  engine::Ref<engine::Image> sitPicker, standPicker;  // held item on both bodies
   bool inPanel = true;
   engine::Vec3 myLocalScale = engine::Vec3::one();  // local scale at start
   engine::Vec3 myBedPosition;                       // local position taken in a bed
-  engine::Ref<DragAndDropPelmo> TmpDrag;
-  engine::Ref<engine::GameObject> TempChair;
+  engine::Ref<DragController> tmpDrag;
+  engine::Ref<engine::GameObject> tempChair;
   bool isSleeping = false;
 
   // Open the eyes and blink again in 1 s (nothing while asleep).
-  void OpenEyes();
+  void openEyes();
   // Shut the eyes; reopen in 0.4 s unless asleep.
-  void CloseEyes();
+  void closeEyes();
   // Holds the item `other`: both held-item images take its sprite.
-  void PickAbleItemsActivated(engine::GameObject* other);
+  void pickableItemsActivated(engine::GameObject* other);
   // Stands up from the seat, while carried and out of the panel.
-  void ChairColliderOn();
+  void chairColliderOn();
   // Activates the objects of both held-item images, sized to their sprites.
-  void ChangePickingSprite(int index);
+  void changePickingSprite(int index);
   // Disables the character's animator and stops the sound manager's sound.
-  void DisableAnimator();
+  void disableAnimator();
 
-  bool sitting() const { return bool(TempChair); }
+  bool sitting() const { return bool(tempChair); }
 
   void start() override;
   void update() override;

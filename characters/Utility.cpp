@@ -17,7 +17,7 @@ engine::Vec2 Utility::screenToWorld(engine::Vec2 screen) {
 
 bool Utility::isTouched() { return engine::input().touches().size() == 1; }
 
-bool Utility::isClicked_2D(const engine::BoxCollider2D* collider2D) {
+bool Utility::isClicked2D(const engine::BoxCollider2D* collider2D) {
   const auto& touches = engine::input().touches();
   if (touches.size() != 1 || touches[0].phase != engine::TouchPhase::Began) return lastClicked_;
   lastClicked_ = engine::Physics2D::overlapPoint(screenToWorld(touches[0].screen)) == collider2D;
@@ -30,7 +30,7 @@ engine::Vec2 Utility::getPositionVector2() {
   return lastPosition_;
 }
 
-int Utility::getTouched_Phase2D(int touchedIndex) {
+int Utility::touchedPhase2D(int touchedIndex) {
   const auto& touches = engine::input().touches();
   if (touchedIndex < 0 || size_t(touchedIndex) >= touches.size()) return -1;
   return int(touches[touchedIndex].phase);

@@ -15,12 +15,12 @@ class BoxCollider2D;
 class Utility {
  public:
   // Whether the single finger, as it touched down, hit `collider2D`; the last answer otherwise.
-  static bool isClicked_2D(const engine::BoxCollider2D* collider2D);
+  static bool isClicked2D(const engine::BoxCollider2D* collider2D);
   // World position of the single finger; the last one otherwise.
   static engine::Vec2 getPositionVector2();
   // Phase of touch `touchedIndex`: 0 began, 1 moved, 2 stationary, 3 ended, 4 cancelled
   // (-1 when there is no such touch).
-  static int getTouched_Phase2D(int touchedIndex);
+  static int touchedPhase2D(int touchedIndex);
   // Whether exactly one finger is down.
   static bool isTouched();
   // Screen pixel to world point through the main camera.

@@ -9,7 +9,7 @@
 
 #include "characters/BoatController.h"
 #include "characters/CharacterParts.h"
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "characters/ItemSpawner.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Guard.h"
@@ -67,16 +67,16 @@ void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
 }  // namespace
 
 void WendlowCharacters::start() {
-  TmpDrag = engine::world().findObjectOfType<DragAndDropPelmo>();
-  TmpDrag.setFieldName("TmpDrag");
+  tmpDrag = engine::world().findObjectOfType<DragController>();
+  tmpDrag.setFieldName("TmpDrag");
   myLocalScale = transform().localScale();
-  OpenEyes();
-  Init();
+  openEyes();
+  init();
 }
 
 void WendlowCharacters::update() {
-  if (TmpDrag && carried()) {
-    fingerAtDrop_ = DragAndDropPelmo::CurrentTouchPosition();
+  if (tmpDrag && carried()) {
+    fingerAtDrop_ = DragController::currentTouchPosition();
     droppedByFinger_ = true;
   }
   if (!yes) return;
@@ -84,7 +84,7 @@ void WendlowCharacters::update() {
   engine::log(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
 }
 
-void WendlowCharacters::Init() {
+void WendlowCharacters::init() {
   if (!inPanel) return;
   guarded(*this, "Init", [&] {
     colliderOf(gameObject()).setTrigger(true);
@@ -92,28 +92,28 @@ void WendlowCharacters::Init() {
   });
 }
 
-void WendlowCharacters::OpenEyes() {
+void WendlowCharacters::openEyes() {
   if (isSleeping) return;
   eyes->setEnabled(false);
-  cancelInvoke(&WendlowCharacters::CloseEyes);
-  invoke(&WendlowCharacters::CloseEyes, 1.0f);
+  cancelInvoke(&WendlowCharacters::closeEyes);
+  invoke(&WendlowCharacters::closeEyes, 1.0f);
 }
 
-void WendlowCharacters::CloseEyes() {
+void WendlowCharacters::closeEyes() {
   eyes->setEnabled(true);
   if (isSleeping) return;
-  cancelInvoke(&WendlowCharacters::OpenEyes);
-  invoke(&WendlowCharacters::OpenEyes, 0.4f);
+  cancelInvoke(&WendlowCharacters::openEyes);
+  invoke(&WendlowCharacters::openEyes, 0.4f);
 }
 
-bool WendlowCharacters::carried() const { return TmpDrag->draggedObject.get() == &gameObject(); }
+bool WendlowCharacters::carried() const { return tmpDrag->draggedObject.get() == &gameObject(); }
 
 bool WendlowCharacters::isChild() const { return gameObject().tag == "Boy" || gameObject().tag == "Girl"; }
 
 bool WendlowCharacters::holding() const { return itemPicker && itemPicker->enabled(); }
 
 void WendlowCharacters::stopCarry() {
-  TmpDrag->draggedObject.reset();
+  tmpDrag->draggedObject.reset();
   auto& body = bodyOf(gameObject());
   body.setGravityScale(0);
   body.setVelocity({0, 0});
@@ -174,7 +174,7 @@ void WendlowCharacters::onCollisionEnter(BoxCollider2D& other) {
 // that would leave the screen.
 void WendlowCharacters::stepOffHead(const WendlowCharacters& below) {
   // The finger may have lifted already in this frame, before the drop handler ran.
-  bool inHand = carried() && DragAndDropPelmo::HasInput();
+  bool inHand = carried() && DragController::hasInput();
   if (inPanel || isSitting || isSleeping || inHand) return;
   Vec3 self = transform().position(), other = below.transform().position();
   if (self.y <= other.y) return;
@@ -188,11 +188,11 @@ void WendlowCharacters::stepOffHead(const WendlowCharacters& below) {
 
 void WendlowCharacters::takeItem(GameObject& item) {
   item.setActive(false);
-  PickAbleItemsActivated(&item);
+  pickableItemsActivated(&item);
 }
 
 void WendlowCharacters::enterPanel(GameObject& panelArea) {
-  TmpDrag->draggedObject.reset();
+  tmpDrag->draggedObject.reset();
   inPanel = true;
   auto& body = bodyOf(gameObject());
   body.setGravityScale(0);
@@ -247,7 +247,7 @@ void WendlowCharacters::sleepIn(GameObject& bed) {
   transform().setLocalScale(marker.localScale());
   colliderOf(bed).setEnabled(false);
   isSleeping = true;
-  CloseEyes();
+  closeEyes();
 }
 
 void WendlowCharacters::standUnderShower(GameObject& shower) {
@@ -260,7 +260,7 @@ void WendlowCharacters::standUnderShower(GameObject& shower) {
 
 bool WendlowCharacters::nearestSeat(const GameObject& seat) const {
   Vec3 self = transform().position();
-  engine::Vec2 finger = carried()            ? DragAndDropPelmo::CurrentTouchPosition()
+  engine::Vec2 finger = carried()            ? DragController::currentTouchPosition()
                         : droppedByFinger_ ? fingerAtDrop_
                                            : engine::Vec2{self.x, self.y};
   return charparts::nearestSeat(gameObject(), seat, finger);
@@ -269,9 +269,9 @@ bool WendlowCharacters::nearestSeat(const GameObject& seat) const {
 void WendlowCharacters::board(GameObject& boatObject) {
   if (!nearestSeat(boatObject)) return;
   droppedByFinger_ = false;
-  TempBoat = &boatObject;
+  tempBoat = &boatObject;
   colliderOf(boatObject).setEnabled(false);
-  TmpDrag->IsSitOnBoat = true;
+  tmpDrag->isSitOnBoat = true;
   stopCarry();
   bodyOf(gameObject()).setKinematic(true);
   transform().setParent(&boatObject.transform(), true);
@@ -286,10 +286,10 @@ void WendlowCharacters::board(GameObject& boatObject) {
 void WendlowCharacters::sitOn(GameObject& chair) {
   if (!nearestSeat(chair)) return;
   droppedByFinger_ = false;
-  TempChair = &chair;
+  tempChair = &chair;
   holdStill();
   colliderOf(chair).setEnabled(false);
-  TmpDrag->IsSitOnChair = true;
+  tmpDrag->isSitOnChair = true;
   isSitting = true;
   // The seat is read in the chair's own frame, so a character that reaches a chair from
   // under a shower or off a boat sits on it instead of being put at the chair's numbers
@@ -343,46 +343,46 @@ void WendlowCharacters::sitOnSwing(GameObject& swing) {
   if (!nearestSeat(swing)) return;
   if (!isChild() || gameObject().name.find("adult") != std::string::npos) return;
   droppedByFinger_ = false;
-  TempChair = &swing;
+  tempChair = &swing;
   holdStill();
   colliderOf(swing).setEnabled(false);
-  TmpDrag->IsSitOnChair = true;
+  tmpDrag->isSitOnChair = true;
   isSitting = true;
   showPose();
   transform().setParent(&swing.transform(), true);
   transform().setLocalPosition(kSwingSeat);
 }
 
-void WendlowCharacters::ChairColliderOn() {
+void WendlowCharacters::chairColliderOn() {
   guarded(*this, "ChairColliderOn", [&] {
-    if (!TempChair || !carried()) return;
-    colliderOf(*TempChair).setEnabled(true);
-    TempChair.reset();
+    if (!tempChair || !carried()) return;
+    colliderOf(*tempChair).setEnabled(true);
+    tempChair.reset();
     bodyOf(gameObject()).setKinematic(false);
     isSitting = false;
     showPose();
   });
 }
 
-void WendlowCharacters::BoatColliderOn() {
+void WendlowCharacters::boatColliderOn() {
   engine::log("Boat");
   guarded(*this, "BoatColliderOn", [&] {
-    if (!TempBoat || !carried()) return;
+    if (!tempBoat || !carried()) return;
     engine::log("Boat Not Null");
-    colliderOf(*TempBoat).setEnabled(true);
-    TempBoat.reset();
+    colliderOf(*tempBoat).setEnabled(true);
+    tempBoat.reset();
     bodyOf(gameObject()).setKinematic(false);
   });
 }
 
-void WendlowCharacters::AfterSleepAwake() {
+void WendlowCharacters::afterSleepAwake() {
   guarded(*this, "AfterSleepAwake", [&] {
     if (myBedPosition2) {
       Transform* bed = myBedPosition2->parent();
       if (bed && bed->childCount() == 1) {
         colliderOf(bed->gameObject()).setEnabled(true);
         isSleeping = false;
-        OpenEyes();
+        openEyes();
       } else {
         engine::log("other character selected");
       }
@@ -393,7 +393,7 @@ void WendlowCharacters::AfterSleepAwake() {
   });
 }
 
-void WendlowCharacters::PickAbleItemsActivated(GameObject* other) {
+void WendlowCharacters::pickableItemsActivated(GameObject* other) {
   guarded(*this, "PickAbleItemsActivated", [&] {
     if (!other) throw engine::MissingReference("no item to take");
     auto* look = other->getComponent<engine::Image>();
@@ -455,13 +455,13 @@ void WendlowCharacters::reflect(engine::TypeInfo<WendlowCharacters>& t) {
       .field("isSleeping", &W::isSleeping)
       .field("myBedPosition2", &W::myBedPosition2)
       .field("yes", &W::yes)
-      .method("OpenEyes", &W::OpenEyes)
-      .method("CloseEyes", &W::CloseEyes)
-      .method("Init", &W::Init)
-      .method("ChairColliderOn", &W::ChairColliderOn)
-      .method("BoatColliderOn", &W::BoatColliderOn)
-      .method("AfterSleepAwake", &W::AfterSleepAwake)
-      .method("PickAbleItemsActivated", &W::PickAbleItemsActivated);
+      .method("OpenEyes", &W::openEyes)
+      .method("CloseEyes", &W::closeEyes)
+      .method("Init", &W::init)
+      .method("ChairColliderOn", &W::chairColliderOn)
+      .method("BoatColliderOn", &W::boatColliderOn)
+      .method("AfterSleepAwake", &W::afterSleepAwake)
+      .method("PickAbleItemsActivated", &W::pickableItemsActivated);
   reflectDressing(t);
 }
 

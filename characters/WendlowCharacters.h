@@ -15,7 +15,7 @@
 #include "engine/ui/Sprite.h"
 
 class BoatController;
-class DragAndDropPelmo;
+class DragController;
 class PlayerDress;
 
 class WendlowCharacters : public engine::Behaviour {
@@ -38,10 +38,10 @@ class WendlowCharacters : public engine::Behaviour {
   engine::Ref<engine::Transform> myBedPosition2;    // marker inside the bed
   bool yes = false;                                 // logs the local position every frame
 
-  engine::Ref<DragAndDropPelmo> TmpDrag;
+  engine::Ref<DragController> tmpDrag;
   engine::Ref<BoatController> boat;
-  engine::Ref<engine::GameObject> TempChair;
-  engine::Ref<engine::GameObject> TempBoat;
+  engine::Ref<engine::GameObject> tempChair;
+  engine::Ref<engine::GameObject> tempBoat;
   engine::Ref<engine::GameObject> oldItem;
   engine::Sprite oldSprite;
   engine::Vec3 pickItemScale = engine::Vec3::one();
@@ -56,27 +56,27 @@ class WendlowCharacters : public engine::Behaviour {
   engine::Ref<engine::GameObject> tempShirt, tempPent;
 
   // Open the eyes and blink again in 1 s (nothing while asleep).
-  void OpenEyes();
+  void openEyes();
   // Shut the eyes; reopen in 0.4 s unless asleep.
-  void CloseEyes();
+  void closeEyes();
   // Make a panel character's own and first child's colliders triggers.
-  void Init();
+  void init();
   // Stand up from the chair or swing, when carried.
-  void ChairColliderOn();
+  void chairColliderOn();
   // Leave the boat, when carried.
-  void BoatColliderOn();
+  void boatColliderOn();
   // Free the bed and the shower once the character has left them (called at each drop).
-  void AfterSleepAwake();
+  void afterSleepAwake();
   // Take `other` into the hand; an item held before goes back into the scene.
-  void PickAbleItemsActivated(engine::GameObject* other);
+  void pickableItemsActivated(engine::GameObject* other);
   // Puts a copy of `obj` created under `pos` into the scene; returns the copy.
   engine::GameObject* generatePrefabs(engine::GameObject* obj, engine::Transform* pos);
 
   // Puts on the garment `other` (its tag says which part); the one taken off appears folded.
-  void ChangeDress(engine::GameObject* other);
-  void ChangePant(engine::GameObject* other);
-  void ChangeShirt(engine::GameObject* other);
-  void ChangeFrog(engine::GameObject* other);
+  void changeDress(engine::GameObject* other);
+  void changePant(engine::GameObject* other);
+  void changeShirt(engine::GameObject* other);
+  void changeFrog(engine::GameObject* other);
 
   // The content problem of this character, empty when sound.
   std::string validate() const;

@@ -53,12 +53,12 @@ void WendlowCharacters::takeOffFrog() {
   shirt->setEnabled(true);
 }
 
-void WendlowCharacters::ChangeDress(GameObject* other) {
+void WendlowCharacters::changeDress(GameObject* other) {
   engine::guarded("characters", gameObject().path() + " ChangeDress", [&] {
     PlayerDress& garment = garmentOf(other);
-    if (other->tag.find("Pant") != std::string::npos) ChangePant(other);
-    else if (other->tag.find("Shirt") != std::string::npos) ChangeShirt(other);
-    else ChangeFrog(other);
+    if (other->tag.find("Pant") != std::string::npos) changePant(other);
+    else if (other->tag.find("Shirt") != std::string::npos) changeShirt(other);
+    else changeFrog(other);
     if (garment.mySibling) garment.mySibling->setActive(false);
     other->setActive(false);
     changeMyDress = false;
@@ -93,7 +93,7 @@ GameObject* WendlowCharacters::foldWornPart(const GameObject& garmentObject, con
   return copy;
 }
 
-void WendlowCharacters::ChangePant(GameObject* other) {
+void WendlowCharacters::changePant(GameObject* other) {
   engine::guarded("characters", gameObject().path() + " ChangePant", [&] {
     PlayerDress& garment = garmentOf(other);
     tempPent = foldWornPart(*other, garment, {"FemalePant", normalPant, sittingPant, myFoldingPant, nullptr});
@@ -105,7 +105,7 @@ void WendlowCharacters::ChangePant(GameObject* other) {
   });
 }
 
-void WendlowCharacters::ChangeShirt(GameObject* other) {
+void WendlowCharacters::changeShirt(GameObject* other) {
   engine::guarded("characters", gameObject().path() + " ChangeShirt", [&] {
     PlayerDress& garment = garmentOf(other);
     tempShirt = foldWornPart(*other, garment, {"FemaleShirt", normalShirts, holdingShirts, myFoldingShirt, "Change"});
@@ -117,7 +117,7 @@ void WendlowCharacters::ChangeShirt(GameObject* other) {
   });
 }
 
-void WendlowCharacters::ChangeFrog(GameObject* other) {
+void WendlowCharacters::changeFrog(GameObject* other) {
   engine::guarded("characters", gameObject().path() + " ChangeFrog", [&] {
     PlayerDress& garment = garmentOf(other);
     if (frog->enabled()) {
@@ -126,8 +126,8 @@ void WendlowCharacters::ChangeFrog(GameObject* other) {
       describeWornFrog(folded, foldingTemplate());
       foldCopy();
     } else {
-      ChangeShirt(other);
-      ChangePant(other);
+      changeShirt(other);
+      changePant(other);
       if (tempShirt && tempPent) {
         garmentOf(&*tempShirt).mySibling = &*tempPent;
         garmentOf(&*tempPent).mySibling = &*tempShirt;
@@ -159,8 +159,8 @@ void WendlowCharacters::reflectDressing(engine::TypeInfo<WendlowCharacters>& t) 
       .field("myFoldingPant", &W::myFoldingPant)
       .field("myFoldingFrog", &W::myFoldingFrog)
       .field("changeMyDress", &W::changeMyDress)
-      .method("ChangeDress", &W::ChangeDress)
-      .method("ChangePant", &W::ChangePant)
-      .method("ChangeShirt", &W::ChangeShirt)
-      .method("ChangeFrog", &W::ChangeFrog);
+      .method("ChangeDress", &W::changeDress)
+      .method("ChangePant", &W::changePant)
+      .method("ChangeShirt", &W::changeShirt)
+      .method("ChangeFrog", &W::changeFrog);
 }

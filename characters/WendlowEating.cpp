@@ -21,7 +21,7 @@ bool WendlowEating::ownerInPanel() const {
   return owner && owner->inPanel;
 }
 
-void WendlowEating::setMouth(const engine::Sprite& look) { StandLips->sprite = look; }
+void WendlowEating::setMouth(const engine::Sprite& look) { standLips->sprite = look; }
 
 void WendlowEating::react(const char* what, const std::function<void()>& body) {
   engine::guarded("characters", gameObject().path() + " " + what, body);
@@ -30,8 +30,8 @@ void WendlowEating::react(const char* what, const std::function<void()>& body) {
 void WendlowEating::note(const char* text) { engine::log(text); }
 
 void WendlowEating::update() {
-  if (!printPos || !_abc) return;
-  engine::Vec3 p = _abc->transform().localPosition();
+  if (!printPos || !abc_) return;
+  engine::Vec3 p = abc_->transform().localPosition();
   engine::log(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
 }
 
@@ -41,10 +41,10 @@ engine::Image& WendlowEating::lookOf(GameObject& item) {
   return *image;
 }
 
-void WendlowEating::GlassesActivate(GameObject* tempGlasses) {
+void WendlowEating::glassesActivate(GameObject* tempGlasses) {
   if (!tempGlasses) throw engine::MissingReference("no glasses to wear");
-  if (GlassesStand->enabled()) {
-    oldHats = GlassesStand->sprite;
+  if (glassesStand->enabled()) {
+    oldHats = glassesStand->sprite;
     change = true;
   }
   if (maskStand->enabled()) {
@@ -53,8 +53,8 @@ void WendlowEating::GlassesActivate(GameObject* tempGlasses) {
     change = true;
     index = kMaskGivenBackByGlasses;
   }
-  GlassesStand->sprite = lookOf(*tempGlasses).sprite;
-  GlassesStand->setEnabled(true);
+  glassesStand->sprite = lookOf(*tempGlasses).sprite;
+  glassesStand->setEnabled(true);
   auto& face = charparts::collider(gameObject());
   if (change) {
     lookOf(*tempGlasses).sprite = oldHats;
@@ -71,7 +71,7 @@ void WendlowEating::GlassesActivate(GameObject* tempGlasses) {
   face.setEnabled(true);
 }
 
-void WendlowEating::HatsActivate(GameObject* tempHat) {
+void WendlowEating::hatsActivate(GameObject* tempHat) {
   if (!tempHat) throw engine::MissingReference("no hat to wear");
   if (hatStand->enabled()) {
     oldHats = hatStand->sprite;
@@ -87,11 +87,11 @@ void WendlowEating::HatsActivate(GameObject* tempHat) {
   itemScale = tempHat->transform().localScale();
 }
 
-void WendlowEating::MaskActivate(GameObject* tempMask) {
+void WendlowEating::maskActivate(GameObject* tempMask) {
   if (!tempMask) throw engine::MissingReference("no mask to wear");
-  if (GlassesStand->enabled()) {
-    oldHats = GlassesStand->sprite;
-    GlassesStand->setEnabled(false);
+  if (glassesStand->enabled()) {
+    oldHats = glassesStand->sprite;
+    glassesStand->setEnabled(false);
     change = true;
     index = kGlassesGivenBackByMask;
   }
@@ -114,8 +114,8 @@ void WendlowEating::MaskActivate(GameObject* tempMask) {
   itemScale = tempMask->transform().localScale();
 }
 
-void WendlowEating::DisableGlasses() {
-  GlassesStand->setEnabled(false);
+void WendlowEating::disableGlasses() {
+  glassesStand->setEnabled(false);
   maskStand->setEnabled(false);
   hatStand->setEnabled(false);
 }
@@ -129,20 +129,20 @@ GameObject* WendlowEating::generatePrefabs(GameObject* obj, engine::Transform* p
   charparts::collider(*copy).setEnabled(true);
   lookOf(*copy).setEnabled(true);
   copy->name = "abc";
-  _abc = copy;
+  abc_ = copy;
   return copy;
 }
 
 void WendlowEating::reflect(engine::TypeInfo<WendlowEating>& t) {
   using W = WendlowEating;
   t.base<EatingFace>()
-      .field("GlassesStand", &W::GlassesStand)
+      .field("GlassesStand", &W::glassesStand)
       .field("hatStand", &W::hatStand)
       .field("maskStand", &W::maskStand)
       .field("printPos", &W::printPos)
-      .method("GlassesActivate", &W::GlassesActivate)
-      .method("HatsActivate", &W::HatsActivate)
-      .method("MaskActivate", &W::MaskActivate);
+      .method("GlassesActivate", &W::glassesActivate)
+      .method("HatsActivate", &W::hatsActivate)
+      .method("MaskActivate", &W::maskActivate);
 }
 
 TOVENDALE_COMPONENT(WendlowEating);

@@ -8,18 +8,18 @@
 
 class WendlowEating : public EatingFace {
  public:
-  engine::Ref<engine::Image> GlassesStand, hatStand, maskStand;  // enabled: worn
+  engine::Ref<engine::Image> glassesStand, hatStand, maskStand;  // enabled: worn
   bool printPos = false;                         // logs the local position of the last item given back, every frame
   engine::Vec3 itemScale = engine::Vec3::one();  // scale of the item worn now
   engine::Sprite oldHats;                        // the look being taken off
   bool change = false;                           // something taken off must be given back
   int index = 0;                                 // 1: glasses taken off by a mask; 2: a mask taken off by glasses
-  engine::Ref<engine::GameObject> _abc;          // the last item given back
+  engine::Ref<engine::GameObject> abc_;          // the last item given back
 
-  void GlassesActivate(engine::GameObject* tempGlasses) override;
-  void HatsActivate(engine::GameObject* tempHat) override;
-  void MaskActivate(engine::GameObject* tempMask) override;
-  void DisableGlasses() override;
+  void glassesActivate(engine::GameObject* tempGlasses) override;
+  void hatsActivate(engine::GameObject* tempHat) override;
+  void maskActivate(engine::GameObject* tempMask) override;
+  void disableGlasses() override;
   // Gives `obj` back beside the face at `itemScale`, named "abc"; returns the copy.
   engine::GameObject* generatePrefabs(engine::GameObject* obj, engine::Transform* pos) override;
 

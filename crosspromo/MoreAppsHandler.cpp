@@ -12,7 +12,7 @@
 using Norvane::MoreAppsPage::ItemLoader;
 using Norvane::MoreAppsPage::MoreAppsScrollController;
 
-bool MoreAppsHandler::_updatesChecked = false;
+bool MoreAppsHandler::updatesChecked_ = false;
 
 namespace {
 constexpr float kItemLoaderSeconds = 0.1f;
@@ -37,9 +37,9 @@ void MoreAppsHandler::loadStaticItems() {
   if (!loader) return;
   auto* list = gameObject().getComponent<MoreAppsScrollController>();
   std::string own = PromoServices::current().hub().packageId;
-  for (const ItemElement& app : loader->AndroidApps) {
-    if (app.AppId == own || !list) continue;
-    list->AddItem({.sprite = app.AppIcon, .appName = app.AppName, .btnAction = getBtnAction(app.AppId)});
+  for (const ItemElement& app : loader->androidApps) {
+    if (app.appId == own || !list) continue;
+    list->addItem({.sprite = app.appIcon, .appName = app.AppName, .btnAction = getBtnAction(app.appId)});
   }
   invoke(&MoreAppsHandler::destroyItemLoader, kItemLoaderSeconds);
 }
@@ -49,19 +49,19 @@ void MoreAppsHandler::destroyItemLoader() {
 }
 
 void MoreAppsHandler::checkForUpdates() {
-  _updatesChecked = true;
-  startRoutine(DownloadJsonDescriptor(configFileUrl));
+  updatesChecked_ = true;
+  startRoutine(downloadJsonDescriptor(configFileUrl));
 }
 
 engine::Routine<> MoreAppsHandler::updateUI(bool forceReplace) {
-  if (!_currentDesc) {
+  if (!currentDesc_) {
     engine::logError("crosspromo", family().text.noDescriptor);
     co_return;
   }
   auto* list = gameObject().getComponent<MoreAppsScrollController>();
   std::string own = PromoServices::current().hub().packageId;
   bool cleared = false;
-  for (int i = 0; _currentDesc && i < int(_currentDesc->Items.size()); ++i) {
+  for (int i = 0; currentDesc_ && i < int(currentDesc_->items.size()); ++i) {
     if (forceReplace || !mediaExists(i)) {
       RoutineWithData<bool> download(downloadImage(i));
       co_await download.routine;
@@ -70,22 +70,22 @@ engine::Routine<> MoreAppsHandler::updateUI(bool forceReplace) {
         continue;
       }
     }
-    if (SplashLoadCrossPromotion || !list || !_currentDesc || i >= int(_currentDesc->Items.size())) continue;
+    if (splashLoadCrossPromotion || !list || !currentDesc_ || i >= int(currentDesc_->items.size())) continue;
     // The static entries stay until the first downloaded one can take their place.
-    if (!cleared) list->ClearList();
+    if (!cleared) list->clearList();
     cleared = true;
-    const AppItem& item = _currentDesc->Items[i];
+    const AppItem& item = currentDesc_->items[i];
     if (item.Id && *item.Id == own) continue;
     std::string id = item.Id.value_or("");
-    list->AddItem(
-        {.sprite = mediaSprite(family(), i), .appName = item.AppTitle.value_or(""), .btnAction = getBtnAction(id)});
+    list->addItem(
+        {.sprite = mediaSprite(family(), i), .appName = item.appTitle.value_or(""), .btnAction = getBtnAction(id)});
   }
-  if (!SplashLoadCrossPromotion && !forceReplace && !_updatesChecked) checkForUpdates();
+  if (!splashLoadCrossPromotion && !forceReplace && !updatesChecked_) checkForUpdates();
 }
 
 void MoreAppsHandler::reflect(engine::TypeInfo<MoreAppsHandler>& t) {
   reflectPromo(t);
-  t.field("_moreAppsBtn", &MoreAppsHandler::_moreAppsBtn);
+  t.field("_moreAppsBtn", &MoreAppsHandler::moreAppsBtn_);
 }
 
 TOVENDALE_COMPONENT(MoreAppsHandler);

@@ -12,7 +12,7 @@ class MoreAppsHandler : public PromoComponent {
  public:
   MoreAppsHandler() : PromoComponent(kMoreAppsFamily) {}
 
-  static bool _updatesChecked;  // an update check was started in this run (all copies)
+  static bool updatesChecked_;  // an update check was started in this run (all copies)
 
   void start() override;
   static void reflect(engine::TypeInfo<MoreAppsHandler>& t);
@@ -20,7 +20,7 @@ class MoreAppsHandler : public PromoComponent {
  protected:
   engine::Routine<> reloadMedia(bool forceReplace) override { return updateUI(forceReplace); }
   // A loader copy writes whatever it downloads, without comparing versions.
-  bool comparesWithCache() const override { return !SplashLoadCrossPromotion; }
+  bool comparesWithCache() const override { return !splashLoadCrossPromotion; }
 
  private:
   void loadStaticItems();
@@ -28,6 +28,6 @@ class MoreAppsHandler : public PromoComponent {
   void checkForUpdates();
   engine::Routine<> updateUI(bool forceReplace);
 
-  engine::Ref<engine::Button> _moreAppsBtn;  // not used by the logic
+  engine::Ref<engine::Button> moreAppsBtn_;  // not used by the logic
   std::string configFileUrl;
 };

@@ -7,9 +7,9 @@
 
 namespace Norvane::MoreAppsPage {
 
-void MoreAppsScrollController::AddItem(const ItemContainer& container) {
-  const engine::Transform& original = _itemTemplate->transform();
-  engine::GameObject* copy = engine::instantiate(_itemTemplate->gameObject(), &_fitter->transform());
+void MoreAppsScrollController::addItem(const ItemContainer& container) {
+  const engine::Transform& original = itemTemplate_->transform();
+  engine::GameObject* copy = engine::instantiate(itemTemplate_->gameObject(), &fitter_->transform());
   copy->setActive(true);
   if (auto* view = copy->getComponent<ItemView>()) {
     view->btn->addListener(container.btnAction);
@@ -19,21 +19,21 @@ void MoreAppsScrollController::AddItem(const ItemContainer& container) {
     engine::logError("crosspromo", "more-apps entry template '" + original.gameObject().path() + "' has no ItemView");
   }
   engine::Vec3 at = original.localPosition();
-  at.x += float(_itemCount) * (original.size().x + _spacing);
+  at.x += float(itemCount_) * (original.size().x + spacing_);
   copy->transform().setLocalPosition(at);
   copy->transform().setLocalScale({1, 1, 1});
-  ++_itemCount;
+  ++itemCount_;
 }
 
-void MoreAppsScrollController::ClearList() {
-  _itemCount = 0;
-  for (engine::Transform* child : _fitter->transform().children()) engine::destroy(&child->gameObject());
+void MoreAppsScrollController::clearList() {
+  itemCount_ = 0;
+  for (engine::Transform* child : fitter_->transform().children()) engine::destroy(&child->gameObject());
 }
 
 void MoreAppsScrollController::reflect(engine::TypeInfo<MoreAppsScrollController>& t) {
-  t.field("_itemTemplate", &MoreAppsScrollController::_itemTemplate)
-      .field("_fitter", &MoreAppsScrollController::_fitter)
-      .field("_spacing", &MoreAppsScrollController::_spacing);
+  t.field("_itemTemplate", &MoreAppsScrollController::itemTemplate_)
+      .field("_fitter", &MoreAppsScrollController::fitter_)
+      .field("_spacing", &MoreAppsScrollController::spacing_);
 }
 
 TOVENDALE_COMPONENT_NAMED(MoreAppsScrollController, "Norvane.MoreAppsPage.MoreAppsScrollController");

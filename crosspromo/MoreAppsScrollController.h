@@ -1,6 +1,6 @@
 // MoreAppsScrollController — the more-apps list: entries copied from a template into the
 // list's content container, side by side from the template's place, one template width
-// (plus `_spacing`) apart.
+// (plus `spacing_`) apart.
 #pragma once
 
 #include "crosspromo/PromoDescriptor.h"
@@ -14,18 +14,18 @@ namespace Norvane::MoreAppsPage {
 class MoreAppsScrollController : public engine::Component {
  public:
   // Adds an entry showing the container's picture and name; its button runs btnAction.
-  void AddItem(const ItemContainer& container);
+  void addItem(const ItemContainer& container);
   // Removes every entry.
-  void ClearList();
-  int ItemCount() const { return _itemCount; }
+  void clearList();
+  int itemCount() const { return itemCount_; }
 
   static void reflect(engine::TypeInfo<MoreAppsScrollController>& t);
 
  private:
-  engine::Ref<engine::Image> _itemTemplate;        // carries an ItemView
-  engine::Ref<engine::ContentSizeFitter> _fitter;  // the entries' container
-  float _spacing = 0;                              // uiUnits between entries
-  int _itemCount = 0;
+  engine::Ref<engine::Image> itemTemplate_;        // carries an ItemView
+  engine::Ref<engine::ContentSizeFitter> fitter_;  // the entries' container
+  float spacing_ = 0;                              // uiUnits between entries
+  int itemCount_ = 0;
 };
 
 }  // namespace Norvane::MoreAppsPage

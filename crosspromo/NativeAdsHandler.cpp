@@ -3,22 +3,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
-bool NativeAdsHandler::_updatesChecked = false;
+bool NativeAdsHandler::updatesChecked_ = false;
 
 namespace {
 constexpr float kTileSeconds = 10;
 }
 
 engine::Routine<> NativeAdsHandler::updateUI(bool forceReplace) {
-  if (!_currentDesc) {
+  if (!currentDesc_) {
     engine::logError("crosspromo", family().text.noDescriptor);
     co_return;
   }
   while (true) {
     co_await ensurePictures(forceReplace);
-    if (SplashLoadCrossPromotion) co_return;
+    if (splashLoadCrossPromotion) co_return;
     if (!showRandomApp()) co_return;
-    if (!forceReplace && !_updatesChecked) checkForUpdates();
+    if (!forceReplace && !updatesChecked_) checkForUpdates();
     co_await engine::wait(kTileSeconds);
   }
 }

@@ -29,7 +29,7 @@ std::optional<CrossPromoDescriptor> PromoComponent::parseResponse(std::string_vi
 
 void PromoComponent::loadConfig() {
   std::optional<std::string> text = promoCache().readText(family_.descriptorFile);
-  _currentDesc = text ? parseResponse(*text) : std::nullopt;
+  currentDesc_ = text ? parseResponse(*text) : std::nullopt;
 }
 
 std::function<void()> PromoComponent::getBtnAction(const std::string& id) {
@@ -51,8 +51,8 @@ bool PromoComponent::mediaExists(int index) const { return promoCache().exists(m
 engine::Routine<std::optional<bool>> PromoComponent::downloadImage(int index) {
   PromoServices& services = PromoServices::current();
   if (family_.testsReachability && !services.isReachable()) co_return std::nullopt;
-  if (!_currentDesc || index < 0 || index >= int(_currentDesc->Items.size())) co_return false;
-  std::string url = _currentDesc->Items[index].IconUrl.value_or("");
+  if (!currentDesc_ || index < 0 || index >= int(currentDesc_->items.size())) co_return false;
+  std::string url = currentDesc_->items[index].iconUrl.value_or("");
   if (!services.mayContact(url)) co_return std::nullopt;
   std::shared_ptr<PromoDownload> download = services.get(url);
   co_await *download;
@@ -67,7 +67,7 @@ engine::Routine<std::optional<bool>> PromoComponent::downloadImage(int index) {
   co_return promoCache().writeBytes(mediaFileName(family_, index), bytes);
 }
 
-engine::Routine<> PromoComponent::DownloadJsonDescriptor(std::string url) {
+engine::Routine<> PromoComponent::downloadJsonDescriptor(std::string url) {
   PromoServices& services = PromoServices::current();
   if (family_.testsReachability && !services.isReachable()) co_return;
   if (family_.logsParsing) engine::log("At Download Json");
@@ -106,7 +106,7 @@ engine::Routine<> PromoComponent::updateDescriptor(std::string json) {
   if (family_.logsParsing) engine::log("At UpdateNativeAds");
   bool force = false;
   if (comparesWithCache() && promoCache().exists(family_.descriptorFile)) {
-    if (_currentDesc && _currentDesc->Version >= fresh->Version) {
+    if (currentDesc_ && currentDesc_->Version >= fresh->Version) {
       logOnLine(family_.text.notNew);
       co_await versionNotNew();
       co_return;
@@ -119,13 +119,13 @@ engine::Routine<> PromoComponent::updateDescriptor(std::string json) {
   // The descriptor is replaced as a whole (written aside, then renamed): a crash or a full
   // disk leaves the old one, never half a file.
   if (!promoCache().writeText(family_.descriptorFile, json)) co_return;
-  _currentDesc = std::move(fresh);
+  currentDesc_ = std::move(fresh);
   co_await reloadMedia(force);
 }
 
 void PromoComponent::deleteStaleMedia(const CrossPromoDescriptor& fresh) {
-  int from = family_.deletesEveryListedFile ? 0 : fresh.AppsCount;
-  int to = family_.deletesEveryListedFile ? fresh.AppsCount : (_currentDesc ? _currentDesc->AppsCount : 0);
+  int from = family_.deletesEveryListedFile ? 0 : fresh.appsCount;
+  int to = family_.deletesEveryListedFile ? fresh.appsCount : (currentDesc_ ? currentDesc_->appsCount : 0);
   for (int i = from; i < to; ++i)
     if (mediaExists(i)) promoCache().remove(mediaFileName(family_, i));
 }

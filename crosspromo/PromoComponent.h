@@ -15,10 +15,10 @@
 
 class PromoComponent : public engine::Behaviour {
  public:
-  bool SplashLoadCrossPromotion = false;  // loader copy (true) or display copy (false)
+  bool splashLoadCrossPromotion = false;  // loader copy (true) or display copy (false)
   bool logOn = false;                     // the optional log lines
 
-  const std::optional<CrossPromoDescriptor>& currentDescriptor() const { return _currentDesc; }
+  const std::optional<CrossPromoDescriptor>& currentDescriptor() const { return currentDesc_; }
 
  protected:
   explicit PromoComponent(const PromoFamily& family) : family_(family) {}
@@ -35,11 +35,11 @@ class PromoComponent : public engine::Behaviour {
   // Downloads the media of Items[index] into its cache file: true when written, false on an
   // error, nothing when the family found no network and did not try.
   engine::Routine<std::optional<bool>> downloadImage(int index);
-  engine::Routine<> DownloadJsonDescriptor(std::string url);
+  engine::Routine<> downloadJsonDescriptor(std::string url);
   // The descriptor update with the downloaded text (updateNativeAds / updateMoreAppsPage).
   engine::Routine<> updateDescriptor(std::string json);
 
-  // The family's media routine (LoadImages / updateUI).
+  // The family's media routine (loadImages / updateUI).
   virtual engine::Routine<> reloadMedia(bool forceReplace) = 0;
   // After a download error was logged.
   virtual void descriptorDownloadFailed() {}
@@ -55,7 +55,7 @@ class PromoComponent : public engine::Behaviour {
   std::string mediaPath(int index) const;
   bool mediaExists(int index) const;
 
-  std::optional<CrossPromoDescriptor> _currentDesc;
+  std::optional<CrossPromoDescriptor> currentDesc_;
 
  private:
   void deleteStaleMedia(const CrossPromoDescriptor& fresh);
@@ -65,6 +65,6 @@ class PromoComponent : public engine::Behaviour {
 
 template <class T>
 void PromoComponent::reflectPromo(engine::TypeInfo<T>& t) {
-  t.field("SplashLoadCrossPromotion", static_cast<bool T::*>(&PromoComponent::SplashLoadCrossPromotion))
+  t.field("SplashLoadCrossPromotion", static_cast<bool T::*>(&PromoComponent::splashLoadCrossPromotion))
       .field("logOn", static_cast<bool T::*>(&PromoComponent::logOn));
 }

@@ -58,9 +58,9 @@ std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const
   for (const json& node : *list) {
     if (!node.is_object()) return std::nullopt;
     AppItem item = parseItem(node);
-    ++result.AppsCount;
+    ++result.appsCount;
     if (!family.keepsOwnApp && item.Id && *item.Id == ownPackageId) continue;
-    result.Items.push_back(std::move(item));
+    result.items.push_back(std::move(item));
   }
   return result;
 }

@@ -1,7 +1,7 @@
 // PromoDescriptor — what a promotion descriptor holds: a version and the makers' apps, each
 // with a title, a media address and a store package id; and the parser of its JSON text.
 //
-//   { "Version": 4, "AppsList-Android": [ { "AppTitle": "...", "IconUrl": "...", "Id": "..." } ] }
+//   { "Version": 4, "AppsList-Android": [ { "appTitle": "...", "iconUrl": "...", "Id": "..." } ] }
 #pragma once
 
 #include <functional>
@@ -19,15 +19,15 @@ inline constexpr const char* KEY_ANDROID = "-Android";
 
 // One app of a descriptor; a key missing from its JSON object reads as no value.
 struct AppItem {
-  std::optional<std::string> AppTitle;
-  std::optional<std::string> IconUrl;
+  std::optional<std::string> appTitle;
+  std::optional<std::string> iconUrl;
   std::optional<std::string> Id;
 };
 
 struct CrossPromoDescriptor {
-  int AppsCount = 0;  // elements of the JSON list, this app's own entry included
+  int appsCount = 0;  // elements of the JSON list, this app's own entry included
   int Version = 0;
-  std::vector<AppItem> Items;
+  std::vector<AppItem> items;
 };
 // The more-apps page's name for the same thing.
 using MoreAppsDescriptor = CrossPromoDescriptor;

@@ -14,37 +14,37 @@ std::string mediaFileName(const PromoFamily& family, int index) {
 }
 
 template <const PromoFamily& F>
-std::string PromoUtils<F>::GetSettingsFilePath(const std::filesystem::path& basePath) {
+std::string PromoUtils<F>::getSettingsFilePath(const std::filesystem::path& basePath) {
   return (basePath / F.descriptorFile).string();
 }
 
 template <const PromoFamily& F>
-std::string PromoUtils<F>::GetSettingsFilePath() {
-  return GetSettingsFilePath(engine::dataFolder());
+std::string PromoUtils<F>::getSettingsFilePath() {
+  return getSettingsFilePath(engine::dataFolder());
 }
 
 template <const PromoFamily& F>
-bool PromoUtils<F>::ConfigFileExists(const std::filesystem::path& basePath) {
-  return engine::Files::anywhere().exists(GetSettingsFilePath(basePath));
+bool PromoUtils<F>::configFileExists(const std::filesystem::path& basePath) {
+  return engine::Files::anywhere().exists(getSettingsFilePath(basePath));
 }
 
 template <const PromoFamily& F>
-bool PromoUtils<F>::ConfigFileExists() {
-  return ConfigFileExists(engine::dataFolder());
+bool PromoUtils<F>::configFileExists() {
+  return configFileExists(engine::dataFolder());
 }
 
 template <const PromoFamily& F>
-std::string PromoUtils<F>::GetImagePath(int index, const std::filesystem::path& basePath) {
+std::string PromoUtils<F>::getImagePath(int index, const std::filesystem::path& basePath) {
   return (basePath / mediaFileName(F, index)).string();
 }
 
 template <const PromoFamily& F>
-std::string PromoUtils<F>::GetImagePath(int index) {
-  return GetImagePath(index, engine::dataFolder());
+std::string PromoUtils<F>::getImagePath(int index) {
+  return getImagePath(index, engine::dataFolder());
 }
 
 template <const PromoFamily& F>
-std::optional<engine::Picture> PromoUtils<F>::LoadPNG(const std::string& path) {
+std::optional<engine::Picture> PromoUtils<F>::loadPng(const std::string& path) {
   engine::Files files = engine::Files::anywhere();
   if (!files.exists(path)) return std::nullopt;
   auto bytes = files.readBytes(path);
@@ -58,23 +58,23 @@ std::optional<engine::Picture> PromoUtils<F>::LoadPNG(const std::string& path) {
 }
 
 template <const PromoFamily& F>
-engine::Sprite PromoUtils<F>::SpriteFromTex2d(engine::Picture texture, const std::string& name) {
+engine::Sprite PromoUtils<F>::spriteFromTex2d(engine::Picture texture, const std::string& name) {
   auto* rs = engine::world().system<engine::RenderSystem>();
   if (!rs || !rs->sprites().setPicture(name, std::move(texture))) return {};
   return engine::Sprite{name};
 }
 
 template <const PromoFamily& F>
-engine::Sprite PromoUtils<F>::GetSprite(int index) {
+engine::Sprite PromoUtils<F>::getSprite(int index) {
   return mediaSprite(F, index);
 }
 
 engine::Sprite mediaSprite(const PromoFamily& family, int index) {
   std::optional<engine::Picture> picture =
-      PromoUtils<kSelfCrossPromoFamily>::LoadPNG((engine::dataFolder() / mediaFileName(family, index)).string());
+      PromoUtils<kSelfCrossPromoFamily>::loadPng((engine::dataFolder() / mediaFileName(family, index)).string());
   if (!picture) return {};
   // One name per cache file: a picture read again replaces the old pixels instead of piling up.
-  return PromoUtils<kSelfCrossPromoFamily>::SpriteFromTex2d(std::move(*picture),
+  return PromoUtils<kSelfCrossPromoFamily>::spriteFromTex2d(std::move(*picture),
                                                             std::string("promo:") + mediaFileName(family, index));
 }
 

@@ -90,23 +90,23 @@ engine::Sprite mediaSprite(const PromoFamily& family, int index);
 // Static operations over one family's cache; the four families use it under their names.
 template <const PromoFamily& F>
 struct PromoUtils {
-  static constexpr const char* MORE_APPS_FILENAME = F.descriptorFile;
+  static constexpr const char* kMoreAppsFilename = F.descriptorFile;
 
   // Persistent data folder joined with the descriptor file name.
-  static std::string GetSettingsFilePath(const std::filesystem::path& basePath);
-  static std::string GetSettingsFilePath();
-  static bool ConfigFileExists(const std::filesystem::path& basePath);
-  static bool ConfigFileExists();
+  static std::string getSettingsFilePath(const std::filesystem::path& basePath);
+  static std::string getSettingsFilePath();
+  static bool configFileExists(const std::filesystem::path& basePath);
+  static bool configFileExists();
   // Persistent data folder joined with the media file name of item `index`.
-  static std::string GetImagePath(int index, const std::filesystem::path& basePath);
-  static std::string GetImagePath(int index);
+  static std::string getImagePath(int index, const std::filesystem::path& basePath);
+  static std::string getImagePath(int index);
   // The decoded picture of a cached file (PNG or JPEG, by content); nothing when the file
   // is missing or is no picture.
-  static std::optional<engine::Picture> LoadPNG(const std::string& path);
+  static std::optional<engine::Picture> loadPng(const std::string& path);
   // A sprite of the whole picture, published under a name of its own.
-  static engine::Sprite SpriteFromTex2d(engine::Picture texture, const std::string& name);
+  static engine::Sprite spriteFromTex2d(engine::Picture texture, const std::string& name);
   // The sprite of item `index`'s cached picture; empty when the file is missing or unreadable.
-  static engine::Sprite GetSprite(int index);
+  static engine::Sprite getSprite(int index);
 };
 
 namespace Norvane::SelfCrossPromo {

@@ -7,19 +7,19 @@ struct engine::FieldTraits<ItemElement> : engine::PlainFieldTraits<ItemElement> 
   static const char* name() { return "app"; }
   static void read(ItemElement& v, const Json& j, LoadContext& ctx, const char* f) {
     if (!j.is_object()) return ctx.error(f, "expected {\"AppIcon\", \"AppName\", \"AppId\"}");
-    if (j.contains("AppIcon")) FieldTraits<Sprite>::read(v.AppIcon, j["AppIcon"], ctx, f);
+    if (j.contains("AppIcon")) FieldTraits<Sprite>::read(v.appIcon, j["AppIcon"], ctx, f);
     if (j.contains("AppName")) FieldTraits<std::string>::read(v.AppName, j["AppName"], ctx, f);
-    if (j.contains("AppId")) FieldTraits<std::string>::read(v.AppId, j["AppId"], ctx, f);
+    if (j.contains("AppId")) FieldTraits<std::string>::read(v.appId, j["AppId"], ctx, f);
   }
   static Json write(const ItemElement& v) {
-    return Json{{"AppIcon", FieldTraits<Sprite>::write(v.AppIcon)}, {"AppName", v.AppName}, {"AppId", v.AppId}};
+    return Json{{"AppIcon", FieldTraits<Sprite>::write(v.appIcon)}, {"AppName", v.AppName}, {"AppId", v.appId}};
   }
 };
 
 template <class T>
 void PromoItemList::reflectList(engine::TypeInfo<T>& t) {
-  t.field("AndroidApps", static_cast<std::vector<ItemElement> T::*>(&PromoItemList::AndroidApps))
-      .field("IosApps", static_cast<std::vector<ItemElement> T::*>(&PromoItemList::IosApps));
+  t.field("AndroidApps", static_cast<std::vector<ItemElement> T::*>(&PromoItemList::androidApps))
+      .field("IosApps", static_cast<std::vector<ItemElement> T::*>(&PromoItemList::iosApps));
 }
 
 namespace Norvane::MoreAppsPage {

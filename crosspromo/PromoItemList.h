@@ -11,15 +11,15 @@
 #include "engine/ui/Sprite.h"
 
 struct ItemElement {
-  engine::Sprite AppIcon;
+  engine::Sprite appIcon;
   std::string AppName;
-  std::string AppId;  // store package id
+  std::string appId;  // store package id
 };
 
 class PromoItemList : public engine::Component {
  public:
-  std::vector<ItemElement> AndroidApps;
-  std::vector<ItemElement> IosApps;  // not read on this platform
+  std::vector<ItemElement> androidApps;
+  std::vector<ItemElement> iosApps;  // not read on this platform
 
  protected:
   template <class T>

@@ -9,8 +9,8 @@
 #include "engine/platform/Outside.h"
 #include "engine/platform/RemoteSettings.h"
 #include "engine/platform/Settings.h"
-#include "services/AssignAdIds_Kiv.h"
-#include "services/CheckInternetConnectivity_Kiv.h"
+#include "services/AssignAdIds.h"
+#include "services/InternetConnectivityCheck.h"
 #include "services/ParentalGate.h"
 
 namespace {
@@ -37,7 +37,7 @@ class EngineDownload final : public PromoDownload {
 class GamePromoServices final : public PromoServices {
  public:
   PromoHub hub() override {
-    if (AssignAdIds_Kiv::current()) return fromHub(*AssignAdIds_Kiv::current());
+    if (AssignAdIds::current()) return fromHub(*AssignAdIds::current());
     const engine::Settings& s = engine::settings();
     return PromoHub{
         .gifAdsDropboxLink = s.text("gifPromotionAddress"),
@@ -58,12 +58,12 @@ class GamePromoServices final : public PromoServices {
   }
   bool mayContact(const std::string& url) override { return engine::mayContact(url); }
   void checkInternet(const std::string& url, std::function<void(bool, int)> answer) override {
-    if (!CheckInternetConnectivity_Kiv::current()) {
+    if (!InternetConnectivityCheck::current()) {
       // The probe comes with the first scene; a menu started on its own has none.
       engine::log("crosspromo: no connectivity probe, the network is not measured");
       return;
     }
-    CheckInternetConnectivity_Kiv::current()->CheckInternetConnection(
+    InternetConnectivityCheck::current()->checkInternetConnection(
         url, [answer = std::move(answer)](bool connected, const engine::Ping& ping) {
           // A ping that got no echo reads as the slowest network, not as an instant one.
           answer(connected, ping.answered() ? ping.time() : std::numeric_limits<int>::max());
@@ -78,13 +78,13 @@ class GamePromoServices final : public PromoServices {
   static constexpr const char* kAccountIcon = "promo_account_icon";
   static constexpr const char* kAccountVideo = "account";
 
-  static PromoHub fromHub(const AssignAdIds_Kiv& hub) {
+  static PromoHub fromHub(const AssignAdIds& hub) {
     return PromoHub{
         .gifAdsDropboxLink = hub.gifAdsDropboxLink,
         .loadingScreenLink = hub.loadingScreenLink,
         .nativeAdsLink = hub.nativeAdsLink,
         .moreAppsLink = hub.moreAppsLink,
-        .TestingInEditor = hub.TestingInEditor,
+        .testingInEditor = hub.testingInEditor,
         .accountName = hub.accountName,
         .accountIcon = hub.accountIcon ? hub.accountIcon : engine::Sprite{kAccountIcon},
         .videoClipAccount = engine::VideoClip{hub.videoClipAccount.empty() ? kAccountVideo : hub.videoClipAccount},

@@ -31,7 +31,7 @@ struct PromoHub {
   std::string loadingScreenLink;  // descriptor address of the self cross-promotion
   std::string nativeAdsLink;      // descriptor address of the promo tiles
   std::string moreAppsLink;       // descriptor address of the more-apps page (empty by default)
-  bool TestingInEditor = false;   // forces the still-picture promotions on
+  bool testingInEditor = false;   // forces the still-picture promotions on
   std::string accountName;
   engine::Sprite accountIcon;
   engine::VideoClip videoClipAccount;

@@ -3,28 +3,28 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
-bool SelfCrossPromotionHandler::_updatesChecked = false;
+bool SelfCrossPromotionHandler::updatesChecked_ = false;
 
 engine::Routine<> SelfCrossPromotionHandler::updateUI(bool forceReplace) {
-  if (!_currentDesc) {
+  if (!currentDesc_) {
     engine::logError("crosspromo", family().text.noDescriptor);
     co_return;
   }
   co_await ensurePictures(forceReplace);
-  if (SplashLoadCrossPromotion) co_return;
+  if (splashLoadCrossPromotion) co_return;
   if (!showRandomApp()) co_return;
-  if (!forceReplace && !_updatesChecked) checkForUpdates();
+  if (!forceReplace && !updatesChecked_) checkForUpdates();
 }
 
 void SelfCrossPromotionHandler::wireButtons(const std::string& packageId) {
   StillPromoHandler::wireButtons(packageId);
-  OkBtn->removeAllListeners();
-  OkBtn->addListener(getBtnAction(packageId));
+  okBtn->removeAllListeners();
+  okBtn->addListener(getBtnAction(packageId));
 }
 
 void SelfCrossPromotionHandler::reflect(engine::TypeInfo<SelfCrossPromotionHandler>& t) {
   reflectStill(t);
-  t.field("OkBtn", &SelfCrossPromotionHandler::OkBtn);
+  t.field("OkBtn", &SelfCrossPromotionHandler::okBtn);
 }
 
 TOVENDALE_COMPONENT(SelfCrossPromotionHandler);

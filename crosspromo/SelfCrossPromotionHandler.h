@@ -9,15 +9,15 @@ class SelfCrossPromotionHandler : public StillPromoHandler {
  public:
   SelfCrossPromotionHandler() : StillPromoHandler(kSelfCrossPromoFamily) {}
 
-  engine::Ref<engine::Button> OkBtn;
+  engine::Ref<engine::Button> okBtn;
 
-  static bool _updatesChecked;  // an update check was started in this run (all copies)
+  static bool updatesChecked_;  // an update check was started in this run (all copies)
 
   static void reflect(engine::TypeInfo<SelfCrossPromotionHandler>& t);
 
  protected:
   std::string addressOf(const PromoHub& hub) const override { return hub.loadingScreenLink; }
-  bool& updatesChecked() const override { return _updatesChecked; }
+  bool& updatesChecked() const override { return updatesChecked_; }
   void wireButtons(const std::string& packageId) override;
   engine::Routine<> reloadMedia(bool forceReplace) override { return updateUI(forceReplace); }
 

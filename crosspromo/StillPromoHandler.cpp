@@ -6,10 +6,10 @@
 #include "engine/platform/Files.h"
 
 void StillPromoHandler::start() {
-  if (!SplashLoadCrossPromotion) PromoImage->gameObject().setActive(false);
+  if (!splashLoadCrossPromotion) promoImage->gameObject().setActive(false);
   PromoServices& services = PromoServices::current();
   PromoHub hub = services.hub();
-  if (!services.showAds() && !hub.TestingInEditor) return;
+  if (!services.showAds() && !hub.testingInEditor) return;
   configFileUrl = addressOf(hub);
   seedFromBundle(family());
   if (engine::Files::inDataFolder().exists(family().descriptorFile)) {
@@ -23,11 +23,11 @@ void StillPromoHandler::start() {
 
 void StillPromoHandler::checkForUpdates() {
   updatesChecked() = true;
-  startRoutine(DownloadJsonDescriptor(configFileUrl));
+  startRoutine(downloadJsonDescriptor(configFileUrl));
 }
 
 engine::Routine<> StillPromoHandler::ensurePictures(bool forceReplace) {
-  for (int i = 0; _currentDesc && i < int(_currentDesc->Items.size()); ++i) {
+  for (int i = 0; currentDesc_ && i < int(currentDesc_->items.size()); ++i) {
     if (!forceReplace && mediaExists(i)) continue;
     RoutineWithData<bool> download(downloadImage(i));
     co_await download.routine;
@@ -36,18 +36,18 @@ engine::Routine<> StillPromoHandler::ensurePictures(bool forceReplace) {
 }
 
 bool StillPromoHandler::showRandomApp() {
-  if (!_currentDesc || _currentDesc->Items.empty()) return false;
-  int r = engine::world().random().range(0, int(_currentDesc->Items.size()));
+  if (!currentDesc_ || currentDesc_->items.empty()) return false;
+  int r = engine::world().random().range(0, int(currentDesc_->items.size()));
   randomNumberofApps = r;
-  id = _currentDesc->Items[r].Id.value_or("");
-  PromoImage->gameObject().setActive(true);
+  id = currentDesc_->items[r].Id.value_or("");
+  promoImage->gameObject().setActive(true);
   // A picture whose download failed leaves the one shown before.
-  if (engine::Sprite picture = mediaSprite(family(), r)) PromoImage->sprite = picture;
+  if (engine::Sprite picture = mediaSprite(family(), r)) promoImage->sprite = picture;
   wireButtons(id);
   return true;
 }
 
 void StillPromoHandler::wireButtons(const std::string& packageId) {
-  PlayBtn->removeAllListeners();
-  PlayBtn->addListener(getBtnAction(packageId));
+  playBtn->removeAllListeners();
+  playBtn->addListener(getBtnAction(packageId));
 }

@@ -12,8 +12,8 @@
 
 class StillPromoHandler : public PromoComponent {
  public:
-  engine::Ref<engine::Image> PromoImage;  // the picture; its object is shown or hidden whole
-  engine::Ref<engine::Button> PlayBtn;
+  engine::Ref<engine::Image> promoImage;  // the picture; its object is shown or hidden whole
+  engine::Ref<engine::Button> playBtn;
 
   void start() override;
 
@@ -47,6 +47,6 @@ class StillPromoHandler : public PromoComponent {
 template <class T>
 void StillPromoHandler::reflectStill(engine::TypeInfo<T>& t) {
   reflectPromo(t);
-  t.field("PromoImage", static_cast<engine::Ref<engine::Image> T::*>(&StillPromoHandler::PromoImage))
-      .field("PlayBtn", static_cast<engine::Ref<engine::Button> T::*>(&StillPromoHandler::PlayBtn));
+  t.field("PromoImage", static_cast<engine::Ref<engine::Image> T::*>(&StillPromoHandler::promoImage))
+      .field("PlayBtn", static_cast<engine::Ref<engine::Button> T::*>(&StillPromoHandler::playBtn));
 }

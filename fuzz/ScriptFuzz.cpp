@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (!script.error.empty()) return 0;
   // Files are written only where a person asked for them, never where the fuzzer says.
   std::erase_if(script.commands, [](const app::ScriptCommand& c) {
-    return c.kind == app::ScriptCommand::Dump || c.kind == app::ScriptCommand::Screenshot;
+    return c.kind == app::ScriptCommand::Dump || c.kind == app::ScriptCommand::screenshot;
   });
   engine::World world(fuzzWorldConfig());
   try {

@@ -10,11 +10,11 @@ void SoundManager::awake() {
   if (current() != this) engine::destroy(&gameObject());
 }
 
-void SoundManager::start() { Controller = gameObject().getComponent<engine::AudioSource>(); }
+void SoundManager::start() { controller = gameObject().getComponent<engine::AudioSource>(); }
 
 void SoundManager::play(const Clip& clip) {
-  Controller->clip = clip;
-  Controller->play();
+  controller->clip = clip;
+  controller->play();
 }
 
 void SoundManager::playRandom(const Clips& clips) {
@@ -24,22 +24,22 @@ void SoundManager::playRandom(const Clips& clips) {
 
 void SoundManager::playClick() { play(clickSound.at(engine::world().random().range(0, int(clickSound.size())))); }
 
-void SoundManager::PlayPiano() {
-  play(PianoClickes.at(tempPianoIndex));
+void SoundManager::playPiano() {
+  play(pianoClicks.at(tempPianoIndex));
   ++tempPianoIndex;
-  if (tempPianoIndex >= int(PianoClickes.size())) tempPianoIndex = 0;
+  if (tempPianoIndex >= int(pianoClicks.size())) tempPianoIndex = 0;
 }
 
-void SoundManager::NumbersClicked(int number) { play(Numbers.at(number - 1)); }
+void SoundManager::numbersClicked(int number) { play(numbers.at(number - 1)); }
 
-void SoundManager::playAbc(int number) { play(Abc.at(number)); }
+void SoundManager::playAbc(int number) { play(abc.at(number)); }
 
-void SoundManager::PlayBabySounds() { playRandom(BabySounds); }
-void SoundManager::PlayLaughSounds() { playRandom(BabyLaughing); }
-void SoundManager::PlayDragonRoar() { playRandom(DragonsRoar); }
-void SoundManager::PlayRobot() { playRandom(Robot); }
-void SoundManager::PlayBirds() { playRandom(Bird); }
-void SoundManager::PlayCartoon() { playRandom(Cartoon); }
+void SoundManager::playBabySounds() { playRandom(babySounds); }
+void SoundManager::playLaughSounds() { playRandom(babyLaughing); }
+void SoundManager::playDragonRoar() { playRandom(dragonsRoar); }
+void SoundManager::playRobot() { playRandom(robot); }
+void SoundManager::playBirds() { playRandom(bird); }
+void SoundManager::playCartoon() { playRandom(cartoon); }
 
 void SoundManager::playParticleSound() {
   play(particleSounds.at(engine::world().random().range(0, int(particleSounds.size()))));
@@ -47,140 +47,140 @@ void SoundManager::playParticleSound() {
 
 const SoundManager::Clip* SoundManager::objectSound(int number) const {
   static constexpr Clip SoundManager::*kByNumber[] = {
-      &SoundManager::TelePhone,
-      &SoundManager::Lamp,
+      &SoundManager::telephone,
+      &SoundManager::lamp,
       &SoundManager::printer,
-      &SoundManager::CoconutFalling,
-      &SoundManager::CoffeePour,
-      &SoundManager::SandInBucket,
-      &SoundManager::SandOutFromBucket,
-      &SoundManager::BeachCrap,
+      &SoundManager::coconutFalling,
+      &SoundManager::coffeePour,
+      &SoundManager::sandInBucket,
+      &SoundManager::sandOutFromBucket,
+      &SoundManager::beachCrap,
       &SoundManager::flush,
-      &SoundManager::Cabin,
-      &SoundManager::Ball1,
-      &SoundManager::Ball2,
-      &SoundManager::Curtain,
-      &SoundManager::Eat,
-      &SoundManager::Drink,
+      &SoundManager::cabin,
+      &SoundManager::ball1,
+      &SoundManager::ball2,
+      &SoundManager::curtain,
+      &SoundManager::eat,
+      &SoundManager::drink,
       &SoundManager::Door,
-      &SoundManager::Octopus,
-      &SoundManager::Umberallah,
-      &SoundManager::EgyptAnimal,
-      &SoundManager::VacumeCleaner,
-      &SoundManager::Token,
-      &SoundManager::SelectItem,
+      &SoundManager::octopus,
+      &SoundManager::umbrella,
+      &SoundManager::egyptAnimal,
+      &SoundManager::vacuumCleaner,
+      &SoundManager::token,
+      &SoundManager::selectItem,
       &SoundManager::paintingSound,
-      &SoundManager::TissueOut,
-      &SoundManager::TvClicked,
-      &SoundManager::Horse,
+      &SoundManager::tissueOut,
+      &SoundManager::tvClicked,
+      &SoundManager::horse,
       &SoundManager::trainHorn,
-      &SoundManager::Ouch,
-      &SoundManager::Toy,
-      &SoundManager::ToyFrog,
-      &SoundManager::WaterDropSound,
-      &SoundManager::BedToys,
-      &SoundManager::Celebration,
-      &SoundManager::LiftDoor,
-      &SoundManager::CampOpening,
-      &SoundManager::AirPump,
-      &SoundManager::FishingRod,
-      &SoundManager::EggCrack,
-      &SoundManager::EggBroken,
-      &SoundManager::WallBell,
-      &SoundManager::PhotoClick,
-      &SoundManager::CashMachineBtn,
-      &SoundManager::MachineSound,
+      &SoundManager::ouch,
+      &SoundManager::toy,
+      &SoundManager::toyFrog,
+      &SoundManager::waterDropSound,
+      &SoundManager::bedToys,
+      &SoundManager::celebration,
+      &SoundManager::liftDoor,
+      &SoundManager::campOpening,
+      &SoundManager::airPump,
+      &SoundManager::fishingRod,
+      &SoundManager::eggCrack,
+      &SoundManager::eggBroken,
+      &SoundManager::wallBell,
+      &SoundManager::photoClick,
+      &SoundManager::cashMachineBtn,
+      &SoundManager::machineSound,
       &SoundManager::noCash,
       &SoundManager::noCashAvailable,
       &SoundManager::takeYourCash,
-      &SoundManager::OvenMachine,
-      &SoundManager::OvenBtn,
+      &SoundManager::ovenMachine,
+      &SoundManager::ovenBtn,
   };
   if (number < 1 || number > int(std::size(kByNumber))) return nullptr;
   return &(this->*kByNumber[number - 1]);
 }
 
-void SoundManager::PlayObjectsSounds(int ObjIndex) {
+void SoundManager::playObjectsSounds(int ObjIndex) {
   if (const Clip* clip = objectSound(ObjIndex)) play(*clip);
 }
 
 void SoundManager::StopSound() {
-  Controller->stop();
-  Controller->clip = {};
+  controller->stop();
+  controller->clip = {};
 }
 
 void SoundManager::reflect(engine::TypeInfo<SoundManager>& t) {
   t.field("clickSound", &SoundManager::clickSound);
-  t.field("PianoClickes", &SoundManager::PianoClickes);
-  t.field("Numbers", &SoundManager::Numbers);
-  t.field("BabySounds", &SoundManager::BabySounds);
-  t.field("BabyLaughing", &SoundManager::BabyLaughing);
-  t.field("DragonsRoar", &SoundManager::DragonsRoar);
+  t.field("PianoClickes", &SoundManager::pianoClicks);
+  t.field("Numbers", &SoundManager::numbers);
+  t.field("BabySounds", &SoundManager::babySounds);
+  t.field("BabyLaughing", &SoundManager::babyLaughing);
+  t.field("DragonsRoar", &SoundManager::dragonsRoar);
   t.field("particleSounds", &SoundManager::particleSounds);
-  t.field("Robot", &SoundManager::Robot);
-  t.field("Abc", &SoundManager::Abc);
-  t.field("Bird", &SoundManager::Bird);
-  t.field("Cartoon", &SoundManager::Cartoon);
-  t.field("TelePhone", &SoundManager::TelePhone);
+  t.field("Robot", &SoundManager::robot);
+  t.field("Abc", &SoundManager::abc);
+  t.field("Bird", &SoundManager::bird);
+  t.field("Cartoon", &SoundManager::cartoon);
+  t.field("TelePhone", &SoundManager::telephone);
   t.field("printer", &SoundManager::printer);
-  t.field("Lamp", &SoundManager::Lamp);
-  t.field("CoffeePour", &SoundManager::CoffeePour);
+  t.field("Lamp", &SoundManager::lamp);
+  t.field("CoffeePour", &SoundManager::coffeePour);
   t.field("flush", &SoundManager::flush);
-  t.field("Cabin", &SoundManager::Cabin);
-  t.field("Curtain", &SoundManager::Curtain);
+  t.field("Cabin", &SoundManager::cabin);
+  t.field("Curtain", &SoundManager::curtain);
   t.field("Door", &SoundManager::Door);
-  t.field("Drink", &SoundManager::Drink);
-  t.field("Eat", &SoundManager::Eat);
-  t.field("VacumeCleaner", &SoundManager::VacumeCleaner);
-  t.field("Token", &SoundManager::Token);
-  t.field("SelectItem", &SoundManager::SelectItem);
+  t.field("Drink", &SoundManager::drink);
+  t.field("Eat", &SoundManager::eat);
+  t.field("VacumeCleaner", &SoundManager::vacuumCleaner);
+  t.field("Token", &SoundManager::token);
+  t.field("SelectItem", &SoundManager::selectItem);
   t.field("paintingSound", &SoundManager::paintingSound);
-  t.field("TissueOut", &SoundManager::TissueOut);
-  t.field("TvClicked", &SoundManager::TvClicked);
-  t.field("Horse", &SoundManager::Horse);
+  t.field("TissueOut", &SoundManager::tissueOut);
+  t.field("TvClicked", &SoundManager::tvClicked);
+  t.field("Horse", &SoundManager::horse);
   t.field("trainHorn", &SoundManager::trainHorn);
-  t.field("Ouch", &SoundManager::Ouch);
-  t.field("Toy", &SoundManager::Toy);
-  t.field("ToyFrog", &SoundManager::ToyFrog);
-  t.field("WaterDropSound", &SoundManager::WaterDropSound);
-  t.field("BedToys", &SoundManager::BedToys);
-  t.field("Celebration", &SoundManager::Celebration);
-  t.field("LiftDoor", &SoundManager::LiftDoor);
-  t.field("Ball1", &SoundManager::Ball1);
-  t.field("Ball2", &SoundManager::Ball2);
-  t.field("CoconutFalling", &SoundManager::CoconutFalling);
-  t.field("SandInBucket", &SoundManager::SandInBucket);
-  t.field("SandOutFromBucket", &SoundManager::SandOutFromBucket);
-  t.field("BeachCrap", &SoundManager::BeachCrap);
-  t.field("Octopus", &SoundManager::Octopus);
-  t.field("Umberallah", &SoundManager::Umberallah);
-  t.field("EgyptAnimal", &SoundManager::EgyptAnimal);
-  t.field("CampOpening", &SoundManager::CampOpening);
-  t.field("AirPump", &SoundManager::AirPump);
-  t.field("FishingRod", &SoundManager::FishingRod);
-  t.field("EggCrack", &SoundManager::EggCrack);
-  t.field("EggBroken", &SoundManager::EggBroken);
-  t.field("WallBell", &SoundManager::WallBell);
-  t.field("PhotoClick", &SoundManager::PhotoClick);
-  t.field("CashMachineBtn", &SoundManager::CashMachineBtn);
-  t.field("MachineSound", &SoundManager::MachineSound);
+  t.field("Ouch", &SoundManager::ouch);
+  t.field("Toy", &SoundManager::toy);
+  t.field("ToyFrog", &SoundManager::toyFrog);
+  t.field("WaterDropSound", &SoundManager::waterDropSound);
+  t.field("BedToys", &SoundManager::bedToys);
+  t.field("Celebration", &SoundManager::celebration);
+  t.field("LiftDoor", &SoundManager::liftDoor);
+  t.field("Ball1", &SoundManager::ball1);
+  t.field("Ball2", &SoundManager::ball2);
+  t.field("CoconutFalling", &SoundManager::coconutFalling);
+  t.field("SandInBucket", &SoundManager::sandInBucket);
+  t.field("SandOutFromBucket", &SoundManager::sandOutFromBucket);
+  t.field("BeachCrap", &SoundManager::beachCrap);
+  t.field("Octopus", &SoundManager::octopus);
+  t.field("Umberallah", &SoundManager::umbrella);
+  t.field("EgyptAnimal", &SoundManager::egyptAnimal);
+  t.field("CampOpening", &SoundManager::campOpening);
+  t.field("AirPump", &SoundManager::airPump);
+  t.field("FishingRod", &SoundManager::fishingRod);
+  t.field("EggCrack", &SoundManager::eggCrack);
+  t.field("EggBroken", &SoundManager::eggBroken);
+  t.field("WallBell", &SoundManager::wallBell);
+  t.field("PhotoClick", &SoundManager::photoClick);
+  t.field("CashMachineBtn", &SoundManager::cashMachineBtn);
+  t.field("MachineSound", &SoundManager::machineSound);
   t.field("noCash", &SoundManager::noCash);
   t.field("noCashAvailable", &SoundManager::noCashAvailable);
   t.field("takeYourCash", &SoundManager::takeYourCash);
-  t.field("OvenMachine", &SoundManager::OvenMachine);
-  t.field("OvenBtn", &SoundManager::OvenBtn);
+  t.field("OvenMachine", &SoundManager::ovenMachine);
+  t.field("OvenBtn", &SoundManager::ovenBtn);
   t.method("playClick", &SoundManager::playClick);
-  t.method("PlayPiano", &SoundManager::PlayPiano);
-  t.method("NumbersClicked", &SoundManager::NumbersClicked);
+  t.method("PlayPiano", &SoundManager::playPiano);
+  t.method("NumbersClicked", &SoundManager::numbersClicked);
   t.method("playAbc", &SoundManager::playAbc);
-  t.method("PlayBabySounds", &SoundManager::PlayBabySounds);
-  t.method("PlayLaughSounds", &SoundManager::PlayLaughSounds);
-  t.method("PlayDragonRoar", &SoundManager::PlayDragonRoar);
-  t.method("PlayRobot", &SoundManager::PlayRobot);
-  t.method("PlayBirds", &SoundManager::PlayBirds);
-  t.method("PlayCartoon", &SoundManager::PlayCartoon);
+  t.method("PlayBabySounds", &SoundManager::playBabySounds);
+  t.method("PlayLaughSounds", &SoundManager::playLaughSounds);
+  t.method("PlayDragonRoar", &SoundManager::playDragonRoar);
+  t.method("PlayRobot", &SoundManager::playRobot);
+  t.method("PlayBirds", &SoundManager::playBirds);
+  t.method("PlayCartoon", &SoundManager::playCartoon);
   t.method("playParticleSound", &SoundManager::playParticleSound);
-  t.method("PlayObjectsSounds", &SoundManager::PlayObjectsSounds);
+  t.method("PlayObjectsSounds", &SoundManager::playObjectsSounds);
   t.method("StopSound", &SoundManager::StopSound);
 }
 

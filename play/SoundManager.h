@@ -17,28 +17,28 @@ class SoundManager : public engine::Behaviour {
 
   // The one in the current world (the first made), or null.
   static engine::Ref<SoundManager> current();
-  engine::Ref<engine::AudioSource> Controller;  // the source on this object, taken at start
+  engine::Ref<engine::AudioSource> controller;  // the source on this object, taken at start
 
   Clips clickSound;
-  Clips PianoClickes;
-  Clips Numbers;
-  Clips BabySounds;
-  Clips BabyLaughing;
-  Clips DragonsRoar;
+  Clips pianoClicks;
+  Clips numbers;
+  Clips babySounds;
+  Clips babyLaughing;
+  Clips dragonsRoar;
   Clips particleSounds;
-  Clips Robot;
-  Clips Abc;
-  Clips Bird;
-  Clips Cartoon;
+  Clips robot;
+  Clips abc;
+  Clips bird;
+  Clips cartoon;
 
-  Clip TelePhone, printer, Lamp, CoffeePour, flush, Cabin;
-  Clip Curtain, Door, Drink, Eat, VacumeCleaner, Token;
-  Clip SelectItem, paintingSound, TissueOut, TvClicked, Horse, trainHorn;
-  Clip Ouch, Toy, ToyFrog, WaterDropSound, BedToys, Celebration;
-  Clip LiftDoor, Ball1, Ball2, CoconutFalling, SandInBucket, SandOutFromBucket;
-  Clip BeachCrap, Octopus, Umberallah, EgyptAnimal, CampOpening, AirPump;
-  Clip FishingRod, EggCrack, EggBroken, WallBell, PhotoClick, CashMachineBtn;
-  Clip MachineSound, noCash, noCashAvailable, takeYourCash, OvenMachine, OvenBtn;
+  Clip telephone, printer, lamp, coffeePour, flush, cabin;
+  Clip curtain, Door, drink, eat, vacuumCleaner, token;
+  Clip selectItem, paintingSound, tissueOut, tvClicked, horse, trainHorn;
+  Clip ouch, toy, toyFrog, waterDropSound, bedToys, celebration;
+  Clip liftDoor, ball1, ball2, coconutFalling, sandInBucket, sandOutFromBucket;
+  Clip beachCrap, octopus, umbrella, egyptAnimal, campOpening, airPump;
+  Clip fishingRod, eggCrack, eggBroken, wallBell, photoClick, cashMachineBtn;
+  Clip machineSound, noCash, noCashAvailable, takeYourCash, ovenMachine, ovenBtn;
 
   int tempPianoIndex = 0;  // next piano note
   int tempNumber = 0;      // last random pick
@@ -49,21 +49,21 @@ class SoundManager : public engine::Behaviour {
   // A random click.
   void playClick();
   // The next piano note, wrapping after the last.
-  void PlayPiano();
+  void playPiano();
   // The sound of `number`, 1 up to the length of Numbers.
-  void NumbersClicked(int number);
+  void numbersClicked(int number);
   // The letter at `number`, from 0.
   void playAbc(int number);
   // A random entry of the list each names.
-  void PlayBabySounds();
-  void PlayLaughSounds();
-  void PlayDragonRoar();
-  void PlayRobot();
-  void PlayBirds();
-  void PlayCartoon();
+  void playBabySounds();
+  void playLaughSounds();
+  void playDragonRoar();
+  void playRobot();
+  void playBirds();
+  void playCartoon();
   void playParticleSound();
   // Object sound 1..48; any other number plays nothing and leaves the current sound alone.
-  void PlayObjectsSounds(int ObjIndex);
+  void playObjectsSounds(int ObjIndex);
   // Stops the voice and clears its clip.
   void StopSound();
 

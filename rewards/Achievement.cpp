@@ -24,10 +24,10 @@ void engine::FieldTraits<Achievement>::read(Achievement& v, const Json& j, LoadC
   readMember(v.Key, j, "Key", ctx, f);
   readMember(v.Name, j, "Name", ctx, f);
   readMember(v.Description, j, "Description", ctx, f);
-  readMember(v.IconIncomplete, j, "IconIncomplete", ctx, f);
-  readMember(v.IconComplete, j, "IconComplete", ctx, f);
-  readMember(v.RewardPoints, j, "RewardPoints", ctx, f);
-  readMember(v.TargetProgress, j, "TargetProgress", ctx, f);
+  readMember(v.iconIncomplete, j, "IconIncomplete", ctx, f);
+  readMember(v.iconComplete, j, "IconComplete", ctx, f);
+  readMember(v.rewardPoints, j, "RewardPoints", ctx, f);
+  readMember(v.targetProgress, j, "TargetProgress", ctx, f);
   if (v.Key.empty()) ctx.error(f, "an achievement needs a \"Key\"");
 }
 
@@ -35,8 +35,8 @@ engine::Json engine::FieldTraits<Achievement>::write(const Achievement& v) {
   return Json{{"Key", v.Key},
               {"Name", v.Name},
               {"Description", v.Description},
-              {"IconIncomplete", FieldTraits<Sprite>::write(v.IconIncomplete)},
-              {"IconComplete", FieldTraits<Sprite>::write(v.IconComplete)},
-              {"RewardPoints", v.RewardPoints},
-              {"TargetProgress", v.TargetProgress}};
+              {"IconIncomplete", FieldTraits<Sprite>::write(v.iconIncomplete)},
+              {"IconComplete", FieldTraits<Sprite>::write(v.iconComplete)},
+              {"RewardPoints", v.rewardPoints},
+              {"TargetProgress", v.targetProgress}};
 }

@@ -12,10 +12,10 @@ struct Achievement {
   std::string Key;          // preference key of the progress; what scene events pass to Add
   std::string Name;         // display name; the claimed flag is "is" + Name
   std::string Description;  // shown on the row
-  engine::Sprite IconIncomplete;
-  engine::Sprite IconComplete;
-  int RewardPoints = 0;        // shown on the row; claiming credits nothing else
-  float TargetProgress = 100;  // reached once the stored progress is at least this
+  engine::Sprite iconIncomplete;
+  engine::Sprite iconComplete;
+  int rewardPoints = 0;        // shown on the row; claiming credits nothing else
+  float targetProgress = 100;  // reached once the stored progress is at least this
 };
 
 // Written in content as an object with the fields above, by name; absent fields keep their

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "rewards/Mubo_GameData.h"
-#include "rewards/Mubo_GlobalConstant.h"
+#include "rewards/GameData.h"
+#include "rewards/GlobalConstants.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ void playClick() {
 
 }  // namespace
 
-void AchievementItem::start() { SetProgressBar(); }
+void AchievementItem::start() { setProgressBar(); }
 
 void AchievementItem::update() {
   if (chk && claimBtn) claimBtn->setActive(false);
 }
 
-void AchievementItem::SetProgressBar() {
-  currentp = Mubo_GameData::current()->GetAchievementProgressData(key);
+void AchievementItem::setProgressBar() {
+  currentp = GameData::current()->getAchievementProgressData(key);
   // A target of 0 or less is reached from the start; dividing by it would leave the bar undefined.
   progressSlider->setFillAmount(targetP > 0 ? currentp / targetP : 1.0f);
 }
@@ -41,8 +41,8 @@ void AchievementItem::ClaimBtn() {
                         {{"x", 341}, {"y", -30}, {"islocal", true}, {"easeType", "linear"}, {"time", 0.2f}});
   engine::Tween::scaleTo(*achevmenticon, {{"x", 1.4f}, {"y", 1.4f}, {"time", 0.4f}});
   chk = true;
-  --Mubo_GlobalConstant::notificationCount;
-  Mubo_GameData::current()->SetAchievemenClaim("is" + name->text, true);
+  --GlobalConstants::notificationCount;
+  GameData::current()->setAchievementClaim("is" + name->text, true);
 }
 
 void AchievementItem::reflect(engine::TypeInfo<AchievementItem>& t) {
@@ -59,7 +59,7 @@ void AchievementItem::reflect(engine::TypeInfo<AchievementItem>& t) {
       .field("achevmenticon", &AchievementItem::achevmenticon)
       .field("fill", &AchievementItem::fill)
       .field("background", &AchievementItem::background)
-      .method("SetProgressBar", &AchievementItem::SetProgressBar)
+      .method("SetProgressBar", &AchievementItem::setProgressBar)
       .method("ClaimBtn", &AchievementItem::ClaimBtn);
 }
 

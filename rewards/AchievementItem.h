@@ -33,7 +33,7 @@ class AchievementItem : public engine::Behaviour {
   ObjectRef background;
 
   // Reads the stored progress into the bar (full at the target and above).
-  void SetProgressBar();
+  void setProgressBar();
   // The claim button: marks the row claimed, lowers the badge and stores the claim.
   void ClaimBtn();
 

@@ -1,22 +1,22 @@
 #include "rewards/AchievementManager.h"
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "rewards/AchievementItem.h"
 #include "rewards/AchievementUpdater.h"
-#include "rewards/Mubo_GameData.h"
-#include "rewards/Mubo_GlobalConstant.h"
+#include "rewards/GameData.h"
+#include "rewards/GlobalConstants.h"
 
 engine::Ref<AchievementManager> AchievementManager::current() { return engine::world().findObjectOfType<AchievementManager>(true); }
 
 void AchievementManager::onEnable() {
-  InitaiteAchivement();
+  initiateAchievement();
 }
 
 void AchievementManager::update() {
-  if (auto controller = DragAndDropPelmo::Instance(); controller && controller->enabled()) {
+  if (auto controller = DragController::instance(); controller && controller->enabled()) {
     controller->setEnabled(false);
     restingController_ = controller;
   }
@@ -27,12 +27,12 @@ void AchievementManager::onDisable() {
   restingController_.reset();
 }
 
-void AchievementManager::InitaiteAchivement() {
-  DestroyAll();
-  for (size_t i = 0; i < Achievements.size(); ++i) {
-    const Achievement& a = Achievements[i];
+void AchievementManager::initiateAchievement() {
+  destroyAll();
+  for (size_t i = 0; i < achievements.size(); ++i) {
+    const Achievement& a = achievements[i];
     if (!getAllTargetProcess) {
-      achivementTargetPrograss.push_back(a.TargetProgress);
+      achivementTargetPrograss.push_back(a.targetProgress);
       achivementKeys.push_back(a.Key);
       achivementNames.push_back(a.Name.empty() ? a.Key : a.Name);
     }
@@ -48,51 +48,51 @@ void AchievementManager::InitaiteAchivement() {
 void AchievementManager::fillRow(size_t index, const Achievement& a) {
   engine::GameObject& row = *achievementsRows[index];
   row.setActive(true);
-  AchivementObjGenrated.push_back(&row);
+  achievementObjGenerated.push_back(&row);
   itemInfo = row.getComponent<AchievementItem>();
   AchievementItem& item = *itemInfo;
   item.name->text = a.Name;
   item.key = a.Key;
   item.Description->text = a.Description;
-  Mubo_GameData& store = *Mubo_GameData::current();
-  float p = store.GetAchievementProgressData(a.Key);
-  if (p >= a.TargetProgress) {
-    item.image->sprite = a.IconComplete;
-    if (store.GetAchievemenClaim("is" + a.Name)) {
+  GameData& store = *GameData::current();
+  float p = store.getAchievementProgressData(a.Key);
+  if (p >= a.targetProgress) {
+    item.image->sprite = a.iconComplete;
+    if (store.getAchievementClaim("is" + a.Name)) {
       item.claimedImage->setActive(true);
     } else {
       item.claimBtn->setActive(true);
-      if (!getAllTargetProcess) ++Mubo_GlobalConstant::notificationCount;
+      if (!getAllTargetProcess) ++GlobalConstants::notificationCount;
     }
     item.rewardImage->setActive(false);
-    item.curentProgress->text = achievementNumberText(a.TargetProgress);
+    item.curentProgress->text = achievementNumberText(a.targetProgress);
   } else {
     item.rewardImage->setActive(true);
-    item.image->sprite = a.IconIncomplete;
+    item.image->sprite = a.iconIncomplete;
     item.curentProgress->text = achievementNumberText(p);
   }
-  item.target->text = achievementNumberText(a.TargetProgress);
-  item.rewardText->text = std::to_string(a.RewardPoints);
+  item.target->text = achievementNumberText(a.targetProgress);
+  item.rewardText->text = std::to_string(a.rewardPoints);
   item.currentp = p;
-  item.targetP = a.TargetProgress;
-  item.SetProgressBar();
+  item.targetP = a.targetProgress;
+  item.setProgressBar();
   if (achivementContainer) row.transform().setParent(&achivementContainer->transform(), false);
 }
 
-void AchievementManager::DestroyAll() {
-  for (auto& row : AchivementObjGenrated)
+void AchievementManager::destroyAll() {
+  for (auto& row : achievementObjGenerated)
     if (row) row->setActive(false);
-  AchivementObjGenrated.clear();
+  achievementObjGenerated.clear();
 }
 
 void AchievementManager::Close() { gameObject().setActive(false); }
 
 void AchievementManager::reflect(engine::TypeInfo<AchievementManager>& t) {
-  t.field("Achievements", &AchievementManager::Achievements)
+  t.field("Achievements", &AchievementManager::achievements)
       .field("achievementsRows", &AchievementManager::achievementsRows)
       .field("achivementContainer", &AchievementManager::achivementContainer)
-      .method("InitaiteAchivement", &AchievementManager::InitaiteAchivement)
-      .method("DestroyAll", &AchievementManager::DestroyAll)
+      .method("InitaiteAchivement", &AchievementManager::initiateAchievement)
+      .method("DestroyAll", &AchievementManager::destroyAll)
       .method("Close", &AchievementManager::Close);
 }
 

@@ -13,7 +13,7 @@
 #include "rewards/Achievement.h"
 
 class AchievementItem;
-class DragAndDropPelmo;
+class DragController;
 
 class AchievementManager : public engine::Behaviour {
  public:
@@ -24,17 +24,17 @@ class AchievementManager : public engine::Behaviour {
   // The one in the current world (the first made), or null.
   static engine::Ref<AchievementManager> current();
 
-  std::vector<Achievement> Achievements;                               // in display order
+  std::vector<Achievement> achievements;                               // in display order
   std::vector<engine::Ref<engine::GameObject>> achievementsRows;       // one per achievement, same order
   engine::Ref<engine::GameObject> achivementContainer;                 // when set, rows go under it
-  std::vector<engine::Ref<engine::GameObject>> AchivementObjGenrated;  // rows of the last build
+  std::vector<engine::Ref<engine::GameObject>> achievementObjGenerated;  // rows of the last build
   bool getAllTargetProcess = false;                                    // this instance has filled the registry
   engine::Ref<AchievementItem> itemInfo;                               // the row being filled
 
   // Builds the rows (and, the first time, the registry and the badge count).
-  void InitaiteAchivement();
+  void initiateAchievement();
   // Hides the rows of the last build and forgets them.
-  void DestroyAll();
+  void destroyAll();
   // Hides the panel (its close button).
   void Close();
 
@@ -46,5 +46,5 @@ class AchievementManager : public engine::Behaviour {
  private:
   void fillRow(size_t index, const Achievement& a);
 
-  engine::Ref<DragAndDropPelmo> restingController_;  // switched off by this panel
+  engine::Ref<DragController> restingController_;  // switched off by this panel
 };

@@ -11,9 +11,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "rewards/AchievementManager.h"
-#include "rewards/AchivementUnlockNotification.h"
-#include "rewards/Mubo_GameData.h"
-#include "rewards/Mubo_GlobalConstant.h"
+#include "rewards/AchievementUnlockNotification.h"
+#include "rewards/GameData.h"
+#include "rewards/GlobalConstants.h"
 
 engine::Ref<AchievementUpdater> AchievementUpdater::current() { return engine::world().findObjectOfType<AchievementUpdater>(true); }
 
@@ -59,30 +59,30 @@ void AchievementUpdater::Add(const std::string& name, float progress) {
   record(name, progress);
   // A panel on screen shows the new progress at once rather than at its next showing.
   if (AchievementManager* panel = AchievementManager::current().get(); panel && panel->isActiveAndEnabled())
-    panel->InitaiteAchivement();
+    panel->initiateAchievement();
 }
 
 void AchievementUpdater::record(const std::string& name, float progress) {
-  Mubo_GameData& store = *Mubo_GameData::current();
-  data = store.GetAchievementProgressData(name);
-  store.SetAchievementProgressData(name, data + progress);
+  GameData& store = *GameData::current();
+  data = store.getAchievementProgressData(name);
+  store.setAchievementProgressData(name, data + progress);
   std::optional<float> target = targetOf(name);
   if (!target) return logUnregistered(name);
   if (data + progress >= *target) {
-    if (store.GetAchievemenIsUnlock(name)) return;
-    store.SetAchievemenIsUnlock(name, true);
+    if (store.getAchievementIsUnlock(name)) return;
+    store.setAchievementIsUnlock(name, true);
     achivementUnlockNotification->gameObject().setActive(true);
-    ++Mubo_GlobalConstant::notificationCount;
+    ++GlobalConstants::notificationCount;
     achivementUnlockNotification->descriptionText->text =
         engine::format(engine::tr("{name} is Unlocked"), {{"name", engine::tr(nameOf(name))}});
     return;
   }
   ++count;
   dictionaryToQue[count] = {name, progress, data};
-  StartShowNotification();
+  startShowNotification();
 }
 
-void AchievementUpdater::StartShowNotification() {
+void AchievementUpdater::startShowNotification() {
   if (dictionaryToQue.empty() || playing) return;
   playing = true;
   startRoutine(callingNotification(), "callingNotification");
@@ -94,12 +94,12 @@ engine::Routine<> AchievementUpdater::callingNotification() {
   if (dictionaryToQue.empty()) co_return;
   auto& [ticket, entry] = *dictionaryToQue.begin();
   auto [name, progress, preValue] = entry;
-  CallToUpdateNotification(name, progress, preValue, ticket);
+  callToUpdateNotification(name, progress, preValue, ticket);
 }
 
-void AchievementUpdater::CallToUpdateNotification(const std::string& name, float progress, float preValue, int key) {
+void AchievementUpdater::callToUpdateNotification(const std::string& name, float progress, float preValue, int key) {
   dictionaryToQue.erase(key);
-  AchivementUnlockNotification& banner = *achivementUpdateNotification;
+  AchievementUnlockNotification& banner = *achivementUpdateNotification;
   banner.gameObject().setActive(true);
   banner.descriptionText->text = nameOf(name);
   banner.alreadyPoints->text = achievementNumberText(preValue);
@@ -122,7 +122,7 @@ void AchievementUpdater::logUnregistered(const std::string& name) {
 void AchievementUpdater::reflect(engine::TypeInfo<AchievementUpdater>& t) {
   t.field("achivementUnlockNotification", &AchievementUpdater::achivementUnlockNotification)
       .field("achivementUpdateNotification", &AchievementUpdater::achivementUpdateNotification)
-      .method("StartShowNotification", &AchievementUpdater::StartShowNotification);
+      .method("StartShowNotification", &AchievementUpdater::startShowNotification);
 }
 
 TOVENDALE_COMPONENT(AchievementUpdater);

@@ -13,15 +13,15 @@
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
 
-class AchivementUnlockNotification;
+class AchievementUnlockNotification;
 
 class AchievementUpdater : public engine::Behaviour {
  public:
   // The one in the current world (the first made), or null.
   static engine::Ref<AchievementUpdater> current();
 
-  engine::Ref<AchivementUnlockNotification> achivementUnlockNotification;  // "… is Unlocked"
-  engine::Ref<AchivementUnlockNotification> achivementUpdateNotification;  // key, before, +amount
+  engine::Ref<AchievementUnlockNotification> achivementUnlockNotification;  // "… is Unlocked"
+  engine::Ref<AchievementUnlockNotification> achivementUpdateNotification;  // key, before, +amount
   // Pending progress banners by ticket: key, amount added, progress before the addition.
   std::map<int, std::tuple<std::string, float, float>> dictionaryToQue;
   bool playing = false;  // a progress banner is shown or about to be
@@ -31,9 +31,9 @@ class AchievementUpdater : public engine::Behaviour {
   // Adds `progress` to the achievement `name` (see the header comment).
   void Add(const std::string& name, float progress);
   // Shows the oldest queued banner 0.1 s from now, unless one is being shown.
-  void StartShowNotification();
+  void startShowNotification();
   // Shows one progress banner and takes ticket `key` out of the queue.
-  void CallToUpdateNotification(const std::string& name, float progress, float preValue, int key);
+  void callToUpdateNotification(const std::string& name, float progress, float preValue, int key);
 
   // What scene events call: adds through the live updater. A scene played without the
   // overlays (started on its own) has none: the progress is then not counted, logged once.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SimpleTween.h"
 #include "engine/anim/Tween.h"
@@ -36,12 +36,12 @@ void CollectableStar::awake() { pos->setPosition(transform().position()); }
 void CollectableStar::lookUp() {
   engine::GameObject* bar = engine::find(stargame::kStarBarName);
   posx = bar ? &bar->transform() : nullptr;
-  gift_box = engine::world().findWithTag(stargame::kGiftBoxTag);
+  giftBox = engine::world().findWithTag(stargame::kGiftBoxTag);
   stars = stargame::tagged(stargame::kSlotTag);
   star = stargame::tagged(stargame::kStarTag);
 }
 
-void CollectableStar::star_press() {
+void CollectableStar::starPress() {
   lookUp();
   stargame::setStarButtons(false);
   stargame::playNamed("star_press");
@@ -49,12 +49,12 @@ void CollectableStar::star_press() {
   engine::Vec3 from = transform().position();
   transform().setLocalScale({0, 0, transform().localScale().z});
   sendGlitter(from);
-  invoke(&CollectableStar::stop_p, kToBarSeconds);
+  invoke(&CollectableStar::stopPress, kToBarSeconds);
   invoke(&CollectableStar::stop, kGlitterStopSeconds);
   invoke(&CollectableStar::enable, kToBarSeconds);
 }
 
-void CollectableStar::flyingstar_press() {
+void CollectableStar::flyingStarPress() {
   lookUp();
   stargame::playNamed("star_press");
   engine::Vec3 from = transform().position();
@@ -64,7 +64,7 @@ void CollectableStar::flyingstar_press() {
   transform().setLocalScale({0, 0, transform().localScale().z});
   sendGlitter(from);
   chk = true;
-  invoke(&CollectableStar::stop_p, kToBarSeconds);
+  invoke(&CollectableStar::stopPress, kToBarSeconds);
   invoke(&CollectableStar::stop, kToBarSeconds);
 }
 
@@ -78,7 +78,7 @@ void CollectableStar::sendGlitter(engine::Vec3 from) {
   copy.transform().setLocalScale({stargame::kStarScale, stargame::kStarScale, 1});
   if (posx) engine::Tween::moveTo(copy, {{"position", posx->position()}, {"time", kToBarSeconds}});
   playParticles(copy, true);
-  if (auto controller = DragAndDropPelmo::Instance(); controller && controller->ItemParent)
+  if (auto controller = DragController::instance(); controller && controller->ItemParent)
     copy.transform().setParent(&controller->ItemParent->transform(), true);
 }
 
@@ -94,7 +94,7 @@ void CollectableStar::lightSlot(int index) {
   stars[size_t(index)]->transform().setLocalScale({1, 1, 1});
 }
 
-void CollectableStar::stop_p() {
+void CollectableStar::stopPress() {
   lookUp();
   ++counter;
   lightSlot(counter);
@@ -113,9 +113,9 @@ void CollectableStar::stop_p() {
   if (posx) stargame::setButton(posx->gameObject(), false);
   stargame::playNamed("star_submit");
   lightSlot(kLastSlot);
-  auto* gift = gift_box ? gift_box->getComponent<GiftBox>() : nullptr;
+  auto* gift = giftBox ? giftBox->getComponent<GiftBox>() : nullptr;
   if (!gift) return engine::logError("stars", "the bar is full but the scene has no gift box");
-  gift->box_open();
+  gift->boxOpen();
 }
 
 void CollectableStar::w8fornewstar() {
@@ -128,9 +128,9 @@ void CollectableStar::counterzero() { counter = -1; }
 void CollectableStar::reflect(engine::TypeInfo<CollectableStar>& t) {
   t.field("pos", &CollectableStar::pos)
       .field("copyTemplate", &CollectableStar::copyTemplate)
-      .method("star_press", &CollectableStar::star_press)
-      .method("flyingstar_press", &CollectableStar::flyingstar_press)
-      .method("stop_p", &CollectableStar::stop_p)
+      .method("star_press", &CollectableStar::starPress)
+      .method("flyingstar_press", &CollectableStar::flyingStarPress)
+      .method("stop_p", &CollectableStar::stopPress)
       .method("stop", &CollectableStar::stop)
       .method("enable", &CollectableStar::enable)
       .method("w8fornewstar", &CollectableStar::w8fornewstar)

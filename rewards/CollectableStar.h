@@ -17,19 +17,19 @@ class CollectableStar : public engine::Behaviour {
 
   engine::Ref<engine::Transform> posx;  // run-time: the "star_bar" object
   engine::Ref<engine::Transform> pos;   // where the glitter copy starts; follows the star
-  ObjectRef gift_box;                   // run-time: the object tagged "gift_box"
-  std::vector<ObjectRef> stars;         // run-time: the slots (tag "chk_pos")
+  ObjectRef giftBox;                   // run-time: the object tagged "giftBox"
+  std::vector<ObjectRef> stars;         // run-time: the slots (tag "checkPos")
   std::vector<ObjectRef> star;          // run-time: the static stars (tag "star")
   ObjectRef copyTemplate;               // the glitter copy, with a particle effect
   bool chk = false;                     // the star being collected is the flying star
   ObjectRef tempObject;                 // the last glitter copy
 
   // A static star's button.
-  void star_press();
+  void starPress();
   // The flying star's button.
-  void flyingstar_press();
+  void flyingStarPress();
   // Counts the collected star: lights the next slot; the sixth opens the gift box.
-  void stop_p();
+  void stopPress();
   // Stops the glitter of the last copy.
   void stop();
   // Turns the static stars' buttons back on.

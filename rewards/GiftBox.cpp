@@ -26,17 +26,17 @@ GiftItemLock* lockOf(engine::GameObject& item) {
 
 void GiftBox::start() {
   invoke(&GiftBox::resetpos, kFirstStarsSeconds);
-  reset_bar();
+  resetBar();
 }
 
 void GiftBox::lookUp() {
   stars = stargame::tagged(stargame::kStarTag);
-  chk_pos = stargame::tagged(stargame::kSlotTag);
+  checkPos = stargame::tagged(stargame::kSlotTag);
 }
 
-void GiftBox::reset_bar() {
+void GiftBox::resetBar() {
   lookUp();
-  for (auto& slot : chk_pos) slot->transform().setLocalScale({0, 0, 1});
+  for (auto& slot : checkPos) slot->transform().setLocalScale({0, 0, 1});
 }
 
 void GiftBox::resetpos() {
@@ -52,18 +52,18 @@ void GiftBox::zerostar() {
   for (auto& star : stars) star->transform().setLocalScale({0, 0, 1});
 }
 
-void GiftBox::box_open() {
+void GiftBox::boxOpen() {
   engine::Tween::scaleTo(*giftbox, {{"x", 2}, {"y", 2}, {"islocal", true}, {"easeType", "easeOutBack"}, {"time", 1}});
   lid->transform().setLocalRotation(0);
   col->setActive(true);
   giftbox->setActive(true);
-  invoke(&GiftBox::w8_sound, kPopSoundSeconds);
+  invoke(&GiftBox::waitSound, kPopSoundSeconds);
 }
 
-void GiftBox::w8_sound() { stargame::playNamed("gift_pop"); }
+void GiftBox::waitSound() { stargame::playNamed("gift_pop"); }
 
-void GiftBox::gift_box() {
-  MyList.clear();
+void GiftBox::giftBox() {
+  myList.clear();
   stargame::setButton(gameObject(), false);
   stargame::playNamed("gift_press");
   engine::Tween::rotateTo(*lid, {{"z", 150}, {"islocal", true}, {"easeType", "easeOutBounce"}, {"time", 0.75f}});
@@ -71,13 +71,13 @@ void GiftBox::gift_box() {
   for (auto& item : items) {
     if (!item) continue;
     GiftItemLock* lock = lockOf(*item);
-    if (allWon || (lock && !lock->ItemUnlocked())) MyList.push_back(item);
+    if (allWon || (lock && !lock->itemUnlocked())) myList.push_back(item);
   }
-  if (!MyList.empty()) {
-    randomno = engine::random().range(0, int(MyList.size()));
-    popItem(*MyList[size_t(randomno)]);
+  if (!myList.empty()) {
+    randomno = engine::random().range(0, int(myList.size()));
+    popItem(*myList[size_t(randomno)]);
   }
-  if (MyList.size() == 1) engine::prefs().setInt(kCycleComplete, 1);
+  if (myList.size() == 1) engine::prefs().setInt(kCycleComplete, 1);
 }
 
 void GiftBox::popItem(engine::GameObject& item) {
@@ -86,11 +86,11 @@ void GiftBox::popItem(engine::GameObject& item) {
   if (GiftItemLock* lock = lockOf(item)) lock->unlock();
   engine::Tween::moveTo(item, {{"y", 100}, {"islocal", true}, {"easeType", "easeOutBack"}, {"time", 0.5f}});
   invoke(&GiftBox::resetpos, kStarsBackSeconds);
-  reset_bar();
+  resetBar();
   CollectableStar::counter = -1;
 }
 
-void GiftBox::reset_box() {
+void GiftBox::resetBox() {
   lid->transform().setLocalRotation(0);
   giftbox->transform().setLocalScale({0, 0, 1});
   stargame::setButton(gameObject(), true);
@@ -101,12 +101,12 @@ void GiftBox::reflect(engine::TypeInfo<GiftBox>& t) {
       .field("giftbox", &GiftBox::giftbox)
       .field("col", &GiftBox::col)
       .field("items", &GiftBox::items)
-      .method("box_open", &GiftBox::box_open)
-      .method("gift_box", &GiftBox::gift_box)
+      .method("box_open", &GiftBox::boxOpen)
+      .method("gift_box", &GiftBox::giftBox)
       .method("resetpos", &GiftBox::resetpos)
-      .method("w8_sound", &GiftBox::w8_sound)
-      .method("reset_bar", &GiftBox::reset_bar)
-      .method("reset_box", &GiftBox::reset_box)
+      .method("w8_sound", &GiftBox::waitSound)
+      .method("reset_bar", &GiftBox::resetBar)
+      .method("reset_box", &GiftBox::resetBox)
       .method("zerostar", &GiftBox::zerostar);
 }
 

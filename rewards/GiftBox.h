@@ -17,22 +17,22 @@ class GiftBox : public engine::Behaviour {
   ObjectRef col;                   // shown when the box opens
   std::vector<ObjectRef> items;    // what the gift can pop, each with an GiftItemLock
   std::vector<ObjectRef> stars;    // run-time: objects tagged "star"
-  std::vector<ObjectRef> chk_pos;  // run-time: the slots
-  int randomno = 0;                // index into MyList of the item popped last
-  std::vector<ObjectRef> MyList;   // run-time: the candidates of the current opening
+  std::vector<ObjectRef> checkPos;  // run-time: the slots
+  int randomno = 0;                // index into myList of the item popped last
+  std::vector<ObjectRef> myList;   // run-time: the candidates of the current opening
 
   // Grows the box at the sixth star.
-  void box_open();
+  void boxOpen();
   // The box's button: swings the lid and pops an item.
-  void gift_box();
+  void giftBox();
   // Brings every static star back at full size with its button on.
   void resetpos();
   // Plays the "gift_pop" sound.
-  void w8_sound();
+  void waitSound();
   // Shows every slot of the bar as empty.
-  void reset_bar();
+  void resetBar();
   // Closes and hides the box, ready for the next full bar.
-  void reset_box();
+  void resetBox();
   // Hides every static star.
   void zerostar();
 

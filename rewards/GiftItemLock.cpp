@@ -4,18 +4,18 @@
 #include "engine/core/Reflection.h"
 #include "engine/platform/PreferenceStore.h"
 
-bool GiftItemLock::ItemUnlocked() const { return engine::prefs().getInt(savestring, 0) == 1; }
+bool GiftItemLock::itemUnlocked() const { return engine::prefs().getInt(savestring, 0) == 1; }
 
 void GiftItemLock::unlock() { engine::prefs().setInt(savestring, 1); }
 
 void GiftItemLock::awake() {
-  if (!ItemUnlocked()) return gameObject().setActive(false);
+  if (!itemUnlocked()) return gameObject().setActive(false);
   showWon();
   if (auto* effect = gameObject().getComponentInChildren<engine::ParticleSystem>()) effect->play();
 }
 
 void GiftItemLock::update() {
-  if (won_ || !ItemUnlocked()) return;
+  if (won_ || !itemUnlocked()) return;
   showWon();
 }
 

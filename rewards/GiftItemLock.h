@@ -13,7 +13,7 @@ class GiftItemLock : public engine::Behaviour {
   engine::Ref<engine::GameObject> gb;  // the placeholder shown while not won
 
   // Whether the item has been won.
-  bool ItemUnlocked() const;
+  bool itemUnlocked() const;
   // Marks the item won.
   void unlock();
 

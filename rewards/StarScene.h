@@ -22,7 +22,7 @@ std::vector<engine::Ref<engine::GameObject>> tagged(std::string_view tag);
 void setStarButtons(bool interactable);
 // Switches the button on `object`, when it has one.
 void setButton(engine::GameObject& object, bool interactable);
-// Plays the audio source of the object with that name ("star_press", "gift_pop"...); a
+// Plays the audio source of the object with that name ("starPress", "gift_pop"...); a
 // scene without it stays silent and says so in the log once.
 void playNamed(std::string_view objectName);
 

@@ -5,9 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 
-void StarSpawner::awake() { change_pos(); }
+void StarSpawner::awake() { changePos(); }
 
-void StarSpawner::change_pos() {
+void StarSpawner::changePos() {
   random = engine::random().range(0, int(poses1.size()));
   random2 = engine::random().range(0, int(poses2.size()));
   place(0, poses1, random);
@@ -27,7 +27,7 @@ void StarSpawner::reflect(engine::TypeInfo<StarSpawner>& t) {
   t.field("poses1", &StarSpawner::poses1)
       .field("poses2", &StarSpawner::poses2)
       .field("stars", &StarSpawner::stars)
-      .method("change_pos", &StarSpawner::change_pos);
+      .method("change_pos", &StarSpawner::changePos);
 }
 
 TOVENDALE_COMPONENT_NAMED(StarSpawner, "star_random_spawn");

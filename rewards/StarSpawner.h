@@ -1,5 +1,5 @@
 // StarSpawner (content name "star_random_spawn") — puts the two static stars at random spawn points, one list of
-// points for each star, when the scene starts (and on change_pos).
+// points for each star, when the scene starts (and on changePos).
 #pragma once
 
 #include <vector>
@@ -16,7 +16,7 @@ class StarSpawner : public engine::Behaviour {
   int random2 = 0;
 
   // Moves both stars to newly drawn spawn points.
-  void change_pos();
+  void changePos();
 
   void awake() override;
   static void reflect(engine::TypeInfo<StarSpawner>& t);

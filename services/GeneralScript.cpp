@@ -22,7 +22,7 @@ void GeneralScript::awake() {
 
 void GeneralScript::start() {
   nativeShareReady = true;
-  SetupExceptionHandling();
+  setupExceptionHandling();
 }
 
 std::string GeneralScript::dateName(engine::WallTime t) {
@@ -31,14 +31,14 @@ std::string GeneralScript::dateName(engine::WallTime t) {
          std::to_string(c.tm_hour) + std::to_string(c.tm_min) + std::to_string(c.tm_sec);
 }
 
-void GeneralScript::TakeScreenShot(engine::Ref<engine::GameObject> objectToTempHide,
+void GeneralScript::takeScreenShot(engine::Ref<engine::GameObject> objectToTempHide,
                                    engine::Ref<engine::GameObject> objectToShowOnScreenShot) {
   currentDateTime = engine::wallNow();
   fileNameByDate = dateName(currentDateTime);
-  startRoutine(Screenshot(std::move(objectToTempHide), std::move(objectToShowOnScreenShot)));
+  startRoutine(screenshot(std::move(objectToTempHide), std::move(objectToShowOnScreenShot)));
 }
 
-engine::Routine<> GeneralScript::Screenshot(engine::Ref<engine::GameObject> hide,
+engine::Routine<> GeneralScript::screenshot(engine::Ref<engine::GameObject> hide,
                                             engine::Ref<engine::GameObject> show) {
   if (hide) hide->setActive(false);
   if (show) show->setActive(true);
@@ -58,11 +58,11 @@ engine::Routine<> GeneralScript::Screenshot(engine::Ref<engine::GameObject> hide
   }
   engine::CapturedImage& image = **shot;
   textureToSave = {.width = image.width, .height = image.height, .channels = 3, .pixels = std::move(image.rgb)};
-  Save();
+  save();
   Share();
 }
 
-void GeneralScript::Save() {
+void GeneralScript::save() {
   auto files = engine::Files::inDataFolder();
   files.createFolder("Tovendale");
   std::filesystem::path relative = std::filesystem::path("Tovendale") / ("TempImages" + fileNameByDate + ".png");
@@ -73,20 +73,20 @@ void GeneralScript::Save() {
 
 void GeneralScript::Share() { engine::outside().share(services::shareText(), {imageFinalPath}); }
 
-void GeneralScript::SendExceptionEmail(const std::string&, const std::string&) {}
+void GeneralScript::sendExceptionEmail(const std::string&, const std::string&) {}
 
-void GeneralScript::SendEmail(const std::string&) {}
+void GeneralScript::sendEmail(const std::string&) {}
 
-void GeneralScript::SetupExceptionHandling() {
+void GeneralScript::setupExceptionHandling() {
   if (isExceptionHandlingSetup) return;
   // The log hook keeps nothing, like the exception hooks; registering it once is all there is.
   isExceptionHandlingSetup = true;
 }
 
-void GeneralScript::HandleException(const std::string&, const std::string&, int) {}
+void GeneralScript::handleException(const std::string&, const std::string&, int) {}
 
 void GeneralScript::reflect(engine::TypeInfo<GeneralScript>& t) {
-  t.method("SetupExceptionHandling", &GeneralScript::SetupExceptionHandling);
+  t.method("SetupExceptionHandling", &GeneralScript::setupExceptionHandling);
 }
 
 TOVENDALE_COMPONENT(GeneralScript);

@@ -20,12 +20,12 @@ class GeneralScript : public engine::Behaviour {
 
   // Captures the screen with `objectToTempHide` hidden and `objectToShowOnScreenShot`
   // shown (either may be empty), saves it as a PNG and shares it.
-  void TakeScreenShot(engine::Ref<engine::GameObject> objectToTempHide,
+  void takeScreenShot(engine::Ref<engine::GameObject> objectToTempHide,
                       engine::Ref<engine::GameObject> objectToShowOnScreenShot);
-  static void SendExceptionEmail(const std::string& exception, const std::string& function);
-  static void SendEmail(const std::string& exception);
-  void SetupExceptionHandling();
-  void HandleException(const std::string& condition, const std::string& stackTrace, int type);
+  static void sendExceptionEmail(const std::string& exception, const std::string& function);
+  static void sendEmail(const std::string& exception);
+  void setupExceptionHandling();
+  void handleException(const std::string& condition, const std::string& stackTrace, int type);
 
   // The picture's date part: year, month, day, "_", hour, minute, second, no leading zeros.
   static std::string dateName(engine::WallTime t);
@@ -34,8 +34,8 @@ class GeneralScript : public engine::Behaviour {
   static void reflect(engine::TypeInfo<GeneralScript>& t);
 
  private:
-  engine::Routine<> Screenshot(engine::Ref<engine::GameObject> hide, engine::Ref<engine::GameObject> show);
-  void Save();
+  engine::Routine<> screenshot(engine::Ref<engine::GameObject> hide, engine::Ref<engine::GameObject> show);
+  void save();
   void Share();
 
   bool nativeShareReady = false;

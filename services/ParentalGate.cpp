@@ -52,8 +52,8 @@ void ParentalGate::awake() {
 void ParentalGate::onDestroy() { pending_ = nullptr; }
 
 void ParentalGate::back() {
-  if (notOpened && notOpened->activeSelf()) return CloseNotOpened();
-  Cancel();
+  if (notOpened && notOpened->activeSelf()) return closeNotOpened();
+  cancel();
 }
 
 void ParentalGate::pass(std::function<void()> action) {
@@ -81,7 +81,7 @@ void ParentalGate::showNotOpened(const std::string& url) {
   raiseModal();
 }
 
-void ParentalGate::CloseNotOpened() { setActive(notOpened, false); }
+void ParentalGate::closeNotOpened() { setActive(notOpened, false); }
 
 bool ParentalGate::isOn() {
   int choice = engine::prefs().getInt(kParentsChoice, -1);
@@ -132,7 +132,7 @@ void ParentalGate::newTask() {
   if (entry) entry->text = "_ _";
 }
 
-void ParentalGate::Press(int digit) {
+void ParentalGate::press(int digit) {
   if (!isOpen() || refusing() || digit < 0 || digit > 9) return;
   typed_ += static_cast<char>('0' + digit);
   if (entry) entry->text = typed_.size() < kDigits ? typed_ + " _" : typed_;
@@ -144,9 +144,9 @@ void ParentalGate::Press(int digit) {
   if (action) action();
 }
 
-void ParentalGate::Miss() {
+void ParentalGate::miss() {
   if (!isOpen()) return;
-  if (refusing()) return Cancel();  // nothing to answer: a tap beside the words goes back
+  if (refusing()) return cancel();  // nothing to answer: a tap beside the words goes back
   wrong();
 }
 
@@ -181,7 +181,7 @@ void ParentalGate::showRefusal() {
   setActive(refusal, true);
 }
 
-void ParentalGate::Cancel() {
+void ParentalGate::cancel() {
   pending_ = nullptr;
   close();
 }
@@ -211,10 +211,10 @@ void ParentalGate::reflect(engine::TypeInfo<ParentalGate>& t) {
       .field("refusal", &ParentalGate::refusal)
       .field("refusalText", &ParentalGate::refusalText)
       .field("notOpened", &ParentalGate::notOpened)
-      .method("Press", &ParentalGate::Press)
-      .method("Miss", &ParentalGate::Miss)
-      .method("Cancel", &ParentalGate::Cancel)
-      .method("CloseNotOpened", &ParentalGate::CloseNotOpened);
+      .method("Press", &ParentalGate::press)
+      .method("Miss", &ParentalGate::miss)
+      .method("Cancel", &ParentalGate::cancel)
+      .method("CloseNotOpened", &ParentalGate::closeNotOpened);
 }
 
 TOVENDALE_COMPONENT(ParentalGate);

@@ -50,11 +50,11 @@ class ParentalGate : public engine::ModalPanel {
 
   void Open(std::function<void()> action);
   // A number key: the digit 0 to 9.
-  void Press(int digit);
+  void press(int digit);
   // A tap on the gate that is not a key: a wrong answer.
-  void Miss();
-  void Cancel();
-  void CloseNotOpened();
+  void miss();
+  void cancel();
+  void closeNotOpened();
 
   bool isOpen() const;
   // True while the gate or its could-not-open panel shows: the back key is the gate's.

@@ -8,25 +8,25 @@
 #include "engine/platform/InternetUse.h"
 #include "engine/platform/Outside.h"
 #include "engine/platform/Settings.h"
-#include "services/AssignAdIds_Kiv.h"
+#include "services/AssignAdIds.h"
 
 namespace services {
 
 namespace {
 
-std::string fromHub(std::string AssignAdIds_Kiv::*field, const char* settingKey) {
-  if (AssignAdIds_Kiv::current()) return (*AssignAdIds_Kiv::current()).*field;
+std::string fromHub(std::string AssignAdIds::*field, const char* settingKey) {
+  if (AssignAdIds::current()) return (*AssignAdIds::current()).*field;
   return engine::settings().text(settingKey);
 }
 
 }  // namespace
 
-std::string moreGamesAddress() { return fromHub(&AssignAdIds_Kiv::moreGames, "moreGamesAddress"); }
-std::string privacyPolicyAddress() { return fromHub(&AssignAdIds_Kiv::privacypolicy, "privacyPolicyAddress"); }
-std::string shareText() { return engine::tr(fromHub(&AssignAdIds_Kiv::textToShare, "shareText")); }
+std::string moreGamesAddress() { return fromHub(&AssignAdIds::moreGames, "moreGamesAddress"); }
+std::string privacyPolicyAddress() { return fromHub(&AssignAdIds::privacypolicy, "privacyPolicyAddress"); }
+std::string shareText() { return engine::tr(fromHub(&AssignAdIds::textToShare, "shareText")); }
 
 std::string rateUsAddress() {
-  if (AssignAdIds_Kiv::current()) return AssignAdIds_Kiv::current()->rates_us;
+  if (AssignAdIds::current()) return AssignAdIds::current()->rates_us;
   return engine::storePageAddress(engine::ownPackageId());
 }
 
@@ -50,7 +50,7 @@ std::string hostList(const std::vector<std::string>& addresses) {
   return out;
 }
 
-std::string fromSettingOrHub(const char* settingKey, std::string AssignAdIds_Kiv::*field) {
+std::string fromSettingOrHub(const char* settingKey, std::string AssignAdIds::*field) {
   return field ? fromHub(field, settingKey) : engine::settings().text(settingKey);
 }
 
@@ -62,10 +62,10 @@ std::string privacyStatement() {
     uses.push_back("a few game switches come from " + h);
   if (std::string h = hostList({fromSettingOrHub("analyticsAddress", nullptr)}); !h.empty())
     uses.push_back("each start sends the days since the first start to " + h);
-  std::string promos = hostList({fromSettingOrHub("gifPromotionAddress", &AssignAdIds_Kiv::gifAdsDropboxLink),
-                                 fromSettingOrHub("selfPromotionAddress", &AssignAdIds_Kiv::loadingScreenLink),
-                                 fromSettingOrHub("promoTilesAddress", &AssignAdIds_Kiv::nativeAdsLink),
-                                 fromSettingOrHub("moreAppsAddress", &AssignAdIds_Kiv::moreAppsLink)});
+  std::string promos = hostList({fromSettingOrHub("gifPromotionAddress", &AssignAdIds::gifAdsDropboxLink),
+                                 fromSettingOrHub("selfPromotionAddress", &AssignAdIds::loadingScreenLink),
+                                 fromSettingOrHub("promoTilesAddress", &AssignAdIds::nativeAdsLink),
+                                 fromSettingOrHub("moreAppsAddress", &AssignAdIds::moreAppsLink)});
   if (!promos.empty()) uses.push_back("pictures of our other games come from " + promos);
   if (uses.empty())
     return engine::tr(

@@ -7,7 +7,7 @@
 class ToastExample : public engine::Behaviour {
  public:
   void start() override {}
-  void Toast() {}
+  void toast() {}
 
   static void reflect(engine::TypeInfo<ToastExample>& t);
 };

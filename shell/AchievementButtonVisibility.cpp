@@ -6,13 +6,13 @@
 
 void AchievementButtonVisibility::update() { achevmentbtn->setActive(SceneRole::of(engine::world()) != SceneRoleKind::Splash); }
 
-void AchievementButtonVisibility::ab_btn() {
+void AchievementButtonVisibility::aboutButton() {
   if (engine::GameObject* ab = engine::find("AB")) ab->transform().setLocalScale({0.7f, 0.7f, 0});
 }
 
 void AchievementButtonVisibility::reflect(engine::TypeInfo<AchievementButtonVisibility>& t) {
   t.field("achevmentbtn", &AchievementButtonVisibility::achevmentbtn)
-      .method("ab_btn", &AchievementButtonVisibility::ab_btn);
+      .method("ab_btn", &AchievementButtonVisibility::aboutButton);
 }
 
 TOVENDALE_COMPONENT_NAMED(AchievementButtonVisibility, "chking");

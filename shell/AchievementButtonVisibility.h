@@ -11,7 +11,7 @@ class AchievementButtonVisibility : public engine::Behaviour {
 
   void update() override;
   // Shrinks the object named "AB" to 0.7.
-  void ab_btn();
+  void aboutButton();
 
   static void reflect(engine::TypeInfo<AchievementButtonVisibility>& t);
 };

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 
-void ChangingRoom::SwingClicked(int index) {
+void ChangingRoom::swingClicked(int index) {
   engine::Animation& animation = *swing.at(index);
   auto* creak = animation.gameObject().getComponent<engine::AudioSource>();
   if (animation.isPlaying()) {
@@ -16,7 +16,7 @@ void ChangingRoom::SwingClicked(int index) {
 }
 
 void ChangingRoom::reflect(engine::TypeInfo<ChangingRoom>& t) {
-  t.field("swing", &ChangingRoom::swing).method("SwingClicked", &ChangingRoom::SwingClicked);
+  t.field("swing", &ChangingRoom::swing).method("SwingClicked", &ChangingRoom::swingClicked);
 }
 
 TOVENDALE_COMPONENT(ChangingRoom);

@@ -12,7 +12,7 @@ class ChangingRoom : public engine::Behaviour {
   std::vector<engine::Ref<engine::Animation>> swing;
 
   // Toggles the swing at `index` of `swing` with the audio source on its object.
-  void SwingClicked(int index);
+  void swingClicked(int index);
 
   static void reflect(engine::TypeInfo<ChangingRoom>& t);
 };

@@ -8,9 +8,9 @@
 
 class LoadNewScene : public engine::Behaviour {
  public:
-  std::string SceneName;
+  std::string sceneName;
 
-  // Replaces the current scene by SceneName.
+  // Replaces the current scene by sceneName.
   void LoadScene();
 
   static void reflect(engine::TypeInfo<LoadNewScene>& t);

@@ -70,7 +70,7 @@ void ParentsCorner::awake() {
 }
 
 void ParentsCorner::back() {
-  if (confirmation && confirmation->activeSelf()) return CancelReset();
+  if (confirmation && confirmation->activeSelf()) return cancelReset();
   Close();
 }
 
@@ -115,34 +115,34 @@ void ParentsCorner::refresh() {
   if (volumeText) volumeText->text = std::to_string(static_cast<int>(std::lround(SoundSettings::volume() * 100))) + "%";
 }
 
-void ParentsCorner::SwitchGate() {
+void ParentsCorner::switchGate() {
   ParentalGate::setOn(!ParentalGate::isOn());
   setActive(done, false);
   refresh();
 }
 
-void ParentsCorner::SwitchMemory() {
+void ParentsCorner::switchMemory() {
   SceneMemory::setOn(!SceneMemory::isOn());
   setActive(done, false);
   refresh();
 }
 
-void ParentsCorner::SwitchReminders() {
+void ParentsCorner::switchReminders() {
   ReminderSettings::setOn(!ReminderSettings::isOn());
   setActive(done, false);
   refresh();
 }
 
-void ParentsCorner::SwitchInternet() {
+void ParentsCorner::switchInternet() {
   engine::allowInternet(!engine::internetAllowed());
   engine::log(std::string("parents: the game may ") + (engine::internetAllowed() ? "" : "not ") + "use the internet");
   setActive(done, false);
   refresh();
 }
 
-void ParentsCorner::NextLanguage() { chooseLanguage(1); }
+void ParentsCorner::nextLanguage() { chooseLanguage(1); }
 
-void ParentsCorner::PreviousLanguage() { chooseLanguage(-1); }
+void ParentsCorner::previousLanguage() { chooseLanguage(-1); }
 
 // Steps through the shipped languages; the choice is the parents' and outlasts a restart.
 void ParentsCorner::chooseLanguage(int step) {
@@ -160,13 +160,13 @@ void ParentsCorner::chooseLanguage(int step) {
   refresh();
 }
 
-void ParentsCorner::NextScene() {
+void ParentsCorner::nextScene() {
   if (!scenes_.empty()) chosen_ = (chosen_ + 1) % scenes_.size();
   setActive(done, false);
   refresh();
 }
 
-void ParentsCorner::PreviousScene() {
+void ParentsCorner::previousScene() {
   if (!scenes_.empty()) chosen_ = (chosen_ + scenes_.size() - 1) % scenes_.size();
   setActive(done, false);
   refresh();
@@ -188,23 +188,23 @@ void ParentsCorner::changeVolume(float step) {
   refresh();
 }
 
-void ParentsCorner::Louder() { changeVolume(kVolumeStep); }
-void ParentsCorner::Softer() { changeVolume(-kVolumeStep); }
+void ParentsCorner::louder() { changeVolume(kVolumeStep); }
+void ParentsCorner::softer() { changeVolume(-kVolumeStep); }
 
-void ParentsCorner::SwitchMute() {
+void ParentsCorner::switchMute() {
   SoundSettings::setMuted(!SoundSettings::muted());
   setActive(done, false);
   refresh();
 }
 
-void ParentsCorner::AskReset() {
+void ParentsCorner::askReset() {
   setActive(done, false);
   setActive(confirmation, true);
 }
 
-void ParentsCorner::CancelReset() { setActive(confirmation, false); }
+void ParentsCorner::cancelReset() { setActive(confirmation, false); }
 
-void ParentsCorner::ConfirmReset() {
+void ParentsCorner::confirmReset() {
   if (!confirmation || !confirmation->activeSelf()) return;  // only an answered question resets
   resetProgress();
   setActive(confirmation, false);
@@ -247,21 +247,21 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .field("hideWhileOpen", &ParentsCorner::hideWhileOpen)
       .method("Open", &ParentsCorner::Open)
       .method("Close", &ParentsCorner::Close)
-      .method("SwitchGate", &ParentsCorner::SwitchGate)
-      .method("SwitchMemory", &ParentsCorner::SwitchMemory)
-      .method("SwitchReminders", &ParentsCorner::SwitchReminders)
-      .method("SwitchInternet", &ParentsCorner::SwitchInternet)
-      .method("NextScene", &ParentsCorner::NextScene)
-      .method("PreviousScene", &ParentsCorner::PreviousScene)
-      .method("NextLanguage", &ParentsCorner::NextLanguage)
-      .method("PreviousLanguage", &ParentsCorner::PreviousLanguage)
+      .method("SwitchGate", &ParentsCorner::switchGate)
+      .method("SwitchMemory", &ParentsCorner::switchMemory)
+      .method("SwitchReminders", &ParentsCorner::switchReminders)
+      .method("SwitchInternet", &ParentsCorner::switchInternet)
+      .method("NextScene", &ParentsCorner::nextScene)
+      .method("PreviousScene", &ParentsCorner::previousScene)
+      .method("NextLanguage", &ParentsCorner::nextLanguage)
+      .method("PreviousLanguage", &ParentsCorner::previousLanguage)
       .method("TidyUp", &ParentsCorner::TidyUp)
-      .method("Louder", &ParentsCorner::Louder)
-      .method("Softer", &ParentsCorner::Softer)
-      .method("SwitchMute", &ParentsCorner::SwitchMute)
-      .method("AskReset", &ParentsCorner::AskReset)
-      .method("ConfirmReset", &ParentsCorner::ConfirmReset)
-      .method("CancelReset", &ParentsCorner::CancelReset);
+      .method("Louder", &ParentsCorner::louder)
+      .method("Softer", &ParentsCorner::softer)
+      .method("SwitchMute", &ParentsCorner::switchMute)
+      .method("AskReset", &ParentsCorner::askReset)
+      .method("ConfirmReset", &ParentsCorner::confirmReset)
+      .method("CancelReset", &ParentsCorner::cancelReset);
 }
 
 TOVENDALE_COMPONENT(ParentsCorner);

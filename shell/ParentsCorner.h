@@ -31,22 +31,22 @@ class ParentsCorner : public engine::ModalPanel {
 
   void Open();  // through the gate
   void Close();
-  void SwitchGate();
-  void SwitchMemory();
-  void SwitchReminders();
+  void switchGate();
+  void switchMemory();
+  void switchReminders();
   // "Let the game use the internet": the one switch before every service's address.
-  void SwitchInternet();
-  void NextScene();
-  void PreviousScene();
-  void NextLanguage();
-  void PreviousLanguage();
+  void switchInternet();
+  void nextScene();
+  void previousScene();
+  void nextLanguage();
+  void previousLanguage();
   void TidyUp();
-  void Louder();
-  void Softer();
-  void SwitchMute();
-  void AskReset();
-  void ConfirmReset();
-  void CancelReset();
+  void louder();
+  void softer();
+  void switchMute();
+  void askReset();
+  void confirmReset();
+  void cancelReset();
 
   bool isOpen() const;
   // Whether the corner of the current scene is open (the menu's back key leaves it alone).

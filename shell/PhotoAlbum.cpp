@@ -87,7 +87,7 @@ engine::Sprite makeSprite(const std::string& name, engine::Picture picture) {
 }  // namespace
 
 void PhotoAlbum::back() {
-  if (shown_ >= 0) return CloseViewer();
+  if (shown_ >= 0) return closeViewer();
   Close();
 }
 
@@ -117,12 +117,12 @@ std::vector<std::filesystem::path> PhotoAlbum::findPictures() {
 void PhotoAlbum::Open() {
   if (panel) panel->setActive(true);
   raiseModal();
-  CloseViewer();
+  closeViewer();
   refresh();
 }
 
 void PhotoAlbum::Close() {
-  CloseViewer();
+  closeViewer();
   if (panel) panel->setActive(false);
 }
 
@@ -156,7 +156,7 @@ void PhotoAlbum::addThumbnail(int index) {
   copy->transform().setLocalPosition({x, y, 0});
   if (engine::Transform* picture = copy->transform().child(0))
     if (auto* image = picture->gameObject().getComponent<engine::Image>()) image->sprite = sprite;
-  if (auto* button = copy->getComponent<engine::Button>()) button->addListener([this, index] { Show(index); });
+  if (auto* button = copy->getComponent<engine::Button>()) button->addListener([this, index] { show(index); });
 }
 
 std::string PhotoAlbum::thumbnailSprite(const std::filesystem::path& picture) {
@@ -171,7 +171,7 @@ std::string PhotoAlbum::thumbnailSprite(const std::filesystem::path& picture) {
   return name;
 }
 
-void PhotoAlbum::Show(int index) {
+void PhotoAlbum::show(int index) {
   if (index < 0 || index >= int(pictures_.size())) return;
   auto image = readPicture(pictures_[size_t(index)]);
   if (!image) return;
@@ -182,22 +182,22 @@ void PhotoAlbum::Show(int index) {
   if (viewer) viewer->setActive(true);
 }
 
-void PhotoAlbum::Next() {
+void PhotoAlbum::next() {
   if (shown_ < 0 || pictures_.empty()) return;
-  Show((shown_ + 1) % int(pictures_.size()));
+  show((shown_ + 1) % int(pictures_.size()));
 }
 
-void PhotoAlbum::Previous() {
+void PhotoAlbum::previous() {
   if (shown_ < 0 || pictures_.empty()) return;
-  Show((shown_ + int(pictures_.size()) - 1) % int(pictures_.size()));
+  show((shown_ + int(pictures_.size()) - 1) % int(pictures_.size()));
 }
 
-void PhotoAlbum::CloseViewer() {
+void PhotoAlbum::closeViewer() {
   shown_ = -1;
   if (viewer) viewer->setActive(false);
 }
 
-void PhotoAlbum::DeleteShown() {
+void PhotoAlbum::deleteShown() {
   if (shown_ < 0) return;
   // The gate may be answered after the list changed: the picture is named, not numbered.
   std::filesystem::path picture = pictures_[size_t(shown_)];
@@ -213,11 +213,11 @@ void PhotoAlbum::deletePicture(const std::filesystem::path& picture) {
     return;
   }
   thumbnails_.erase(picture.filename().string());
-  CloseViewer();
+  closeViewer();
   refresh();
 }
 
-void PhotoAlbum::ShareShown() {
+void PhotoAlbum::shareShown() {
   if (shown_ < 0) return;
   std::filesystem::path picture = pictures_[size_t(shown_)];
   ParentalGate::pass([picture] {
@@ -237,12 +237,12 @@ void PhotoAlbum::reflect(engine::TypeInfo<PhotoAlbum>& t) {
       .field("spacing", &PhotoAlbum::spacing)
       .method("Open", &PhotoAlbum::Open)
       .method("Close", &PhotoAlbum::Close)
-      .method("Show", &PhotoAlbum::Show)
-      .method("Next", &PhotoAlbum::Next)
-      .method("Previous", &PhotoAlbum::Previous)
-      .method("CloseViewer", &PhotoAlbum::CloseViewer)
-      .method("DeleteShown", &PhotoAlbum::DeleteShown)
-      .method("ShareShown", &PhotoAlbum::ShareShown);
+      .method("Show", &PhotoAlbum::show)
+      .method("Next", &PhotoAlbum::next)
+      .method("Previous", &PhotoAlbum::previous)
+      .method("CloseViewer", &PhotoAlbum::closeViewer)
+      .method("DeleteShown", &PhotoAlbum::deleteShown)
+      .method("ShareShown", &PhotoAlbum::shareShown);
 }
 
 TOVENDALE_COMPONENT(PhotoAlbum);

@@ -32,13 +32,13 @@ class PhotoAlbum : public engine::ModalPanel {
   void Open();
   void Close();
   // Shows the picture at `index` (0 the newest) full size.
-  void Show(int index);
-  void Next();
-  void Previous();
-  void CloseViewer();
+  void show(int index);
+  void next();
+  void previous();
+  void closeViewer();
   // Through the gate: the shown picture is deleted, or handed to the share sheet.
-  void DeleteShown();
-  void ShareShown();
+  void deleteShown();
+  void shareShown();
 
   // The album's pictures, newest first (full paths).
   bool isOpen() const;

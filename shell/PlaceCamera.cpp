@@ -22,7 +22,7 @@ constexpr int kWidth = 1920, kHeight = 1080;
 const std::filesystem::path kAlbumFolder = "Tovendale";
 }  // namespace
 
-void PlaceCamera::TakePicture() {
+void PlaceCamera::takePicture() {
   // A second tap while the first picture is being taken would only take the same frame.
   if (taking_) return;
   taking_ = true;
@@ -92,7 +92,7 @@ void PlaceCamera::reflect(engine::TypeInfo<PlaceCamera>& t) {
   t.field("shutter", &PlaceCamera::shutter)
       .field("flash", &PlaceCamera::flash)
       .field("hideWhileTaking", &PlaceCamera::hideWhileTaking)
-      .method("TakePicture", &PlaceCamera::TakePicture);
+      .method("TakePicture", &PlaceCamera::takePicture);
 }
 
 TOVENDALE_COMPONENT(PlaceCamera);

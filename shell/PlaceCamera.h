@@ -20,7 +20,7 @@ class PlaceCamera : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> hideWhileTaking;
 
   // The camera button.
-  void TakePicture();
+  void takePicture();
   // The album file of the last picture taken (empty before the first).
   const std::filesystem::path& lastPicture() const { return lastPicture_; }
 

@@ -16,7 +16,7 @@ constexpr float kWiggleStepSeconds = 0.06f;
 
 }  // namespace
 
-void SceneIndexButton::Ontaptochangescene(int index) {
+void SceneIndexButton::onTapToChangeScene(int index) {
   if (!engine::world().sceneNameOf(index)) return notBuiltYet();
   engine::world().loadScene(index);
 }
@@ -39,7 +39,7 @@ engine::Routine<> SceneIndexButton::wiggle() {
 void SceneIndexButton::reset_item() { resetItem(gameObject()); }
 
 void SceneIndexButton::reflect(engine::TypeInfo<SceneIndexButton>& t) {
-  t.method("Ontaptochangescene", &SceneIndexButton::Ontaptochangescene)
+  t.method("Ontaptochangescene", &SceneIndexButton::onTapToChangeScene)
       .method("reset_item", &SceneIndexButton::reset_item);
 }
 

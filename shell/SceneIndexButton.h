@@ -10,7 +10,7 @@
 class SceneIndexButton : public engine::Behaviour {
  public:
   // Replaces the current scene by the one at build `index`; wiggles when there is none yet.
-  void Ontaptochangescene(int index);
+  void onTapToChangeScene(int index);
   // Disables the button on this object and puts the object at its parent's origin.
   void reset_item();
 

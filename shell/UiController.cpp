@@ -4,26 +4,26 @@
 #include "engine/core/World.h"
 #include "shell/SceneRole.h"
 
-void UiController::HomeBtnClicked() { engine::world().loadScene(SceneName); }
+void UiController::homeBtnClicked() { engine::world().loadScene(sceneName); }
 
-void UiController::MapBtnClicked() { engine::world().loadScene(SceneRole::kTownMap); }
+void UiController::mapBtnClicked() { engine::world().loadScene(SceneRole::kTownMap); }
 
-void UiController::GenerateHearth() {
+void UiController::generateHeart() {
   for (int pair = 0; pair < 5; ++pair) {
     int index = engine::world().random().range(2 * pair, 2 * pair + 2);
-    engine::Transform& place = *HearthPositions.at(index);
+    engine::Transform& place = *heartPositions.at(index);
     engine::GameObject* heart = engine::instantiate(*heartPrefab, &place);
     heart->transform().setLocalPosition({0, 0, 0});
   }
 }
 
 void UiController::reflect(engine::TypeInfo<UiController>& t) {
-  t.field("SceneName", &UiController::SceneName)
-      .field("HearthPositions", &UiController::HearthPositions)
+  t.field("SceneName", &UiController::sceneName)
+      .field("HearthPositions", &UiController::heartPositions)
       .field("heartPrefab", &UiController::heartPrefab)
-      .method("HomeBtnClicked", &UiController::HomeBtnClicked)
-      .method("MapBtnClicked", &UiController::MapBtnClicked)
-      .method("GenerateHearth", &UiController::GenerateHearth);
+      .method("HomeBtnClicked", &UiController::homeBtnClicked)
+      .method("MapBtnClicked", &UiController::mapBtnClicked)
+      .method("GenerateHearth", &UiController::generateHeart);
 }
 
 TOVENDALE_COMPONENT(UiController);

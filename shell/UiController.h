@@ -9,16 +9,16 @@
 
 class UiController : public engine::Behaviour {
  public:
-  std::string SceneName;
-  std::vector<engine::Ref<engine::Transform>> HearthPositions;  // ten places, in pairs
+  std::string sceneName;
+  std::vector<engine::Ref<engine::Transform>> heartPositions;  // ten places, in pairs
   engine::Ref<engine::GameObject> heartPrefab;
 
-  // Replaces the current scene by SceneName.
-  void HomeBtnClicked();
+  // Replaces the current scene by sceneName.
+  void homeBtnClicked();
   // Goes back to the town map, to choose another place.
-  void MapBtnClicked();
-  // Puts one heart at a random place of each pair of HearthPositions.
-  void GenerateHearth();
+  void mapBtnClicked();
+  // Puts one heart at a random place of each pair of heartPositions.
+  void generateHeart();
 
   static void reflect(engine::TypeInfo<UiController>& t);
 };

@@ -29,18 +29,18 @@ void BeachScene::update() {
   if (fanState >= kFanFrames) fanState = 0;
 }
 
-void BeachScene::GlodFishClicked() { goldFish->play(); }
+void BeachScene::goldFishClicked() { goldFish->play(); }
 
-void BeachScene::WarmClicked(int index) { startRoutine(DuckAndReturn(warms.at(index)), "worm"); }
+void BeachScene::warmClicked(int index) { startRoutine(duckAndReturn(warms.at(index)), "worm"); }
 
-engine::Routine<> BeachScene::DuckAndReturn(engine::Ref<engine::GameObject> worm) {
+engine::Routine<> BeachScene::duckAndReturn(engine::Ref<engine::GameObject> worm) {
   engine::Transform& t = worm->transform();
   t.setLocalScale({t.localScale().x, 0, 0});
   co_await engine::wait(kWormDownSeconds);
-  startRoutine(Grow(worm), "worm");
+  startRoutine(grow(worm), "worm");
 }
 
-engine::Routine<> BeachScene::Grow(engine::Ref<engine::GameObject> worm) {
+engine::Routine<> BeachScene::grow(engine::Ref<engine::GameObject> worm) {
   while (worm->transform().localScale().y < 1) {
     co_await engine::wait(kWormGrowStepSeconds);
     engine::Transform& t = worm->transform();
@@ -49,33 +49,33 @@ engine::Routine<> BeachScene::Grow(engine::Ref<engine::GameObject> worm) {
   }
 }
 
-void BeachScene::SandBucketClicked() {
+void BeachScene::sandBucketClicked() {
   count = count == 2 ? 1 : count + 1;
   sandBucket->setInteger("State", count);
 }
 
-void BeachScene::SubmarineClicked() {
+void BeachScene::submarineClicked() {
   if (!submarineDoor->isPlaying()) submarineDoor->play();
 }
 
-void BeachScene::BalloonClicked(int index) { balloons.at(index)->play(); }
+void BeachScene::balloonClicked(int index) { balloons.at(index)->play(); }
 
-void BeachScene::OctupusClicked() {
+void BeachScene::octopusClicked() {
   engine::log("Change");
   playClip(*octupus, "Ocotupus_Beach");
-  invoke(&BeachScene::OctupusBack, kOctopusOutSeconds);
+  invoke(&BeachScene::octopusBack, kOctopusOutSeconds);
 }
 
-void BeachScene::OctupusBack() {
+void BeachScene::octopusBack() {
   playClip(*octupus, "Ocotupus_back_Beach");
-  invoke(&BeachScene::OcotupusDefaultState, kOctopusBackSeconds);
+  invoke(&BeachScene::octopusDefaultState, kOctopusBackSeconds);
 }
 
-void BeachScene::OcotupusDefaultState() { playClip(*octupus, "Ocotupus_idel_Beach"); }
+void BeachScene::octopusDefaultState() { playClip(*octupus, "Ocotupus_idel_Beach"); }
 
 bool BeachScene::anyShowerRunning() const { return shower.at(0)->isPlaying() || shower.at(1)->isPlaying(); }
 
-void BeachScene::ShowerBtnClicked(int index) {
+void BeachScene::showerBtnClicked(int index) {
   engine::ParticleSystem& spray = *shower.at(index);
   if (spray.isPlaying()) {
     engine::log("StopParticle");
@@ -91,10 +91,10 @@ void BeachScene::ShowerBtnClicked(int index) {
     engine::log("StopSound");
     showerAudio->stop();
   }
-  startRoutine(ShowerSoundCheck(), "shower sound");
+  startRoutine(showerSoundCheck(), "shower sound");
 }
 
-engine::Routine<> BeachScene::ShowerSoundCheck() {
+engine::Routine<> BeachScene::showerSoundCheck() {
   co_await engine::wait(kShowerCheckSeconds);
   if (anyShowerRunning()) co_return;
   engine::log("StopSound");
@@ -114,15 +114,15 @@ void BeachScene::reflect(engine::TypeInfo<BeachScene>& t) {
       .field("fanState", &B::fanState)
       .field("showerAudio", &B::showerAudio)
       .field("count", &B::count)
-      .method("GlodFishClicked", &B::GlodFishClicked)
-      .method("WarmClicked", &B::WarmClicked)
-      .method("SandBucketClicked", &B::SandBucketClicked)
-      .method("SubmarineClicked", &B::SubmarineClicked)
-      .method("BalloonClicked", &B::BalloonClicked)
-      .method("OctupusClicked", &B::OctupusClicked)
-      .method("OctupusBack", &B::OctupusBack)
-      .method("OcotupusDefaultState", &B::OcotupusDefaultState)
-      .method("ShowerBtnClicked", &B::ShowerBtnClicked);
+      .method("GlodFishClicked", &B::goldFishClicked)
+      .method("WarmClicked", &B::warmClicked)
+      .method("SandBucketClicked", &B::sandBucketClicked)
+      .method("SubmarineClicked", &B::submarineClicked)
+      .method("BalloonClicked", &B::balloonClicked)
+      .method("OctupusClicked", &B::octopusClicked)
+      .method("OctupusBack", &B::octopusBack)
+      .method("OcotupusDefaultState", &B::octopusDefaultState)
+      .method("ShowerBtnClicked", &B::showerBtnClicked);
 }
 
 TOVENDALE_COMPONENT(BeachScene);

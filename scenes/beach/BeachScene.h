@@ -28,26 +28,26 @@ class BeachScene : public engine::Behaviour {
   engine::Ref<engine::AudioSource> showerAudio;             // shared by both showers
   int count = 0;                                            // the sand bucket's state
 
-  void GlodFishClicked();
+  void goldFishClicked();
   // Ducks worm `index` into the sand; it comes up again 5 s later.
-  void WarmClicked(int index);
-  void SandBucketClicked();
+  void warmClicked(int index);
+  void sandBucketClicked();
   // Opens the submarine's door, unless it is moving already.
-  void SubmarineClicked();
-  void BalloonClicked(int index);
+  void submarineClicked();
+  void balloonClicked(int index);
   // The octopus comes out, goes back 8 s later and rests 1.5 s after that.
-  void OctupusClicked();
-  void OctupusBack();
-  void OcotupusDefaultState();
+  void octopusClicked();
+  void octopusBack();
+  void octopusDefaultState();
   // Turns shower 0 or 1 on or off; the water sounds while either runs.
-  void ShowerBtnClicked(int index);
+  void showerBtnClicked(int index);
 
   void update() override;
   static void reflect(engine::TypeInfo<BeachScene>& t);
 
  private:
-  engine::Routine<> DuckAndReturn(engine::Ref<engine::GameObject> worm);
-  engine::Routine<> Grow(engine::Ref<engine::GameObject> worm);
-  engine::Routine<> ShowerSoundCheck();
+  engine::Routine<> duckAndReturn(engine::Ref<engine::GameObject> worm);
+  engine::Routine<> grow(engine::Ref<engine::GameObject> worm);
+  engine::Routine<> showerSoundCheck();
   bool anyShowerRunning() const;
 };

@@ -7,8 +7,8 @@ void BucketSoundController::awake() {
   myAudio.setFieldName("myAudio");
 }
 
-void BucketSoundController::SandInPlay() { play(sand1); }
-void BucketSoundController::SandOutPlay() { play(sand2); }
+void BucketSoundController::sandInPlay() { play(sand1); }
+void BucketSoundController::sandOutPlay() { play(sand2); }
 
 void BucketSoundController::play(const engine::AudioClip& clip) {
   myAudio->clip = clip;
@@ -18,8 +18,8 @@ void BucketSoundController::play(const engine::AudioClip& clip) {
 void BucketSoundController::reflect(engine::TypeInfo<BucketSoundController>& t) {
   t.field("sand1", &BucketSoundController::sand1)
       .field("sand2", &BucketSoundController::sand2)
-      .method("SandInPlay", &BucketSoundController::SandInPlay)
-      .method("SandOutPlay", &BucketSoundController::SandOutPlay);
+      .method("SandInPlay", &BucketSoundController::sandInPlay)
+      .method("SandOutPlay", &BucketSoundController::sandOutPlay);
 }
 
 TOVENDALE_COMPONENT(BucketSoundController);

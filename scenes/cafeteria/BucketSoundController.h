@@ -13,8 +13,8 @@ class BucketSoundController : public engine::Behaviour {
   engine::Ref<engine::AudioSource> myAudio;  // own audio source (run time)
 
   void awake() override;
-  void SandInPlay();
-  void SandOutPlay();
+  void sandInPlay();
+  void sandOutPlay();
 
   static void reflect(engine::TypeInfo<BucketSoundController>& t);
 

@@ -38,89 +38,89 @@ void Cafeteria::start() {
 }
 
 engine::Button& Cafeteria::mainDoorButton() const {
-  auto* button = MainDoor->gameObject().getComponentInChildren<engine::Button>();
+  auto* button = mainDoor->gameObject().getComponentInChildren<engine::Button>();
   if (!button) throw std::runtime_error("the main door has no button");
   return *button;
 }
 
-void Cafeteria::MainDoorClicked() {
+void Cafeteria::mainDoorClicked() {
   guarded("MainDoorClicked", [&] {
-    MainDoor->play();
+    mainDoor->play();
     mainDoorButton().interactable = false;
-    invoke(&Cafeteria::DoorBtnEnabled, kDoorSeconds);
+    invoke(&Cafeteria::doorBtnEnabled, kDoorSeconds);
   });
 }
 
-void Cafeteria::DoorBtnEnabled() { mainDoorButton().interactable = true; }
+void Cafeteria::doorBtnEnabled() { mainDoorButton().interactable = true; }
 
-void Cafeteria::OvenBtnController() {
+void Cafeteria::ovenBtnController() {
   guarded("OvenBtnController", [&] {
-    if (!OvenDoorClose->shown) {
-      OvenDoorClose->shown = true;
-      OvenDooropen->shown = false;
-      OvenitemIndicator->gameObject().setActive(false);
+    if (!ovenDoorClose->shown) {
+      ovenDoorClose->shown = true;
+      ovenDoorOpen->shown = false;
+      ovenItemIndicator->gameObject().setActive(false);
       return;
     }
-    OvenDoorClose->shown = false;
-    OvenDooropen->shown = true;
-    OvenLight->shown = false;
+    ovenDoorClose->shown = false;
+    ovenDoorOpen->shown = true;
+    ovenLight->shown = false;
     engine::PreferenceStore& store = engine::prefs();
     int opened = store.getInt(kFirstOpenKey, 0);
     if (opened != 0) {
-      OvenitemIndicator->gameObject().setActive(false);
+      ovenItemIndicator->gameObject().setActive(false);
       return;
     }
     store.setInt(kFirstOpenKey, opened + 1);
-    OvenitemIndicator->gameObject().setActive(true);
+    ovenItemIndicator->gameObject().setActive(true);
   });
 }
 
 engine::Button& Cafeteria::coffeeButton() const {
-  engine::Transform* holder = CoffeeLayer->transform().parent();
+  engine::Transform* holder = coffeeLayer->transform().parent();
   engine::Transform* machine = holder ? holder->parent() : nullptr;
   if (!machine) throw std::runtime_error("the coffee layer has no machine two levels up");
   return household::required<engine::Button>(machine->gameObject(), "button");
 }
 
-void Cafeteria::CoffeeMachineClicked() {
+void Cafeteria::coffeeMachineClicked() {
   guarded("CoffeeMachineClicked", [&] {
     coffeeButton().interactable = false;
-    CoffeeLayer->shown = true;
-    invoke(&Cafeteria::CoffeeMachineBtnEnabled, kCoffeeSeconds);
+    coffeeLayer->shown = true;
+    invoke(&Cafeteria::coffeeMachineBtnEnabled, kCoffeeSeconds);
   });
 }
 
-void Cafeteria::CoffeeMachineBtnEnabled() {
+void Cafeteria::coffeeMachineBtnEnabled() {
   guarded("CoffeeMachineBtnEnabled", [&] {
     coffeeButton().interactable = true;
-    CoffeeLayer->shown = false;
+    coffeeLayer->shown = false;
   });
 }
 
-void Cafeteria::JuicerBtnCliked() {
+void Cafeteria::juicerBtnClicked() {
   guarded("JuicerBtnCliked", [&] {
     juicerPlay = !juicerPlay;
     if (!juicerPlay) {
-      JuicerBtn->setInteger("Click", kJuicerOff);
-      JuicerSound->stop();
+      juicerBtn->setInteger("Click", kJuicerOff);
+      juicerSound->stop();
       return;
     }
-    JuicerSound->play();
-    JuicerBtn->setInteger("Click", kJuicerOn);
-    if (RisingJuice) {
-      RisingJuice->sprite = nextJuice();
-      RisingJuice->shown = true;
+    juicerSound->play();
+    juicerBtn->setInteger("Click", kJuicerOn);
+    if (risingJuice) {
+      risingJuice->sprite = nextJuice();
+      risingJuice->shown = true;
     }
-    startRoutine(Juicing(), "juicing");
+    startRoutine(juicing(), "juicing");
   });
 }
 
-engine::Routine<> Cafeteria::Juicing() {
+engine::Routine<> Cafeteria::juicing() {
   while (juicerPlay) {
-    Juice->transform().setLocalScale({-1, 1, 1});
+    juice->transform().setLocalScale({-1, 1, 1});
     showWorking();
     co_await engine::wait(kSwirlSeconds);
-    Juice->transform().setLocalScale({1, 1, 1});
+    juice->transform().setLocalScale({1, 1, 1});
     showWorking();
     co_await engine::wait(kSwirlSeconds);
   }
@@ -128,58 +128,58 @@ engine::Routine<> Cafeteria::Juicing() {
 }
 
 void Cafeteria::showWorking() {
-  engine::Transform* jug = Juice->transform().parent();
+  engine::Transform* jug = juice->transform().parent();
   if (!jug) return;
   for (auto* body : jug->gameObject().getComponentsInChildren<engine::Rigidbody2D>()) {
     engine::Transform& fruit = body->transform();
     fruit.setLocalRotation(fruit.localRotation() - kFruitTurnDegrees);
   }
-  if (RisingJuice) RisingJuice->setFillAmount(RisingJuice->fillAmount + kRisePerSwirl);
+  if (risingJuice) risingJuice->setFillAmount(risingJuice->fillAmount + kRisePerSwirl);
 }
 
 const engine::Sprite& Cafeteria::nextJuice() {
-  if (DiffertJuice.empty()) throw std::runtime_error("the juicer has no juice colours");
-  if (_tempjuice < 0 || size_t(_tempjuice) >= DiffertJuice.size()) _tempjuice = 0;
-  return DiffertJuice[size_t(_tempjuice)];
+  if (differentJuice.empty()) throw std::runtime_error("the juicer has no juice colours");
+  if (tempjuice_ < 0 || size_t(tempjuice_) >= differentJuice.size()) tempjuice_ = 0;
+  return differentJuice[size_t(tempjuice_)];
 }
 
 void Cafeteria::juiceUp() {
-  Juice->transform().setLocalScale({1, 1, 1});
-  Juice->sprite = nextJuice();
-  if (RisingJuice) {
-    RisingJuice->shown = false;
-    RisingJuice->setFillAmount(0);
+  juice->transform().setLocalScale({1, 1, 1});
+  juice->sprite = nextJuice();
+  if (risingJuice) {
+    risingJuice->shown = false;
+    risingJuice->setFillAmount(0);
   }
-  engine::Transform* jug = Juice->transform().parent();
+  engine::Transform* jug = juice->transform().parent();
   if (!jug) throw std::runtime_error("the juice has no jug");
-  _Jug = &jug->gameObject();
-  engine::log(_Jug->name);
+  jug_ = &jug->gameObject();
+  engine::log(jug_->name);
   // The fruit in the jug is used up (the jug itself has no body of its own).
-  for (auto* body : _Jug->getComponentsInChildren<engine::Rigidbody2D>()) body->gameObject().setActive(false);
-  _tempjuice = (_tempjuice + 1) % int(DiffertJuice.size());
+  for (auto* body : jug_->getComponentsInChildren<engine::Rigidbody2D>()) body->gameObject().setActive(false);
+  tempjuice_ = (tempjuice_ + 1) % int(differentJuice.size());
 }
 
 void Cafeteria::reflect(engine::TypeInfo<Cafeteria>& t) {
   using C = Cafeteria;
-  t.field("MainDoor", &C::MainDoor)
-      .field("OvenLight", &C::OvenLight)
-      .field("OvenDooropen", &C::OvenDooropen)
-      .field("OvenDoorClose", &C::OvenDoorClose)
-      .field("OvenIndicator", &C::OvenIndicator)
-      .field("OvenitemIndicator", &C::OvenitemIndicator)
-      .field("CoffeeLayer", &C::CoffeeLayer)
-      .field("JuicerBtn", &C::JuicerBtn)
-      .field("Juice", &C::Juice)
+  t.field("MainDoor", &C::mainDoor)
+      .field("OvenLight", &C::ovenLight)
+      .field("OvenDooropen", &C::ovenDoorOpen)
+      .field("OvenDoorClose", &C::ovenDoorClose)
+      .field("OvenIndicator", &C::ovenIndicator)
+      .field("OvenitemIndicator", &C::ovenItemIndicator)
+      .field("CoffeeLayer", &C::coffeeLayer)
+      .field("JuicerBtn", &C::juicerBtn)
+      .field("Juice", &C::juice)
       .field("juicerPlay", &C::juicerPlay)
-      .field("DiffertJuice", &C::DiffertJuice)
-      .field("JuicerSound", &C::JuicerSound)
-      .field("RisingJuice", &C::RisingJuice)
-      .method("MainDoorClicked", &C::MainDoorClicked)
-      .method("DoorBtnEnabled", &C::DoorBtnEnabled)
-      .method("OvenBtnController", &C::OvenBtnController)
-      .method("CoffeeMachineClicked", &C::CoffeeMachineClicked)
-      .method("CoffeeMachineBtnEnabled", &C::CoffeeMachineBtnEnabled)
-      .method("JuicerBtnCliked", &C::JuicerBtnCliked);
+      .field("DiffertJuice", &C::differentJuice)
+      .field("JuicerSound", &C::juicerSound)
+      .field("RisingJuice", &C::risingJuice)
+      .method("MainDoorClicked", &C::mainDoorClicked)
+      .method("DoorBtnEnabled", &C::doorBtnEnabled)
+      .method("OvenBtnController", &C::ovenBtnController)
+      .method("CoffeeMachineClicked", &C::coffeeMachineClicked)
+      .method("CoffeeMachineBtnEnabled", &C::coffeeMachineBtnEnabled)
+      .method("JuicerBtnCliked", &C::juicerBtnClicked);
 }
 
 TOVENDALE_COMPONENT(Cafeteria);

@@ -20,40 +20,40 @@ class Cafeteria : public engine::Behaviour {
  public:
   using ImageRef = engine::Ref<engine::Image>;
 
-  engine::Ref<engine::Animation> MainDoor;  // a button sits on its object or a child
-  ImageRef OvenLight;
-  ImageRef OvenDooropen, OvenDoorClose;
-  ImageRef OvenIndicator;                   // points at the oven until an item goes in
-  ImageRef OvenitemIndicator;               // points at the items, the very first time the oven opens
-  ImageRef CoffeeLayer;                     // the machine's button is on the parent of its parent
-  engine::Ref<engine::Animator> JuicerBtn;  // integer parameter "Click": 1 on, 2 off
-  ImageRef Juice;                           // its parent object is the jug
+  engine::Ref<engine::Animation> mainDoor;  // a button sits on its object or a child
+  ImageRef ovenLight;
+  ImageRef ovenDoorOpen, ovenDoorClose;
+  ImageRef ovenIndicator;                   // points at the oven until an item goes in
+  ImageRef ovenItemIndicator;               // points at the items, the very first time the oven opens
+  ImageRef coffeeLayer;                     // the machine's button is on the parent of its parent
+  engine::Ref<engine::Animator> juicerBtn;  // integer parameter "Click": 1 on, 2 off
+  ImageRef juice;                           // its parent object is the jug
   bool juicerPlay = false;
-  std::vector<engine::Sprite> DiffertJuice;  // the juice colours, in turn
-  engine::Ref<engine::AudioSource> JuicerSound;
+  std::vector<engine::Sprite> differentJuice;  // the juice colours, in turn
+  engine::Ref<engine::AudioSource> juicerSound;
   // Juice rising in the jug while the juicer runs, in the colour it will have; optional.
-  ImageRef RisingJuice;
+  ImageRef risingJuice;
 
   // The one in the current world (the first made), or null.
   static engine::Ref<Cafeteria> current();
-  int _tempjuice = 0;                    // next juice colour
-  engine::Ref<engine::GameObject> _Jug;  // the jug of the last juicing
+  int tempjuice_ = 0;                    // next juice colour
+  engine::Ref<engine::GameObject> jug_;  // the jug of the last juicing
 
   void start() override;
-  void MainDoorClicked();
+  void mainDoorClicked();
   // Enables the main door's button again (timer call, 2 s after a tap).
-  void DoorBtnEnabled();
+  void doorBtnEnabled();
   // Opens the oven door when it is shut, else shuts it.
-  void OvenBtnController();
-  void CoffeeMachineClicked();
+  void ovenBtnController();
+  void coffeeMachineClicked();
   // The coffee stops (timer call, 1 s after a tap).
-  void CoffeeMachineBtnEnabled();
-  void JuicerBtnCliked();
+  void coffeeMachineBtnEnabled();
+  void juicerBtnClicked();
 
   static void reflect(engine::TypeInfo<Cafeteria>& t);
 
  private:
-  engine::Routine<> Juicing();
+  engine::Routine<> juicing();
   void juiceUp();
   void showWorking();
   const engine::Sprite& nextJuice();

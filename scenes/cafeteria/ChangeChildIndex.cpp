@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflection.h"
 
-void ChangeChildIndex::ChangeLayer() {
+void ChangeChildIndex::changeLayer() {
   const auto& children = parent->children();
   for (size_t i = 0; i < children.size(); ++i) {
     if (&children[i]->gameObject() == &gameObject()) myLayer = int(i);
@@ -19,7 +19,7 @@ void ChangeChildIndex::reflect(engine::TypeInfo<ChangeChildIndex>& t) {
       .field("net", &ChangeChildIndex::net)
       .field("myLayer", &ChangeChildIndex::myLayer)
       .field("netLayer", &ChangeChildIndex::netLayer)
-      .method("ChangeLayer", &ChangeChildIndex::ChangeLayer);
+      .method("ChangeLayer", &ChangeChildIndex::changeLayer);
 }
 
 TOVENDALE_COMPONENT(ChangeChildIndex);

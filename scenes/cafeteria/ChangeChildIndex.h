@@ -11,7 +11,7 @@ class ChangeChildIndex : public engine::Behaviour {
   engine::Ref<engine::GameObject> net;
   int myLayer = 0, netLayer = 0;  // sibling positions last found
 
-  void ChangeLayer();
+  void changeLayer();
 
   static void reflect(engine::TypeInfo<ChangeChildIndex>& t);
 };

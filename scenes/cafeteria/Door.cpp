@@ -22,7 +22,7 @@ struct engine::FieldTraits<Door::Entry> {
   }
 };
 
-void Door::DoorClicked(int Index) {
+void Door::doorClicked(int Index) {
   if (Index < 0 || size_t(Index) >= doorItems.size())
     throw std::out_of_range("no door " + std::to_string(Index) + " of " + std::to_string(doorItems.size()));
   Entry& door = doorItems[size_t(Index)];
@@ -33,7 +33,7 @@ void Door::DoorClicked(int Index) {
 }
 
 void Door::reflect(engine::TypeInfo<Door>& t) {
-  t.field("doorItems", &Door::doorItems).method("DoorClicked", &Door::DoorClicked);
+  t.field("doorItems", &Door::doorItems).method("DoorClicked", &Door::doorClicked);
 }
 
 TOVENDALE_COMPONENT(Door);

@@ -21,24 +21,24 @@ void OvenItemController::onTriggerEnter(engine::BoxCollider2D& other) {
   engine::GameObject& item = other.gameObject();
   if (item.tag != "OvenItem") return;
   Cafeteria& cafe = *Cafeteria::current();
-  if (!cafe.OvenDooropen->shown) return;
+  if (!cafe.ovenDoorOpen->shown) return;
   household::releaseFromFinger(item);
   household::required<engine::Rigidbody2D>(item, "body").setSimulated(false);
   other.setEnabled(false);
   item.transform().setParent(&transform(), true);
   item.transform().setLocalPosition(kInsideOven);
-  cafe.OvenIndicator->gameObject().setActive(false);
-  cafe.OvenLight->shown = true;
-  cafe.OvenBtnController();
-  startRoutine(Bake(&item), "bake");
+  cafe.ovenIndicator->gameObject().setActive(false);
+  cafe.ovenLight->shown = true;
+  cafe.ovenBtnController();
+  startRoutine(bake(&item), "bake");
 }
 
-engine::Routine<> OvenItemController::Bake(engine::Ref<engine::GameObject> item) {
+engine::Routine<> OvenItemController::bake(engine::Ref<engine::GameObject> item) {
   co_await engine::wait(kBakeSeconds);
   Cafeteria& cafe = *Cafeteria::current();
-  cafe.OvenLight->shown = false;
+  cafe.ovenLight->shown = false;
   household::required<engine::Image>(*item, "image").sprite = bakeItem;
-  cafe.OvenBtnController();
+  cafe.ovenBtnController();
   auto& body = household::required<engine::Rigidbody2D>(*item, "body");
   body.setGravityScale(0);
   body.setSimulated(true);

@@ -17,5 +17,5 @@ class OvenItemController : public engine::Behaviour {
   static void reflect(engine::TypeInfo<OvenItemController>& t);
 
  private:
-  engine::Routine<> Bake(engine::Ref<engine::GameObject> item);
+  engine::Routine<> bake(engine::Ref<engine::GameObject> item);
 };

@@ -6,17 +6,17 @@ namespace {
 constexpr float kWobbleSeconds = 3;
 }
 
-void WaterBucket::start() { ChangeScale(); }
+void WaterBucket::start() { changeScale(); }
 
-void WaterBucket::ChangeScale() {
+void WaterBucket::changeScale() {
   bool wasPositive = isPositive;
   isPositive = !isPositive;
   transform().setLocalScale(wasPositive ? engine::Vec3{-1, 1, 1} : engine::Vec3{1, 1, 1});
-  invoke(&WaterBucket::ChangeScale, kWobbleSeconds);
+  invoke(&WaterBucket::changeScale, kWobbleSeconds);
 }
 
 void WaterBucket::reflect(engine::TypeInfo<WaterBucket>& t) {
-  t.field("isPositive", &WaterBucket::isPositive).method("ChangeScale", &WaterBucket::ChangeScale);
+  t.field("isPositive", &WaterBucket::isPositive).method("ChangeScale", &WaterBucket::changeScale);
 }
 
 TOVENDALE_COMPONENT(WaterBucket);

@@ -11,7 +11,7 @@ class WaterBucket : public engine::Behaviour {
 
   void start() override;
   // Mirrors the bucket and schedules itself again in 3 s.
-  void ChangeScale();
+  void changeScale();
 
   static void reflect(engine::TypeInfo<WaterBucket>& t);
 };

@@ -4,13 +4,13 @@
 #include "engine/ui/Button.h"
 #include "scenes/shared/HouseholdProps.h"
 
-void BedCollider::HeadCLicked(int _Position) {
+void BedCollider::headClicked(int _Position) {
   switch (_Position) {
-    case 1: return wakeOnBed(SleepingHead, Bed1);
-    case 2: return wakeOnBed(SleepingHead2, Bed2);
-    case 3: return wakeOnMat(SleepingHead3, Blanket, mat1);
-    case 4: return wakeOnMat(SleepingHead4, Blanket2, mat2);
-    case 5: return wakeOnMat(SleepingHead5, Blanket3, mat3);
+    case 1: return wakeOnBed(sleepingHead, bed1);
+    case 2: return wakeOnBed(sleepingHead2, bed2);
+    case 3: return wakeOnMat(sleepingHead3, Blanket, mat1);
+    case 4: return wakeOnMat(sleepingHead4, blanket2, mat2);
+    case 5: return wakeOnMat(sleepingHead5, blanket3, mat3);
     default: return;
   }
 }
@@ -30,19 +30,19 @@ void BedCollider::wakeOnMat(ImageRef& head, engine::Ref<engine::GameObject>& bla
 void BedCollider::reflect(engine::TypeInfo<BedCollider>& t) {
   using B = BedCollider;
   t.field("Blanket", &B::Blanket)
-      .field("Blanket2", &B::Blanket2)
-      .field("Blanket3", &B::Blanket3)
-      .field("Bed1", &B::Bed1)
-      .field("Bed2", &B::Bed2)
+      .field("Blanket2", &B::blanket2)
+      .field("Blanket3", &B::blanket3)
+      .field("Bed1", &B::bed1)
+      .field("Bed2", &B::bed2)
       .field("mat1", &B::mat1)
       .field("mat2", &B::mat2)
       .field("mat3", &B::mat3)
-      .field("SleepingHead", &B::SleepingHead)
-      .field("SleepingHead2", &B::SleepingHead2)
-      .field("SleepingHead3", &B::SleepingHead3)
-      .field("SleepingHead4", &B::SleepingHead4)
-      .field("SleepingHead5", &B::SleepingHead5)
-      .method("HeadCLicked", &B::HeadCLicked);
+      .field("SleepingHead", &B::sleepingHead)
+      .field("SleepingHead2", &B::sleepingHead2)
+      .field("SleepingHead3", &B::sleepingHead3)
+      .field("SleepingHead4", &B::sleepingHead4)
+      .field("SleepingHead5", &B::sleepingHead5)
+      .method("HeadCLicked", &B::headClicked);
 }
 
 TOVENDALE_COMPONENT(BedCollider);

@@ -13,14 +13,14 @@ class BedCollider : public engine::Behaviour {
   using AreaRef = engine::Ref<engine::BoxCollider2D>;
   using ImageRef = engine::Ref<engine::Image>;
 
-  engine::Ref<engine::GameObject> Blanket, Blanket2, Blanket3;  // over mats 1, 2, 3
-  AreaRef Bed1, Bed2;
+  engine::Ref<engine::GameObject> Blanket, blanket2, blanket3;  // over mats 1, 2, 3
+  AreaRef bed1, bed2;
   AreaRef mat1, mat2, mat3;  // each on an object that also carries the mat's button
   // A sleeper's head on bed 1, bed 2, mat 1, mat 2, mat 3.
-  ImageRef SleepingHead, SleepingHead2, SleepingHead3, SleepingHead4, SleepingHead5;
+  ImageRef sleepingHead, sleepingHead2, sleepingHead3, sleepingHead4, sleepingHead5;
 
   // Wakes the sleeper of place 1 (bed 1), 2 (bed 2) or 3-5 (mats 1-3); other numbers do nothing.
-  void HeadCLicked(int _Position);
+  void headClicked(int _Position);
 
   static void reflect(engine::TypeInfo<BedCollider>& t);
 

@@ -1,6 +1,6 @@
 #include "scenes/eatingroom/CoffeeMachine.h"
 
-#include "characters/CoffeeCups_WaterGlass.h"
+#include "characters/DrinkingCup.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
@@ -20,7 +20,7 @@ void turn(engine::Image& lever, float degrees) {
 }  // namespace
 
 void CoffeeMachine::onCollisionEnter(engine::BoxCollider2D& other) {
-  auto* cup = other.gameObject().getComponent<CoffeeCups_WaterGlass>();
+  auto* cup = other.gameObject().getComponent<DrinkingCup>();
   if (!cup) return;
   tempCup = cup;
   // Under the spout, drawn behind the machine.
@@ -29,29 +29,29 @@ void CoffeeMachine::onCollisionEnter(engine::BoxCollider2D& other) {
 }
 
 void CoffeeMachine::onTriggerEnter(engine::BoxCollider2D& other) {
-  if (auto* cup = other.gameObject().getComponent<CoffeeCups_WaterGlass>()) tempCup = cup;
+  if (auto* cup = other.gameObject().getComponent<DrinkingCup>()) tempCup = cup;
 }
 
-void CoffeeMachine::CoffeeMachineClicked() {
-  household::sounds().PlayObjectsSounds(kCoffeePour);
+void CoffeeMachine::coffeeMachineClicked() {
+  household::sounds().playObjectsSounds(kCoffeePour);
   coffeeLayer->shown = true;
   household::required<engine::Button>(gameObject(), "button").interactable = false;
   turn(*machineLever, kLeverDegrees);
-  invoke(&CoffeeMachine::CoffeeLayerOff, kPourSeconds);
+  invoke(&CoffeeMachine::coffeeLayerOff, kPourSeconds);
 }
 
-void CoffeeMachine::CoffeeLayerOff() {
+void CoffeeMachine::coffeeLayerOff() {
   turn(*machineLever, -kLeverDegrees);
   coffeeLayer->shown = false;
   household::required<engine::Button>(gameObject(), "button").interactable = true;
-  if (tempCup) tempCup->ChangeSprite(1);
+  if (tempCup) tempCup->changeSprite(1);
 }
 
 void CoffeeMachine::reflect(engine::TypeInfo<CoffeeMachine>& t) {
   t.field("coffeeLayer", &CoffeeMachine::coffeeLayer)
       .field("machineLever", &CoffeeMachine::machineLever)
-      .method("CoffeeMachineClicked", &CoffeeMachine::CoffeeMachineClicked)
-      .method("CoffeeLayerOff", &CoffeeMachine::CoffeeLayerOff);
+      .method("CoffeeMachineClicked", &CoffeeMachine::coffeeMachineClicked)
+      .method("CoffeeLayerOff", &CoffeeMachine::coffeeLayerOff);
 }
 
 TOVENDALE_COMPONENT(CoffeeMachine);

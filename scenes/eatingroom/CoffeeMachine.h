@@ -6,19 +6,19 @@
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Image.h"
 
-class CoffeeCups_WaterGlass;
+class DrinkingCup;
 
 class CoffeeMachine : public engine::Behaviour {
  public:
   engine::Ref<engine::Image> coffeeLayer;  // the coffee pouring
   engine::Ref<engine::Image> machineLever;
-  engine::Ref<CoffeeCups_WaterGlass> tempCup;  // the last cup that touched the machine (run time)
+  engine::Ref<DrinkingCup> tempCup;  // the last cup that touched the machine (run time)
 
   void onCollisionEnter(engine::BoxCollider2D& other) override;
   void onTriggerEnter(engine::BoxCollider2D& other) override;
-  void CoffeeMachineClicked();
+  void coffeeMachineClicked();
   // The pour ends (timer call, 1 s after a tap) and the cup is full.
-  void CoffeeLayerOff();
+  void coffeeLayerOff();
 
   static void reflect(engine::TypeInfo<CoffeeMachine>& t);
 };

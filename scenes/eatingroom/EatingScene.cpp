@@ -48,12 +48,12 @@ void EatingScene::onDestroy() {
   if (run && (!bgSound || bgSound.get() == &run->gameObject())) run->gameObject().setActive(true);
 }
 
-void EatingScene::WarmClicked(int index) {
+void EatingScene::warmClicked(int index) {
   if (index < 0 || size_t(index) >= warms.size()) throw std::out_of_range("no worm " + std::to_string(index));
-  startRoutine(DuckAndReturn(warms[size_t(index)]), "worm");
+  startRoutine(duckAndReturn(warms[size_t(index)]), "worm");
 }
 
-engine::Routine<> EatingScene::DuckAndReturn(ObjectRef worm) {
+engine::Routine<> EatingScene::duckAndReturn(ObjectRef worm) {
   engine::Transform& t = worm->transform();
   t.setLocalScale({t.localScale().x, 0, 0});
   co_await engine::wait(kWormDownSeconds);
@@ -64,7 +64,7 @@ engine::Routine<> EatingScene::DuckAndReturn(ObjectRef worm) {
   }
 }
 
-void EatingScene::CrackerClicked() {
+void EatingScene::crackerClicked() {
   bool firstShown = crackerFace1->activeSelf();
   crackerFace1->setActive(!firstShown);
   crackerFace2->setActive(firstShown);
@@ -77,7 +77,7 @@ engine::GameObject& EatingScene::music() const {
   return run->gameObject();
 }
 
-void EatingScene::RadioClicked() {
+void EatingScene::radioClicked() {
   auto& sound = household::required<engine::AudioSource>(radio->gameObject(), "audio source");
   if (radio->isPlaying()) {
     radio->stop();
@@ -96,7 +96,7 @@ void EatingScene::RadioClicked() {
   musicPausedByRadio_ = true;
 }
 
-void EatingScene::ChangeFoodSprite(int index) {
+void EatingScene::changeFoodSprite(int index) {
   engine::Image& dish = entry(food, index, "food");
   if (index >= int(cookedFood.size())) throw std::out_of_range("no cooked look for food " + std::to_string(index));
   dish.sprite = cookedFood[size_t(index)];
@@ -104,7 +104,7 @@ void EatingScene::ChangeFoodSprite(int index) {
   household::required<engine::Button>(dish.gameObject(), "button").setEnabled(false);
 }
 
-void EatingScene::FireClicked(int index) {
+void EatingScene::fireClicked(int index) {
   engine::Animation& flames = entry(fire, index, "fire");
   if (!flames.isPlaying()) {
     flames.play();
@@ -114,14 +114,14 @@ void EatingScene::FireClicked(int index) {
   showChildImages(flames.gameObject(), kFlames, false);
 }
 
-void EatingScene::FrigDoorClicked() {
+void EatingScene::fridgeDoorClicked() {
   bool wasOpen = doorOpen->shown;
   doorOpen->shown = !wasOpen;
   doorClose->shown = wasOpen;
-  BoxColliderStatus(!wasOpen);
+  boxColliderStatus(!wasOpen);
 }
 
-void EatingScene::BoxColliderStatus(bool status) {
+void EatingScene::boxColliderStatus(bool status) {
   // Only what is still in the fridge: a thing taken out earlier would otherwise lose its
   // area wherever it lies now and drop through the floor when the door shuts.
   for (auto& area : tempColliders)
@@ -142,13 +142,13 @@ void EatingScene::reflect(engine::TypeInfo<EatingScene>& t) {
       .field("frigBase", &E::frigBase)
       .field("doorOpen", &E::doorOpen)
       .field("doorClose", &E::doorClose)
-      .method("WarmClicked", &E::WarmClicked)
-      .method("CrackerClicked", &E::CrackerClicked)
-      .method("RadioClicked", &E::RadioClicked)
-      .method("ChangeFoodSprite", &E::ChangeFoodSprite)
-      .method("FireClicked", &E::FireClicked)
-      .method("FrigDoorClicked", &E::FrigDoorClicked)
-      .method("BoxColliderStatus", &E::BoxColliderStatus);
+      .method("WarmClicked", &E::warmClicked)
+      .method("CrackerClicked", &E::crackerClicked)
+      .method("RadioClicked", &E::radioClicked)
+      .method("ChangeFoodSprite", &E::changeFoodSprite)
+      .method("FireClicked", &E::fireClicked)
+      .method("FrigDoorClicked", &E::fridgeDoorClicked)
+      .method("BoxColliderStatus", &E::boxColliderStatus);
 }
 
 TOVENDALE_COMPONENT(EatingScene);

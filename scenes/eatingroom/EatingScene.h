@@ -38,19 +38,19 @@ class EatingScene : public engine::Behaviour {
   void start() override;
   void onDestroy() override;
   // The worm `index` ducks and comes back up 5 s later.
-  void WarmClicked(int index);
-  void CrackerClicked();
-  void RadioClicked();
+  void warmClicked(int index);
+  void crackerClicked();
+  void radioClicked();
   // Food `index` is cooked: it can be dragged and eaten, no longer tapped.
-  void ChangeFoodSprite(int index);
-  void FireClicked(int index);
-  void FrigDoorClicked();
-  void BoxColliderStatus(bool status);
+  void changeFoodSprite(int index);
+  void fireClicked(int index);
+  void fridgeDoorClicked();
+  void boxColliderStatus(bool status);
 
   static void reflect(engine::TypeInfo<EatingScene>& t);
 
  private:
-  engine::Routine<> DuckAndReturn(ObjectRef worm);
+  engine::Routine<> duckAndReturn(ObjectRef worm);
   engine::GameObject& music() const;
 
   bool musicPausedByRadio_ = false;

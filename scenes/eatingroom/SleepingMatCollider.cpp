@@ -11,8 +11,8 @@
 SleepingMatCollider::ObjectRef* SleepingMatCollider::slotFor(const std::string& matName) {
   const std::string& spot = gameObject().name;
   if (spot == "Ghada1" && matName == "Green") return &greemMat;
-  if (spot == "Ghada2" && matName == "Red") return &RedMat;
-  if (spot == "Ghada3" && matName == "Purple") return &PurpleMat;
+  if (spot == "Ghada2" && matName == "Red") return &redMat;
+  if (spot == "Ghada3" && matName == "Purple") return &purpleMat;
   return nullptr;
 }
 
@@ -39,9 +39,9 @@ bool SleepingMatCollider::holdsSleeper() const {
   return false;
 }
 
-void SleepingMatCollider::SleepingMatClicked(int _num) {
+void SleepingMatCollider::sleepingMatClicked(int _num) {
   static const char* const kSpots[] = {"Ghada1", "Ghada2", "Ghada3"};
-  ObjectRef* slots[] = {&greemMat, &RedMat, &PurpleMat};
+  ObjectRef* slots[] = {&greemMat, &redMat, &purpleMat};
   if (_num < 1 || _num > 3 || gameObject().name != kSpots[_num - 1]) return;
   if (holdsSleeper()) return;
   (*slots[_num - 1])->setActive(true);
@@ -51,9 +51,9 @@ void SleepingMatCollider::SleepingMatClicked(int _num) {
 void SleepingMatCollider::reflect(engine::TypeInfo<SleepingMatCollider>& t) {
   // The rolls of mats laid on their spots when the scene starts are set in the scene file.
   t.field("greemMat", &SleepingMatCollider::greemMat)
-      .field("RedMat", &SleepingMatCollider::RedMat)
-      .field("PurpleMat", &SleepingMatCollider::PurpleMat)
-      .method("SleepingMatClicked", &SleepingMatCollider::SleepingMatClicked);
+      .field("RedMat", &SleepingMatCollider::redMat)
+      .field("PurpleMat", &SleepingMatCollider::purpleMat)
+      .method("SleepingMatClicked", &SleepingMatCollider::sleepingMatClicked);
 }
 
 TOVENDALE_COMPONENT(SleepingMatCollider);

@@ -11,11 +11,11 @@ class SleepingMatCollider : public engine::Behaviour {
   using ObjectRef = engine::Ref<engine::GameObject>;
 
   // The rolled mat laid on this spot, by colour (run time).
-  ObjectRef greemMat, RedMat, PurpleMat;
+  ObjectRef greemMat, redMat, purpleMat;
 
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   // Rolls up the mat of spot 1 ("Ghada1"), 2 or 3 when this is that spot.
-  void SleepingMatClicked(int _num);
+  void sleepingMatClicked(int _num);
 
   static void reflect(engine::TypeInfo<SleepingMatCollider>& t);
 

@@ -31,29 +31,29 @@ void EgluRoomScene::start() {
   engine::input().setMultiTouchEnabled(false);
   dogSpriteCount = int(dogAnim.size()) - 1;
   foxSpriteCount = int(foxAnim.size()) - 1;
-  ChangePeguinScale();
+  changePenguinScale();
 }
 
-void EgluRoomScene::ChangePeguinScale() {
+void EgluRoomScene::changePenguinScale() {
   engine::Transform& front = peguinFrontScalling->transform();
   front.setLocalScale(front.localScale().x == 1 ? engine::Vec3{-1, 1, 1} : engine::Vec3{1, 1, 1});
   // One turning chain at a time, however the penguin was switched on.
-  cancelInvoke(&EgluRoomScene::ChangePeguinScale);
-  invoke(&EgluRoomScene::ChangePeguinScale, kTurnEverySeconds);
+  cancelInvoke(&EgluRoomScene::changePenguinScale);
+  invoke(&EgluRoomScene::changePenguinScale, kTurnEverySeconds);
 }
 
 EgluRoomScene::Flipbook EgluRoomScene::dogBook() {
-  return {dog, dogAnim, dogSpriteCount, dogStatus, dogRoutine_, kDogFrameSeconds, &EgluRoomScene::DogClicked2};
+  return {dog, dogAnim, dogSpriteCount, dogStatus, dogRoutine_, kDogFrameSeconds, &EgluRoomScene::dogClicked2};
 }
 
 EgluRoomScene::Flipbook EgluRoomScene::foxBook() {
-  return {fox, foxAnim, foxSpriteCount, foxStatus, foxRoutine_, kFoxFrameSeconds, &EgluRoomScene::FoxClicked2};
+  return {fox, foxAnim, foxSpriteCount, foxStatus, foxRoutine_, kFoxFrameSeconds, &EgluRoomScene::foxClicked2};
 }
 
-void EgluRoomScene::DogClicked() { toggle(dogBook()); }
-void EgluRoomScene::DogClicked2() { runOrStop(dogBook()); }
-void EgluRoomScene::FoxClicked() { toggle(foxBook()); }
-void EgluRoomScene::FoxClicked2() { runOrStop(foxBook()); }
+void EgluRoomScene::dogClicked() { toggle(dogBook()); }
+void EgluRoomScene::dogClicked2() { runOrStop(dogBook()); }
+void EgluRoomScene::foxClicked() { toggle(foxBook()); }
+void EgluRoomScene::foxClicked2() { runOrStop(foxBook()); }
 
 void EgluRoomScene::toggle(Flipbook book) {
   book.status = !book.status;
@@ -68,11 +68,11 @@ void EgluRoomScene::runOrStop(Flipbook book) {
     return;
   }
   if (book.frames.empty()) throw engine::MissingReference("'" + book.image->gameObject().path() + "' has no frames");
-  book.routine = startRoutine(FrameRoutine(book), "frames");
+  book.routine = startRoutine(frameRoutine(book), "frames");
 }
 
 // Counts down from the frame after the one shown, so a stopped animal resumes where it was.
-engine::Routine<> EgluRoomScene::FrameRoutine(Flipbook book) {
+engine::Routine<> EgluRoomScene::frameRoutine(Flipbook book) {
   while (book.next >= 0 && book.status) {
     co_await engine::wait(book.frameSeconds);
     book.image->sprite = book.frames.at(book.next);
@@ -84,17 +84,17 @@ engine::Routine<> EgluRoomScene::FrameRoutine(Flipbook book) {
   invoke(book.restart, book.frameSeconds);
 }
 
-void EgluRoomScene::PlayAnimation(int index) {
-  SpriteAnimation& picture = _animations.at(index);
+void EgluRoomScene::playAnimation(int index) {
+  SpriteAnimation& picture = animations_.at(index);
   buttonOf(*picture.myimage).interactable = false;
   if (picture.id == "GrennChar") {
     AchievementUpdater::addProgress(achievement::kCartoon, kTapProgress);
-    SoundManager::current()->PlayCartoon();
+    SoundManager::current()->playCartoon();
   }
-  startRoutine(PictureRoutine(picture.myimage, picture.mySprites), "picture");
+  startRoutine(pictureRoutine(picture.myimage, picture.mySprites), "picture");
 }
 
-engine::Routine<> EgluRoomScene::PictureRoutine(engine::Ref<engine::Image> picture, Sprites frames) {
+engine::Routine<> EgluRoomScene::pictureRoutine(engine::Ref<engine::Image> picture, Sprites frames) {
   for (const engine::Sprite& frame : frames) {
     co_await engine::wait(kPictureFrameSeconds);
     picture->sprite = frame;
@@ -102,16 +102,16 @@ engine::Routine<> EgluRoomScene::PictureRoutine(engine::Ref<engine::Image> pictu
   buttonOf(*picture).interactable = true;
 }
 
-void EgluRoomScene::SandObjectClicked() { sand->play("Sand"); }
+void EgluRoomScene::sandObjectClicked() { sand->play("Sand"); }
 
-void EgluRoomScene::BearClicked() {
+void EgluRoomScene::bearClicked() {
   AchievementUpdater::addProgress(achievement::kBear, kTapProgress);
   bear->play();
 }
 
-void EgluRoomScene::TitleClicked() { title->play(); }
+void EgluRoomScene::titleClicked() { title->play(); }
 
-void EgluRoomScene::RadioClicked() {
+void EgluRoomScene::radioClicked() {
   AchievementUpdater::addProgress(achievement::kRadio, kTapProgress);
   if (radio->isPlaying()) {
     radio->stop();
@@ -126,7 +126,7 @@ void EgluRoomScene::RadioClicked() {
   radio->play();
 }
 
-void EgluRoomScene::PeguinClicked() {
+void EgluRoomScene::penguinClicked() {
   engine::log("Click");
   MoveLeftRight& walker = *peguin;
   auto* waddle = walker.gameObject().getComponent<engine::AudioSource>();
@@ -135,18 +135,18 @@ void EgluRoomScene::PeguinClicked() {
     engine::log("Has Stop");
     walker.setEnabled(false);
     waddle->stop();
-    cancelInvoke(&EgluRoomScene::ChangePeguinScale);
+    cancelInvoke(&EgluRoomScene::changePenguinScale);
     return;
   }
   engine::log("Has PLay");
   walker.setEnabled(true);
   waddle->play();
-  ChangePeguinScale();
+  changePenguinScale();
 }
 
 void EgluRoomScene::reflect(engine::TypeInfo<EgluRoomScene>& t) {
   using E = EgluRoomScene;
-  t.field("_animations", &E::_animations)
+  t.field("_animations", &E::animations_)
       .field("dog", &E::dog)
       .field("fox", &E::fox)
       .field("dogAnim", &E::dogAnim)
@@ -164,17 +164,17 @@ void EgluRoomScene::reflect(engine::TypeInfo<EgluRoomScene>& t) {
       .field("radioClips", &E::radioClips)
       .field("dogSpriteCount", &E::dogSpriteCount)
       .field("foxSpriteCount", &E::foxSpriteCount)
-      .method("ChangePeguinScale", &E::ChangePeguinScale)
-      .method("DogClicked", &E::DogClicked)
-      .method("DogClicked2", &E::DogClicked2)
-      .method("FoxClicked", &E::FoxClicked)
-      .method("FoxClicked2", &E::FoxClicked2)
-      .method("PlayAnimation", &E::PlayAnimation)
-      .method("SandObjectClicked", &E::SandObjectClicked)
-      .method("BearClicked", &E::BearClicked)
-      .method("TitleClicked", &E::TitleClicked)
-      .method("RadioClicked", &E::RadioClicked)
-      .method("PeguinClicked", &E::PeguinClicked);
+      .method("ChangePeguinScale", &E::changePenguinScale)
+      .method("DogClicked", &E::dogClicked)
+      .method("DogClicked2", &E::dogClicked2)
+      .method("FoxClicked", &E::foxClicked)
+      .method("FoxClicked2", &E::foxClicked2)
+      .method("PlayAnimation", &E::playAnimation)
+      .method("SandObjectClicked", &E::sandObjectClicked)
+      .method("BearClicked", &E::bearClicked)
+      .method("TitleClicked", &E::titleClicked)
+      .method("RadioClicked", &E::radioClicked)
+      .method("PeguinClicked", &E::penguinClicked);
 }
 
 TOVENDALE_COMPONENT(EgluRoomScene);

@@ -24,7 +24,7 @@ class EgluRoomScene : public engine::Behaviour {
  public:
   using Sprites = std::vector<engine::Sprite>;
 
-  std::vector<SpriteAnimation> _animations;   // the tap-to-play pictures
+  std::vector<SpriteAnimation> animations_;   // the tap-to-play pictures
   engine::Ref<engine::Image> dog, fox;        // each image's object carries its button
   Sprites dogAnim, foxAnim;                   // played from last to first
   bool dogStatus = false, foxStatus = false;  // animating
@@ -40,20 +40,20 @@ class EgluRoomScene : public engine::Behaviour {
   int dogSpriteCount = 0, foxSpriteCount = 0;  // the next frame to show
 
   // Turns the penguin round and again 3 s later.
-  void ChangePeguinScale();
-  void DogClicked();
-  void DogClicked2();
-  void FoxClicked();
-  void FoxClicked2();
-  // Plays the picture at `index` of _animations once; taps while it plays do nothing.
-  void PlayAnimation(int index);
-  void SandObjectClicked();
-  void BearClicked();
-  void TitleClicked();
+  void changePenguinScale();
+  void dogClicked();
+  void dogClicked2();
+  void foxClicked();
+  void foxClicked2();
+  // Plays the picture at `index` of animations_ once; taps while it plays do nothing.
+  void playAnimation(int index);
+  void sandObjectClicked();
+  void bearClicked();
+  void titleClicked();
   // Switches the radio's song on, or back to the room's music.
-  void RadioClicked();
+  void radioClicked();
   // Stops or starts the penguin's walk and its turning.
-  void PeguinClicked();
+  void penguinClicked();
 
   // The frame routine of the dog / the fox running now, 0 when none.
   engine::RoutineId dogRoutine() const { return dogRoutine_; }
@@ -76,8 +76,8 @@ class EgluRoomScene : public engine::Behaviour {
   Flipbook foxBook();
   void toggle(Flipbook book);
   void runOrStop(Flipbook book);
-  engine::Routine<> FrameRoutine(Flipbook book);
-  engine::Routine<> PictureRoutine(engine::Ref<engine::Image> picture, Sprites frames);
+  engine::Routine<> frameRoutine(Flipbook book);
+  engine::Routine<> pictureRoutine(engine::Ref<engine::Image> picture, Sprites frames);
 
   engine::RoutineId dogRoutine_ = 0, foxRoutine_ = 0;
 };

@@ -20,25 +20,25 @@ engine::BoxCollider2D& hookArea(engine::Image& fish) {
 
 }  // namespace
 
-void FishingRodController::awake() { _myAnim = gameObject().getComponent<engine::Animator>(); }
+void FishingRodController::awake() { myAnim_ = gameObject().getComponent<engine::Animator>(); }
 
-void FishingRodController::FishingRodClicked() {
-  _myAnim->setEnabled(true);
+void FishingRodController::fishingRodClicked() {
+  myAnim_->setEnabled(true);
   AchievementUpdater::addProgress(achievement::kFish, 25);
-  int state = _myAnim->getInteger(kRodState);
+  int state = myAnim_->getInteger(kRodState);
   if (state == kRodAtRest) {
-    _myAnim->setInteger(kRodState, kRodCasting);
+    myAnim_->setInteger(kRodState, kRodCasting);
     if (!fish) return;
     fish->shown = false;
     hookArea(*fish).setEnabled(false);
   } else if (state == kRodFishOn) {
-    _myAnim->setInteger(kRodState, kRodPulling);
+    myAnim_->setInteger(kRodState, kRodPulling);
   }
 }
 
-void FishingRodController::AddDelay() { invoke(&FishingRodController::FishSpriteEnabled, kBiteSeconds); }
+void FishingRodController::addDelay() { invoke(&FishingRodController::fishSpriteEnabled, kBiteSeconds); }
 
-void FishingRodController::FishSpriteEnabled() {
+void FishingRodController::fishSpriteEnabled() {
   tempfish = engine::random().range(0, int(fishes.size()));
   engine::Transform* hook = transform().child(0);
   if (hook && hook->childCount() > 0) fish = hook->child(0)->gameObject().getComponent<engine::Image>();
@@ -50,22 +50,22 @@ void FishingRodController::FishSpriteEnabled() {
     area.setSize(fish->transform().size());
     area.setEnabled(true);
   }
-  _myAnim->setInteger(kRodState, kRodFishOn);
+  myAnim_->setInteger(kRodState, kRodFishOn);
 }
 
-void FishingRodController::AddDelay2() { ReturnToNormalState(); }
+void FishingRodController::addDelay2() { returnToNormalState(); }
 
-void FishingRodController::ReturnToNormalState() { _myAnim->setInteger(kRodState, kRodAtRest); }
+void FishingRodController::returnToNormalState() { myAnim_->setInteger(kRodState, kRodAtRest); }
 
 void FishingRodController::reflect(engine::TypeInfo<FishingRodController>& t) {
   using R = FishingRodController;
   t.field("fish", &R::fish)
       .field("fishes", &R::fishes)
-      .method("FishingRodClicked", &R::FishingRodClicked)
-      .method("AddDelay", &R::AddDelay)
-      .method("FishSpriteEnabled", &R::FishSpriteEnabled)
-      .method("AddDelay2", &R::AddDelay2)
-      .method("ReturnToNormalState", &R::ReturnToNormalState);
+      .method("FishingRodClicked", &R::fishingRodClicked)
+      .method("AddDelay", &R::addDelay)
+      .method("FishSpriteEnabled", &R::fishSpriteEnabled)
+      .method("AddDelay2", &R::addDelay2)
+      .method("ReturnToNormalState", &R::returnToNormalState);
 }
 
 TOVENDALE_COMPONENT(FishingRodController);

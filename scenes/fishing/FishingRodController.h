@@ -1,8 +1,8 @@
 // FishingRodController — the fishing rod: a tap casts it, three seconds after the cast a
 // fish with a random picture hangs on the hook, a second tap pulls it up. The child can
 // take the fish off the hook (see Fish). "SetState" of its state machine: 0 at rest,
-// 1 casting, 2 fish on the hook, 3 pulling up; the rod's animations call AddDelay and
-// AddDelay2 when the cast and the pull have finished.
+// 1 casting, 2 fish on the hook, 3 pulling up; the rod's animations call addDelay and
+// addDelay2 when the cast and the pull have finished.
 #pragma once
 
 #include <vector>
@@ -17,15 +17,15 @@ class FishingRodController : public engine::Behaviour {
  public:
   engine::Ref<engine::Image> fish;  // the fish on the hook; none while the child holds it
   std::vector<engine::Sprite> fishes;
-  engine::Ref<engine::Animator> _myAnim;  // taken on creation
+  engine::Ref<engine::Animator> myAnim_;  // taken on creation
   int tempfish = 0;                       // the picture chosen last
 
   void awake() override;
-  void FishingRodClicked();
-  void AddDelay();
-  void FishSpriteEnabled();
-  void AddDelay2();
-  void ReturnToNormalState();
+  void fishingRodClicked();
+  void addDelay();
+  void fishSpriteEnabled();
+  void addDelay2();
+  void returnToNormalState();
 
   static void reflect(engine::TypeInfo<FishingRodController>& t);
 };

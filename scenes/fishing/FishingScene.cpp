@@ -24,25 +24,25 @@ engine::Routine<> lakeFramePass(engine::Ref<engine::Image> image, const std::vec
 void FishingScene::awake() { engine::input().setMultiTouchEnabled(false); }
 
 void FishingScene::start() {
-  startRoutine(BirdFly());
-  startRoutine(FireAnimation());
+  startRoutine(birdFly());
+  startRoutine(fireAnimation());
 }
 
-engine::Routine<> FishingScene::BirdFly() {
+engine::Routine<> FishingScene::birdFly() {
   co_await lakeFramePass(bird, birdAnim);
-  invoke(&FishingScene::CallBirdAnimPass, kLakeFrameSeconds);
+  invoke(&FishingScene::callBirdAnimPass, kLakeFrameSeconds);
 }
 
-engine::Routine<> FishingScene::FireAnimation() {
+engine::Routine<> FishingScene::fireAnimation() {
   co_await lakeFramePass(fire, fireAnim);
-  invoke(&FishingScene::CallFireAnimPass, kLakeFrameSeconds);
+  invoke(&FishingScene::callFireAnimPass, kLakeFrameSeconds);
 }
 
-void FishingScene::CallBirdAnimPass() { startRoutine(BirdFly()); }
+void FishingScene::callBirdAnimPass() { startRoutine(birdFly()); }
 
-void FishingScene::CallFireAnimPass() { startRoutine(FireAnimation()); }
+void FishingScene::callFireAnimPass() { startRoutine(fireAnimation()); }
 
-void FishingScene::FishingRodClicked() {
+void FishingScene::fishingRodClicked() {
   bool reeledIn = fishingString->transform().localScale().x == kReeledIn;
   float target = reeledIn ? engine::random().range(kShortestLine, kLongestLine) : kReeledIn;
   engine::TweenArgs args{{"x", target}, {"time", 1}, {"easetype", "linear"}, {"islocal", true}};
@@ -73,10 +73,10 @@ void FishingScene::reflect(engine::TypeInfo<FishingScene>& t) {
       .field("fish", &F::fish)
       .field("fishes", &F::fishes)
       .field("trash", &F::trash)
-      .method("FishingRodClicked", &F::FishingRodClicked)
+      .method("FishingRodClicked", &F::fishingRodClicked)
       .method("CatchFish", &F::CatchFish)
-      .method("CallBirdAnimPass", &F::CallBirdAnimPass)
-      .method("CallFireAnimPass", &F::CallFireAnimPass);
+      .method("CallBirdAnimPass", &F::callBirdAnimPass)
+      .method("CallFireAnimPass", &F::callFireAnimPass);
 }
 
 TOVENDALE_COMPONENT(FishingScene);

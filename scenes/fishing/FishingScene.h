@@ -27,15 +27,15 @@ class FishingScene : public engine::Behaviour {
 
   void awake() override;
   void start() override;
-  void FishingRodClicked();
+  void fishingRodClicked();
   // Shows a random catch, if the line has just been let out (when its tween completes).
   void CatchFish();
-  void CallBirdAnimPass();
-  void CallFireAnimPass();
+  void callBirdAnimPass();
+  void callFireAnimPass();
 
   static void reflect(engine::TypeInfo<FishingScene>& t);
 
  private:
-  engine::Routine<> BirdFly();
-  engine::Routine<> FireAnimation();
+  engine::Routine<> birdFly();
+  engine::Routine<> fireAnimation();
 };

@@ -1,6 +1,6 @@
 #include "scenes/garden/BasketBallColliderController.h"
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -22,25 +22,25 @@ void BasketBallColliderController::onTriggerEnter(engine::BoxCollider2D& other) 
   engine::GameObject& ball = other.gameObject();
   if (ball.tag != "Ball") return;
   prop::holdStill(ball);
-  TempBall = &ball;
+  tempBall = &ball;
   Name = ball.name;
   other.setEnabled(false);
   ball.name = "BasketBall";
   ball.transform().setParent(&transform(), true);
   ball.transform().setSiblingIndex(1);
-  invoke(&BasketBallColliderController::Dealy, kCelebrationDelaySeconds);
+  invoke(&BasketBallColliderController::delay, kCelebrationDelaySeconds);
 }
 
-void BasketBallColliderController::Dealy() {
-  SoundManager::current()->PlayObjectsSounds(kCelebrationSound);
+void BasketBallColliderController::delay() {
+  SoundManager::current()->playObjectsSounds(kCelebrationSound);
   engine::Animation* animation = gameObject().getComponent<engine::Animation>();
   if (!animation) throw engine::MissingReference("the hoop '" + gameObject().path() + "' has no Animation");
   animation->play();
 }
 
-void BasketBallColliderController::EnableBallCollider() {
-  Generated = TempBall;
-  engine::GameObject& ball = *Generated;
+void BasketBallColliderController::enableBallCollider() {
+  generated = tempBall;
+  engine::GameObject& ball = *generated;
   engine::destroy(&ball);
   ball.name = Name;
   engine::GameObject& fresh = prop::copyIntoItemParent(ball);
@@ -49,11 +49,11 @@ void BasketBallColliderController::EnableBallCollider() {
 
 void BasketBallColliderController::reflect(engine::TypeInfo<BasketBallColliderController>& t) {
   using B = BasketBallColliderController;
-  t.field("TempBall", &B::TempBall)
+  t.field("TempBall", &B::tempBall)
       .field("Name", &B::Name)
-      .field("Generated", &B::Generated)
-      .method("Dealy", &B::Dealy)
-      .method("EnableBallCollider", &B::EnableBallCollider);
+      .field("Generated", &B::generated)
+      .method("Dealy", &B::delay)
+      .method("EnableBallCollider", &B::enableBallCollider);
 }
 
 TOVENDALE_COMPONENT(BasketBallColliderController);

@@ -1,6 +1,6 @@
 // BasketBallColliderController — the basketball hoop: a ball that enters is held in the
 // hoop, which celebrates and plays its animation; the animation ends by calling
-// EnableBallCollider, which puts a fresh ball back at its spot on the lawn.
+// enableBallCollider, which puts a fresh ball back at its spot on the lawn.
 #pragma once
 
 #include <string>
@@ -10,14 +10,14 @@
 
 class BasketBallColliderController : public engine::Behaviour {
  public:
-  engine::Ref<engine::GameObject> TempBall;   // run time: the ball in the hoop
+  engine::Ref<engine::GameObject> tempBall;   // run time: the ball in the hoop
   std::string Name;                           // run time: that ball's name before it entered
-  engine::Ref<engine::GameObject> Generated;  // run time: the ball to copy
+  engine::Ref<engine::GameObject> generated;  // run time: the ball to copy
 
   // The celebration, 0.1 s after a ball went in: the sound and the hoop's animation.
-  void Dealy();
+  void delay();
   // Replaces the ball in the hoop by a fresh one at the ball's spot.
-  void EnableBallCollider();
+  void enableBallCollider();
 
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   static void reflect(engine::TypeInfo<BasketBallColliderController>& t);

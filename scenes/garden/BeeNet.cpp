@@ -12,10 +12,10 @@ void BeeNet::onTriggerEnter(engine::BoxCollider2D& other) {
   if (bee.tag != "Bee" || netBee->activeInHierarchy()) return;
   bee.setActive(false);
   netBee->setActive(true);
-  startRoutine(Release(&bee));
+  startRoutine(release(&bee));
 }
 
-engine::Routine<> BeeNet::Release(engine::Ref<engine::GameObject> bee) {
+engine::Routine<> BeeNet::release(engine::Ref<engine::GameObject> bee) {
   co_await engine::wait(kHeldSeconds);
   if (bee) bee->setActive(true);
   netBee->setActive(false);

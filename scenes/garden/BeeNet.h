@@ -16,5 +16,5 @@ class BeeNet : public engine::Behaviour {
   static void reflect(engine::TypeInfo<BeeNet>& t);
 
  private:
-  engine::Routine<> Release(engine::Ref<engine::GameObject> bee);
+  engine::Routine<> release(engine::Ref<engine::GameObject> bee);
 };

@@ -9,7 +9,7 @@ constexpr float kOpenSeconds = 2;
 
 }  // namespace
 
-void MagicBoxController::BoxClicked() {
+void MagicBoxController::boxClicked() {
   SoundManager::current()->playParticleSound();
   boxBtn->interactable = false;
   boxBtn2->interactable = false;
@@ -21,10 +21,10 @@ void MagicBoxController::BoxClicked() {
     joker2->setActive(true);
     tempJoker = 1;
   }
-  invoke(&MagicBoxController::OffBox, kOpenSeconds);
+  invoke(&MagicBoxController::offBox, kOpenSeconds);
 }
 
-void MagicBoxController::OffBox() {
+void MagicBoxController::offBox() {
   boxBtn->interactable = true;
   boxBtn2->interactable = true;
   boxLid->shown = true;
@@ -40,8 +40,8 @@ void MagicBoxController::reflect(engine::TypeInfo<MagicBoxController>& t) {
       .field("joker1", &M::joker1)
       .field("joker2", &M::joker2)
       .field("tempJoker", &M::tempJoker)
-      .method("BoxClicked", &M::BoxClicked)
-      .method("OffBox", &M::OffBox);
+      .method("BoxClicked", &M::boxClicked)
+      .method("OffBox", &M::offBox);
 }
 
 TOVENDALE_COMPONENT(MagicBoxController);

@@ -14,9 +14,9 @@ class MagicBoxController : public engine::Behaviour {
   engine::Ref<engine::GameObject> joker1, joker2;
   int tempJoker = 1;  // which joker comes out next
 
-  void BoxClicked();
+  void boxClicked();
   // Closes the box again (2 s after a tap).
-  void OffBox();
+  void offBox();
 
   static void reflect(engine::TypeInfo<MagicBoxController>& t);
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "characters/WendlowCharacters.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
@@ -33,7 +33,7 @@ void SlideController::onTriggerEnter(engine::BoxCollider2D& other) {
 void SlideController::onTriggerStay(engine::BoxCollider2D& other) {
   auto* rider = other.gameObject().getComponentInParent<WendlowCharacters>();
   if (!rider || rider->inPanel || rider->isSitting || rider->isSleeping) return;
-  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+  DragController* drag = DragController::instance().get();
   if (!drag || drag->draggedObject.get() == &rider->gameObject()) return;
   for (const SlideController* slide : engine::world().findObjectsOfType<SlideController>())
     if (slide->riding(rider->gameObject())) return;
@@ -54,16 +54,16 @@ void SlideController::startRide(WendlowCharacters& rider) {
   body->setVelocity({0, 0});
   std::erase_if(riders_, [](const auto& r) { return !r; });
   riders_.emplace_back(&character);
-  SoundManager::current()->PlayLaughSounds();
-  startRoutine(Ride(&character));
+  SoundManager::current()->playLaughSounds();
+  startRoutine(ride(&character));
 }
 
 // The rider goes down at an even pace, leaning back; a finger that takes it on the way ends
 // the ride there (the drop puts it upright).
-engine::Routine<> SlideController::Ride(engine::Ref<engine::GameObject> rider) {
+engine::Routine<> SlideController::ride(engine::Ref<engine::GameObject> rider) {
   float elapsed = 0;
   while (rider) {
-    DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+    DragController* drag = DragController::instance().get();
     if (drag && drag->draggedObject.get() == rider.get()) break;
     float t = rideSeconds > 0 ? std::min(1.0f, elapsed / rideSeconds) : 1;
     engine::Vec3 local = rideTop + (rideFoot - rideTop) * t;
@@ -92,13 +92,13 @@ void SlideController::holdToy(engine::GameObject& toy, engine::BoxCollider2D& co
   // A toy touching both slides at once goes down the first one only.
   if (!collider.enabled()) return;
   prop::holdStill(toy);
-  TempBall = &toy;
+  tempBall = &toy;
   Name = toy.name;
   collider.setEnabled(false);
   toy.name = "Bunny";
   toy.transform().setParent(&transform(), true);
   toy.transform().setSiblingIndex(0);
-  invoke(&SlideController::Dealy, kStartDelaySeconds);
+  invoke(&SlideController::delay, kStartDelaySeconds);
 }
 
 void SlideController::slideCharacter(engine::GameObject& character) {
@@ -107,20 +107,20 @@ void SlideController::slideCharacter(engine::GameObject& character) {
   auto* animator = character.getComponent<engine::Animator>();
   if (!animator) throw engine::MissingReference("'" + character.path() + "' has no Animator");
   animator->setEnabled(true);
-  SoundManager::current()->PlayLaughSounds();
+  SoundManager::current()->playLaughSounds();
   if (gameObject().name == "Slide") animator->play("CharacterBig");
   else if (gameObject().name == "SmallSlide") animator->play("CharacterSmallSlide");
 }
 
-void SlideController::Dealy() {
+void SlideController::delay() {
   auto* animation = gameObject().getComponent<engine::Animation>();
   if (!animation) throw engine::MissingReference("the slide '" + gameObject().path() + "' has no Animation");
   animation->play();
 }
 
-void SlideController::EnableBallCollider() {
-  Generated = TempBall;
-  engine::GameObject* toy = Generated.get();
+void SlideController::enableBallCollider() {
+  generated = tempBall;
+  engine::GameObject* toy = generated.get();
   if (!toy) return;
   engine::destroy(toy);
   engine::GameObject& fresh = prop::copyIntoItemParent(*toy);
@@ -131,15 +131,15 @@ void SlideController::EnableBallCollider() {
 
 void SlideController::reflect(engine::TypeInfo<SlideController>& t) {
   using S = SlideController;
-  t.field("TempBall", &S::TempBall)
+  t.field("TempBall", &S::tempBall)
       .field("Name", &S::Name)
-      .field("Generated", &S::Generated)
+      .field("Generated", &S::generated)
       .field("rideTop", &S::rideTop)
       .field("rideFoot", &S::rideFoot)
       .field("rideSeconds", &S::rideSeconds)
       .field("rideLeanDegrees", &S::rideLeanDegrees)
-      .method("Dealy", &S::Dealy)
-      .method("EnableBallCollider", &S::EnableBallCollider);
+      .method("Dealy", &S::delay)
+      .method("EnableBallCollider", &S::enableBallCollider);
 }
 
 TOVENDALE_COMPONENT(SlideController);

@@ -1,6 +1,6 @@
 // SlideController — a slide ("Slide", the big one, or "SmallSlide"): a toy that enters is
 // held on it and slides down in the slide's animation, which ends by calling
-// EnableBallCollider to put the toy back at the slide's foot; an animated character that
+// enableBallCollider to put the toy back at the slide's foot; an animated character that
 // enters slides down laughing in its own animator. One of the family let go on the slide's
 // top rides down it laughing and is let go at its foot, ready to be carried again.
 #pragma once
@@ -17,9 +17,9 @@ class WendlowCharacters;
 
 class SlideController : public engine::Behaviour {
  public:
-  engine::Ref<engine::GameObject> TempBall;   // run time: the toy on the slide
+  engine::Ref<engine::GameObject> tempBall;   // run time: the toy on the slide
   std::string Name;                           // run time: its name before it entered
-  engine::Ref<engine::GameObject> Generated;  // run time: the toy to copy
+  engine::Ref<engine::GameObject> generated;  // run time: the toy to copy
 
   // A family rider's way down, local to the slide: from the top to the foot, uiUnits.
   engine::Vec3 rideTop;
@@ -28,9 +28,9 @@ class SlideController : public engine::Behaviour {
   float rideLeanDegrees = -30;  // leaning back (clockwise) on the way down
 
   // Starts the slide's animation (0.1 s after a toy arrived).
-  void Dealy();
+  void delay();
   // Replaces the toy on the slide by a fresh one at the slide's foot.
-  void EnableBallCollider();
+  void enableBallCollider();
 
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   void onTriggerStay(engine::BoxCollider2D& other) override;
@@ -41,7 +41,7 @@ class SlideController : public engine::Behaviour {
   void slideCharacter(engine::GameObject& character);
   bool riding(const engine::GameObject& character) const;
   void startRide(WendlowCharacters& rider);
-  engine::Routine<> Ride(engine::Ref<engine::GameObject> rider);
+  engine::Routine<> ride(engine::Ref<engine::GameObject> rider);
   static void standAtFoot(engine::GameObject& rider);
 
   std::vector<engine::Ref<engine::GameObject>> riders_;

@@ -26,12 +26,12 @@ void TrampolineCollider::onCollisionEnter(engine::BoxCollider2D& other) {
 void TrampolineCollider::onCollisionExit(engine::BoxCollider2D& other) {
   myImage->sprite = normal;
   myCollider->setEnabled(false);
-  cancelInvoke(&TrampolineCollider::EnableCollider);
-  invoke(&TrampolineCollider::EnableCollider, kLetGoSeconds);
+  cancelInvoke(&TrampolineCollider::enableCollider);
+  invoke(&TrampolineCollider::enableCollider, kLetGoSeconds);
 }
 
-void TrampolineCollider::EnableCollider() {
-  cancelInvoke(&TrampolineCollider::EnableCollider);
+void TrampolineCollider::enableCollider() {
+  cancelInvoke(&TrampolineCollider::enableCollider);
   myCollider->setEnabled(true);
 }
 
@@ -41,7 +41,7 @@ void TrampolineCollider::reflect(engine::TypeInfo<TrampolineCollider>& t) {
       .field("jumping", &T::jumping)
       .field("myImage", &T::myImage)
       .field("myCollider", &T::myCollider)
-      .method("EnableCollider", &T::EnableCollider);
+      .method("EnableCollider", &T::enableCollider);
 }
 
 TOVENDALE_COMPONENT(TrampolineCollider);

@@ -15,7 +15,7 @@ class TrampolineCollider : public engine::Behaviour {
   engine::Ref<engine::BoxCollider2D> myCollider;  // run time: the own box area
 
   // Makes the mat solid again (0.3 s after a bounce ended).
-  void EnableCollider();
+  void enableCollider();
 
   void awake() override;
   void onCollisionEnter(engine::BoxCollider2D& other) override;

@@ -17,9 +17,9 @@ void HammerIceHit::awake() {
   myanim = gameObject().getComponent<engine::Animation>();
 }
 
-void HammerIceHit::HammerHit() { myanim->play(); }
+void HammerIceHit::hammerHit() { myanim->play(); }
 
-void HammerIceHit::HammerHitSound() {
+void HammerIceHit::hammerHitSound() {
   ++count;
   myAudio->clip = hammerIcehit;
   myAudio->play();
@@ -33,10 +33,10 @@ void HammerIceHit::HammerHitSound() {
   }
   if (count != kBlowsToBreak) return;
   breakParticle->play();
-  invoke(&HammerIceHit::ShowTurtle, kTurtleDelaySeconds);
+  invoke(&HammerIceHit::showTurtle, kTurtleDelaySeconds);
 }
 
-void HammerIceHit::ShowTurtle() {
+void HammerIceHit::showTurtle() {
   AchievementUpdater::addProgress(achievement::kIceBreak, 50);
   ice->shown = false;
   crack->shown = false;
@@ -55,9 +55,9 @@ void HammerIceHit::reflect(engine::TypeInfo<HammerIceHit>& t) {
       .field("hammerIcehit", &HammerIceHit::hammerIcehit)
       .field("hitParticle", &HammerIceHit::hitParticle)
       .field("breakParticle", &HammerIceHit::breakParticle)
-      .method("HammerHit", &HammerIceHit::HammerHit)
-      .method("HammerHitSound", &HammerIceHit::HammerHitSound)
-      .method("ShowTurtle", &HammerIceHit::ShowTurtle);
+      .method("HammerHit", &HammerIceHit::hammerHit)
+      .method("HammerHitSound", &HammerIceHit::hammerHitSound)
+      .method("ShowTurtle", &HammerIceHit::showTurtle);
 }
 
 TOVENDALE_COMPONENT(HammerIceHit);

@@ -25,10 +25,10 @@ class HammerIceHit : public engine::Behaviour {
 
   void awake() override;
   // Swings at the block (its own animation, whose event lands the blow).
-  void HammerHit();
+  void hammerHit();
   // One blow on the ice.
-  void HammerHitSound();
-  void ShowTurtle();
+  void hammerHitSound();
+  void showTurtle();
 
   static void reflect(engine::TypeInfo<HammerIceHit>& t);
 };

@@ -8,7 +8,7 @@
 
 void IceBlockHammerArea::onTriggerEnter(engine::BoxCollider2D& other) {
   if (other.gameObject().name != "Hammer") return;
-  requiredOn<HammerIceHit>(gameObject(), "HammerIceHit").HammerHit();
+  requiredOn<HammerIceHit>(gameObject(), "HammerIceHit").hammerHit();
 }
 
 TOVENDALE_COMPONENT(IceBlockHammerArea);

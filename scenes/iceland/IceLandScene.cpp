@@ -10,14 +10,14 @@
 
 void IceLandScene::awake() { engine::input().setMultiTouchEnabled(false); }
 
-void IceLandScene::PlayAnimation(int ind) {
+void IceLandScene::playAnimation(int ind) {
   AchievementUpdater::addProgress(achievement::kPenguin, 50);
   engine::Animation& penguin = *anim.at(size_t(ind));
   if (penguin.isPlaying()) penguin.stop();
   else penguin.play();
 }
 
-void IceLandScene::GirlClicked() {
+void IceLandScene::girlClicked() {
   bool on = !girl->enabled();
   auto& walk = requiredOn<GirlCharMove>(girl->gameObject(), "GirlCharMove");
   girl->setEnabled(on);
@@ -27,8 +27,8 @@ void IceLandScene::GirlClicked() {
 void IceLandScene::reflect(engine::TypeInfo<IceLandScene>& t) {
   t.field("anim", &IceLandScene::anim)
       .field("girl", &IceLandScene::girl)
-      .method("PlayAnimation", &IceLandScene::PlayAnimation)
-      .method("GirlClicked", &IceLandScene::GirlClicked);
+      .method("PlayAnimation", &IceLandScene::playAnimation)
+      .method("GirlClicked", &IceLandScene::girlClicked);
 }
 
 TOVENDALE_COMPONENT(IceLandScene);

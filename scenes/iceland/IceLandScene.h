@@ -16,8 +16,8 @@ class IceLandScene : public engine::Behaviour {
 
   void awake() override;
   // Starts or stops penguin `ind`; either way counts towards "penguin".
-  void PlayAnimation(int ind);
-  void GirlClicked();
+  void playAnimation(int ind);
+  void girlClicked();
 
   static void reflect(engine::TypeInfo<IceLandScene>& t);
 };

@@ -40,7 +40,7 @@ void IceSkatingScene::update() {
   }
 }
 
-void IceSkatingScene::LiftBtnClicked() {
+void IceSkatingScene::liftBtnClicked() {
   bool running = liftOn->shown;
   liftOff->shown = running;
   liftOn->shown = !running;
@@ -54,7 +54,7 @@ void IceSkatingScene::LiftBtnClicked() {
   iceAudioOf(*liftAnim).play();
 }
 
-void IceSkatingScene::FireBtnClicked() {
+void IceSkatingScene::fireBtnClicked() {
   if (stopFire) {
     stopFire = false;
     fire->shown = true;
@@ -67,41 +67,41 @@ void IceSkatingScene::FireBtnClicked() {
   iceAudioOf(*fire).stop();
   smokeParticle->setActive(true);
   stopFire = true;
-  cancelInvoke(&IceSkatingScene::StopSmoke);
-  invoke(&IceSkatingScene::StopSmoke, kSmokeSeconds);
+  cancelInvoke(&IceSkatingScene::stopSmoke);
+  invoke(&IceSkatingScene::stopSmoke, kSmokeSeconds);
 }
 
-void IceSkatingScene::StopSmoke() { smokeParticle->setActive(false); }
+void IceSkatingScene::stopSmoke() { smokeParticle->setActive(false); }
 
-void IceSkatingScene::CallFireAnimPass() { startFirePass(); }
+void IceSkatingScene::callFireAnimPass() { startFirePass(); }
 
 // One chain of passes at a time: lighting the fire again before the pass that was running
 // when it went out has ended would otherwise leave two chains flickering over each other,
 // one more for every quick off-and-on.
 void IceSkatingScene::startFirePass() {
   stopRoutine(kFirePass);
-  cancelInvoke(&IceSkatingScene::CallFireAnimPass);
-  startRoutine(FireAnimation(), kFirePass);
+  cancelInvoke(&IceSkatingScene::callFireAnimPass);
+  startRoutine(fireAnimation(), kFirePass);
 }
 
-engine::Routine<> IceSkatingScene::FireAnimation() {
+engine::Routine<> IceSkatingScene::fireAnimation() {
   for (const engine::Sprite& frame : fireAnim) {
     co_await engine::wait(kFireFrameSeconds);
     fire->sprite = frame;
   }
-  if (!stopFire) invoke(&IceSkatingScene::CallFireAnimPass, kFireFrameSeconds);
+  if (!stopFire) invoke(&IceSkatingScene::callFireAnimPass, kFireFrameSeconds);
 }
 
-void IceSkatingScene::Car1Clicked() { playFacing(*car1, "IceCar1", "IceCar1Up"); }
+void IceSkatingScene::car1Clicked() { playFacing(*car1, "IceCar1", "IceCar1Up"); }
 
-void IceSkatingScene::Car2Clicked() { playFacing(*car2, "IceCar2", "IceCar2Up"); }
+void IceSkatingScene::car2Clicked() { playFacing(*car2, "IceCar2", "IceCar2Up"); }
 
-void IceSkatingScene::SkateBoardClicked() {
+void IceSkatingScene::skateboardClicked() {
   AchievementUpdater::addProgress(achievement::kSkateboard, 50);
   playFacing(*skateBoard, "SkateBoard1", "SkateBoardUp1");
 }
 
-void IceSkatingScene::PeguinClicked() {
+void IceSkatingScene::penguinClicked() {
   auto& walk = requiredOn<MoveLeftRight>(peguin->gameObject(), "MoveLeftRight");
   bool playing = peguin->isPlaying();
   if (playing) peguin->stop();
@@ -109,9 +109,9 @@ void IceSkatingScene::PeguinClicked() {
   walk.setEnabled(!playing);
 }
 
-void IceSkatingScene::TurtleClicked() { turtle->play(); }
+void IceSkatingScene::turtleClicked() { turtle->play(); }
 
-void IceSkatingScene::TreeClicked(int index) { trees.at(size_t(index))->play(); }
+void IceSkatingScene::treeClicked(int index) { trees.at(size_t(index))->play(); }
 
 void IceSkatingScene::reflect(engine::TypeInfo<IceSkatingScene>& t) {
   using S = IceSkatingScene;
@@ -130,16 +130,16 @@ void IceSkatingScene::reflect(engine::TypeInfo<IceSkatingScene>& t) {
       .field("liftOff", &S::liftOff)
       .field("liftWorking", &S::liftWorking)
       .field("liftAnim", &S::liftAnim)
-      .method("LiftBtnClicked", &S::LiftBtnClicked)
-      .method("FireBtnClicked", &S::FireBtnClicked)
-      .method("StopSmoke", &S::StopSmoke)
-      .method("CallFireAnimPass", &S::CallFireAnimPass)
-      .method("Car1Clicked", &S::Car1Clicked)
-      .method("Car2Clicked", &S::Car2Clicked)
-      .method("SkateBoardClicked", &S::SkateBoardClicked)
-      .method("PeguinClicked", &S::PeguinClicked)
-      .method("TurtleClicked", &S::TurtleClicked)
-      .method("TreeClicked", &S::TreeClicked);
+      .method("LiftBtnClicked", &S::liftBtnClicked)
+      .method("FireBtnClicked", &S::fireBtnClicked)
+      .method("StopSmoke", &S::stopSmoke)
+      .method("CallFireAnimPass", &S::callFireAnimPass)
+      .method("Car1Clicked", &S::car1Clicked)
+      .method("Car2Clicked", &S::car2Clicked)
+      .method("SkateBoardClicked", &S::skateboardClicked)
+      .method("PeguinClicked", &S::penguinClicked)
+      .method("TurtleClicked", &S::turtleClicked)
+      .method("TreeClicked", &S::treeClicked);
 }
 
 TOVENDALE_COMPONENT(IceSkatingScene);

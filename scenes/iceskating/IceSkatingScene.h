@@ -34,20 +34,20 @@ class IceSkatingScene : public engine::Behaviour {
   void start() override;
   void update() override;
 
-  void LiftBtnClicked();
-  void FireBtnClicked();
-  void StopSmoke();
-  void CallFireAnimPass();
-  void Car1Clicked();
-  void Car2Clicked();
-  void SkateBoardClicked();
-  void PeguinClicked();
-  void TurtleClicked();
-  void TreeClicked(int index);
+  void liftBtnClicked();
+  void fireBtnClicked();
+  void stopSmoke();
+  void callFireAnimPass();
+  void car1Clicked();
+  void car2Clicked();
+  void skateboardClicked();
+  void penguinClicked();
+  void turtleClicked();
+  void treeClicked(int index);
 
   static void reflect(engine::TypeInfo<IceSkatingScene>& t);
 
  private:
-  engine::Routine<> FireAnimation();
+  engine::Routine<> fireAnimation();
   void startFirePass();
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "characters/WendlowCharacters.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr float kThinnestTurn = 0.15f;  // share of its width a turning skater keeps
 
 bool carried(const engine::GameObject& character) {
-  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+  DragController* drag = DragController::instance().get();
   return drag && drag->draggedObject.get() == &character;
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -73,7 +73,7 @@ void BroomController::sweepPassedOver(const AreaBounds& from, const AreaBounds& 
 void BroomController::onPointerRelease() { goHome(); }
 
 void BroomController::lateUpdate() {
-  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+  DragController* drag = DragController::instance().get();
   bool carried = drag && drag->draggedObject.get() == &gameObject();
   if (carried_ && !carried) goHome();
   carried_ = carried;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -40,7 +40,7 @@ void turnWheel(engine::GameObject& wheel, float degrees) {
 }
 
 const engine::GameObject* heldThing() {
-  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+  DragController* drag = DragController::instance().get();
   return drag ? drag->draggedObject.get() : nullptr;
 }
 
@@ -58,16 +58,16 @@ void Kitchen::awake() {
 }
 
 void Kitchen::update() {
-  if (!CarMoveTyre) return;
-  turnWheel(*Tyre1, kTyreDegreesPerFrame);
-  turnWheel(*Tyre2, kTyreDegreesPerFrame);
+  if (!carMoveTyre) return;
+  turnWheel(*tyre1, kTyreDegreesPerFrame);
+  turnWheel(*tyre2, kTyreDegreesPerFrame);
 }
 
-void Kitchen::DoorClicked(int _temp) {
+void Kitchen::doorClicked(int _temp) {
   guarded("DoorClicked", [&] {
-    household::sounds().PlayObjectsSounds(kDoor);
+    household::sounds().playObjectsSounds(kDoor);
     if (_temp == 1) swapActive(*leftOpen, *leftClose);
-    else if (_temp == 2) swapActive(*RightOpen, *RightClose);
+    else if (_temp == 2) swapActive(*rightOpen, *rightClose);
   });
 }
 
@@ -79,78 +79,78 @@ void Kitchen::nextDesign(const Sprites& designs, int& index, engine::Image& imag
   index = (index + 1) % int(designs.size());
 }
 
-void Kitchen::CarpetClicked(int _tempCarpet) {
+void Kitchen::carpetClicked(int _tempCarpet) {
   guarded("CarpetClicked", [&] {
     household::sounds().playClick();
-    if (_tempCarpet == 1) nextDesign(Carpets, _tempCarpetIndex, *Carpet, true);
-    else if (_tempCarpet == 2) nextDesign(Carpets, _tempCarpetIndex2, *Carpet2, true);
+    if (_tempCarpet == 1) nextDesign(carpets, tempCarpetIndex_, *carpet, true);
+    else if (_tempCarpet == 2) nextDesign(carpets, tempCarpetIndex2_, *carpet2, true);
   });
 }
 
-void Kitchen::PlantClicked(int _tempPot) {
+void Kitchen::plantClicked(int _tempPot) {
   guarded("PlantClicked", [&] {
     household::sounds().playClick();
-    if (_tempPot == 1) nextDesign(Plants, _tempFlowerIndex, *Flower, false);
-    else if (_tempPot == 2) nextDesign(Plants, _tempFlowerIndex2, *Flower2, false);
+    if (_tempPot == 1) nextDesign(plants, tempFlowerIndex_, *flower, false);
+    else if (_tempPot == 2) nextDesign(plants, tempFlowerIndex2_, *flower2, false);
   });
 }
 
-void Kitchen::HorseClicked() {
+void Kitchen::horseClicked() {
   guarded("HorseClicked", [&] {
-    if (Horse->isPlaying()) {
-      Horse->stop();
+    if (horse->isPlaying()) {
+      horse->stop();
       household::sounds().playClick();
       return;
     }
-    Horse->play();
-    household::sounds().PlayObjectsSounds(kHorse);
+    horse->play();
+    household::sounds().playObjectsSounds(kHorse);
   });
 }
 
-void Kitchen::CarClicked() {
-  Car->play();
-  CarMoveTyre = true;
-  buttonOn(Car->gameObject()).interactable = false;
-  invoke(&Kitchen::CarStop, kCarSeconds);
+void Kitchen::carClicked() {
+  car->play();
+  carMoveTyre = true;
+  buttonOn(car->gameObject()).interactable = false;
+  invoke(&Kitchen::carStop, kCarSeconds);
 }
 
-void Kitchen::CarStop() {
-  CarMoveTyre = false;
-  buttonOn(Car->gameObject()).interactable = true;
-  Car->stop();
+void Kitchen::carStop() {
+  carMoveTyre = false;
+  buttonOn(car->gameObject()).interactable = true;
+  car->stop();
 }
 
-void Kitchen::ToyClicked() {
+void Kitchen::toyClicked() {
   guarded("ToyClicked", [&] {
     household::sounds().playClick();
-    if (Toy->isPlaying()) Toy->stop();
-    else Toy->play();
+    if (toy->isPlaying()) toy->stop();
+    else toy->play();
   });
 }
 
-void Kitchen::SinkController(int _IsOn) {
+void Kitchen::sinkController(int _IsOn) {
   guarded("SinkController", [&] {
     if (_IsOn != 1 && _IsOn != 2) return;
     bool on = _IsOn == 1;
-    _Start = on;
-    _Stop = !on;
-    WaterFromTap->shown = on;
-    if (on) runningWater(*WaterFromTap).play();
-    else runningWater(*WaterFromTap).stop();
+    start_ = on;
+    stop_ = !on;
+    waterFromTap->shown = on;
+    if (on) runningWater(*waterFromTap).play();
+    else runningWater(*waterFromTap).stop();
     // Earlier routines keep running on the same level, so quick taps move it faster.
-    startRoutine(FillRoutine(), "sink");
+    startRoutine(fillRoutine(), "sink");
   });
 }
 
-engine::Routine<> Kitchen::FillRoutine() {
+engine::Routine<> Kitchen::fillRoutine() {
   // The conditions read the opacity the water really has (the scene's own until the first
   // write); the value written is the kitchen's level.
-  while (_Start && SinkWater->color.a < 1) {
+  while (start_ && sinkWater->color.a < 1) {
     waterLayerColor += kFillStep;
     co_await engine::wait(kFillStepSeconds);
     setWaterLevel();
   }
-  while (_Stop && SinkWater->color.a > 0) {
+  while (stop_ && sinkWater->color.a > 0) {
     waterLayerColor -= kFillStep;
     co_await engine::wait(kFillStepSeconds);
     setWaterLevel();
@@ -158,18 +158,18 @@ engine::Routine<> Kitchen::FillRoutine() {
 }
 
 void Kitchen::setWaterLevel() {
-  SinkWater->color = {1, 1, 1, waterLayerColor};
-  Bubbles->color = {1, 1, 1, waterLayerColor};
+  sinkWater->color = {1, 1, 1, waterLayerColor};
+  bubbles->color = {1, 1, 1, waterLayerColor};
 }
 
-void Kitchen::PicClicked() {
+void Kitchen::picClicked() {
   guarded("PicClicked", [&] {
     household::sounds().playClick();
-    nextDesign(_pics, _tempPicIndex, *Pic, false);
+    nextDesign(pics_, tempPicIndex_, *pic, false);
   });
 }
 
-void Kitchen::FrigDoorClicked() {
+void Kitchen::fridgeDoorClicked() {
   guarded("FrigDoorClicked", [&] {
     engine::GameObject& contents = frigItemsContainer->gameObject();
     // What the finger holds stays out of it: a shelf may have taken it in on the way, and
@@ -182,10 +182,10 @@ void Kitchen::FrigDoorClicked() {
       if (!inHand(*area)) bxc.emplace_back(area);
     for (auto* body : contents.getComponentsInChildren<engine::Rigidbody2D>())
       if (!inHand(*body)) rb.emplace_back(body);
-    household::sounds().PlayObjectsSounds(kDoor);
-    bool shutting = DoorOpen->activeSelf();
-    DoorOpen->setActive(!shutting);
-    DoorClose->setActive(shutting);
+    household::sounds().playObjectsSounds(kDoor);
+    bool shutting = doorOpen->activeSelf();
+    doorOpen->setActive(!shutting);
+    doorClose->setActive(shutting);
     for (auto& area : bxc)
       if (area) area->setEnabled(!shutting);
     if (!shutting) return;
@@ -199,36 +199,36 @@ void Kitchen::FrigDoorClicked() {
   });
 }
 
-void Kitchen::MilkMachineClicked() {
+void Kitchen::milkMachineClicked() {
   guarded("MilkMachineClicked", [&] {
-    household::sounds().PlayObjectsSounds(kCoffeePour);
-    Falling->shown = true;
-    Falling_Colliding->shown = true;
-    engine::Transform* machine = Falling->transform().parent();
+    household::sounds().playObjectsSounds(kCoffeePour);
+    falling->shown = true;
+    fallingColliding->shown = true;
+    engine::Transform* machine = falling->transform().parent();
     if (!machine) throw std::runtime_error("the falling milk has no machine above it");
     buttonOn(machine->gameObject()).interactable = false;
-    Cup->sprite = FullCup;
-    invoke(&Kitchen::MachineOn, kMilkSeconds);
+    cup->sprite = fullCup;
+    invoke(&Kitchen::machineOn, kMilkSeconds);
   });
 }
 
-void Kitchen::MachineOn() {
-  Falling->shown = false;
-  Falling_Colliding->shown = false;
-  engine::Transform* machine = Falling->transform().parent();
+void Kitchen::machineOn() {
+  falling->shown = false;
+  fallingColliding->shown = false;
+  engine::Transform* machine = falling->transform().parent();
   if (!machine) throw std::runtime_error("the falling milk has no machine above it");
   buttonOn(machine->gameObject()).interactable = true;
 }
 
-void Kitchen::BreadClicked() {
+void Kitchen::breadClicked() {
   guarded("BreadClicked", [&] {
-    if (BreadPosition->childCount() > 0) {
+    if (breadPosition->childCount() > 0) {
       engine::log("Finish First Slice Than Make Other ");
       return;
     }
-    engine::GameObject* slice = engine::instantiate(*BreadSlicePrefabs, &*BreadPosition);
+    engine::GameObject* slice = engine::instantiate(*breadSlicePrefabs, &*breadPosition);
     slice->transform().setLocalPosition({0, 0, 0});
-    household::sounds().PlayObjectsSounds(kTissueOut);
+    household::sounds().playObjectsSounds(kTissueOut);
   });
 }
 
@@ -236,46 +236,46 @@ void Kitchen::reflect(engine::TypeInfo<Kitchen>& t) {
   using K = Kitchen;
   t.field("leftOpen", &K::leftOpen)
       .field("leftClose", &K::leftClose)
-      .field("RightClose", &K::RightClose)
-      .field("RightOpen", &K::RightOpen)
-      .field("Carpets", &K::Carpets)
-      .field("Carpet", &K::Carpet)
-      .field("Carpet2", &K::Carpet2)
-      .field("Plants", &K::Plants)
-      .field("Flower", &K::Flower)
-      .field("Flower2", &K::Flower2)
-      .field("Horse", &K::Horse)
-      .field("Toy", &K::Toy)
-      .field("BreadSlicePrefabs", &K::BreadSlicePrefabs)
-      .field("BreadPosition", &K::BreadPosition)
-      .field("Car", &K::Car)
-      .field("Tyre1", &K::Tyre1)
-      .field("Tyre2", &K::Tyre2)
-      .field("WaterFromTap", &K::WaterFromTap)
-      .field("SinkWater", &K::SinkWater)
-      .field("Bubbles", &K::Bubbles)
-      .field("Pic", &K::Pic)
-      .field("_pics", &K::_pics)
+      .field("RightClose", &K::rightClose)
+      .field("RightOpen", &K::rightOpen)
+      .field("Carpets", &K::carpets)
+      .field("Carpet", &K::carpet)
+      .field("Carpet2", &K::carpet2)
+      .field("Plants", &K::plants)
+      .field("Flower", &K::flower)
+      .field("Flower2", &K::flower2)
+      .field("Horse", &K::horse)
+      .field("Toy", &K::toy)
+      .field("BreadSlicePrefabs", &K::breadSlicePrefabs)
+      .field("BreadPosition", &K::breadPosition)
+      .field("Car", &K::car)
+      .field("Tyre1", &K::tyre1)
+      .field("Tyre2", &K::tyre2)
+      .field("WaterFromTap", &K::waterFromTap)
+      .field("SinkWater", &K::sinkWater)
+      .field("Bubbles", &K::bubbles)
+      .field("Pic", &K::pic)
+      .field("_pics", &K::pics_)
       .field("frigItemsContainer", &K::frigItemsContainer)
-      .field("DoorOpen", &K::DoorOpen)
-      .field("DoorClose", &K::DoorClose)
-      .field("Falling", &K::Falling)
-      .field("Falling_Colliding", &K::Falling_Colliding)
-      .field("Cup", &K::Cup)
-      .field("FullCup", &K::FullCup)
-      .method("DoorClicked", &K::DoorClicked)
-      .method("CarpetClicked", &K::CarpetClicked)
-      .method("PlantClicked", &K::PlantClicked)
-      .method("HorseClicked", &K::HorseClicked)
-      .method("CarClicked", &K::CarClicked)
-      .method("CarStop", &K::CarStop)
-      .method("ToyClicked", &K::ToyClicked)
-      .method("SinkController", &K::SinkController)
-      .method("PicClicked", &K::PicClicked)
-      .method("FrigDoorClicked", &K::FrigDoorClicked)
-      .method("MilkMachineClicked", &K::MilkMachineClicked)
-      .method("MachineOn", &K::MachineOn)
-      .method("BreadClicked", &K::BreadClicked);
+      .field("DoorOpen", &K::doorOpen)
+      .field("DoorClose", &K::doorClose)
+      .field("Falling", &K::falling)
+      .field("Falling_Colliding", &K::fallingColliding)
+      .field("Cup", &K::cup)
+      .field("FullCup", &K::fullCup)
+      .method("DoorClicked", &K::doorClicked)
+      .method("CarpetClicked", &K::carpetClicked)
+      .method("PlantClicked", &K::plantClicked)
+      .method("HorseClicked", &K::horseClicked)
+      .method("CarClicked", &K::carClicked)
+      .method("CarStop", &K::carStop)
+      .method("ToyClicked", &K::toyClicked)
+      .method("SinkController", &K::sinkController)
+      .method("PicClicked", &K::picClicked)
+      .method("FrigDoorClicked", &K::fridgeDoorClicked)
+      .method("MilkMachineClicked", &K::milkMachineClicked)
+      .method("MachineOn", &K::machineOn)
+      .method("BreadClicked", &K::breadClicked);
 }
 
 TOVENDALE_COMPONENT(Kitchen);

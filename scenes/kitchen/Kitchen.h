@@ -24,66 +24,66 @@ class Kitchen : public engine::Behaviour {
   using Sprites = std::vector<engine::Sprite>;
 
   ObjectRef leftOpen, leftClose;
-  ObjectRef RightClose, RightOpen;
-  Sprites Carpets;  // shared by both carpets
-  ImageRef Carpet, Carpet2;
-  Sprites Plants;  // shared by both pots
-  ImageRef Flower, Flower2;
-  engine::Ref<engine::Animation> Horse;
-  engine::Ref<engine::Animation> Toy;
-  ObjectRef BreadSlicePrefabs;
-  engine::Ref<engine::Transform> BreadPosition;  // holds at most one slice
-  engine::Ref<engine::Animation> Car;            // its object carries the car's button
-  ObjectRef Tyre1, Tyre2;
-  ImageRef WaterFromTap;  // its object carries the running-water sound
-  ImageRef SinkWater;     // its opacity is the level
-  ImageRef Bubbles;
-  ImageRef Pic;
-  Sprites _pics;
+  ObjectRef rightClose, rightOpen;
+  Sprites carpets;  // shared by both carpets
+  ImageRef carpet, carpet2;
+  Sprites plants;  // shared by both pots
+  ImageRef flower, flower2;
+  engine::Ref<engine::Animation> horse;
+  engine::Ref<engine::Animation> toy;
+  ObjectRef breadSlicePrefabs;
+  engine::Ref<engine::Transform> breadPosition;  // holds at most one slice
+  engine::Ref<engine::Animation> car;            // its object carries the car's button
+  ObjectRef tyre1, tyre2;
+  ImageRef waterFromTap;  // its object carries the running-water sound
+  ImageRef sinkWater;     // its opacity is the level
+  ImageRef bubbles;
+  ImageRef pic;
+  Sprites pics_;
   engine::Ref<engine::Transform> frigItemsContainer;
-  ObjectRef DoorOpen, DoorClose;  // the fridge door
-  ImageRef Falling;               // milk falling; its parent carries the machine's button
-  ImageRef Falling_Colliding;
-  ImageRef Cup;
-  engine::Sprite FullCup;
+  ObjectRef doorOpen, doorClose;  // the fridge door
+  ImageRef falling;               // milk falling; its parent carries the machine's button
+  ImageRef fallingColliding;
+  ImageRef cup;
+  engine::Sprite fullCup;
 
   // The one in the current world (the first made), or null.
   static engine::Ref<Kitchen> current();
-  bool CarMoveTyre = false;
-  int _tempCarpetIndex = 0, _tempCarpetIndex2 = 0;
-  int _tempFlowerIndex = 0, _tempFlowerIndex2 = 0;
-  bool _Start = false, _Stop = false;  // the sink is filling / draining
+  bool carMoveTyre = false;
+  int tempCarpetIndex_ = 0, tempCarpetIndex2_ = 0;
+  int tempFlowerIndex_ = 0, tempFlowerIndex2_ = 0;
+  bool start_ = false, stop_ = false;  // the sink is filling / draining
   float waterLayerColor = 0;           // opacity written to the sink water and bubbles
-  int _tempPicIndex = 0;
+  int tempPicIndex_ = 0;
   std::vector<engine::Ref<engine::BoxCollider2D>> bxc;  // the fridge contents' areas, at the last door tap
   std::vector<engine::Ref<engine::Rigidbody2D>> rb;     // the fridge contents' bodies, at the last door tap
 
   // Cupboard door 1 (left) or 2 (right); any number plays the door sound.
-  void DoorClicked(int _temp);
+  void doorClicked(int _temp);
   // Next design on carpet 1 or 2; any number clicks.
-  void CarpetClicked(int _tempCarpet);
+  void carpetClicked(int _tempCarpet);
   // Next flower in pot 1 or 2; any number clicks.
-  void PlantClicked(int _tempPot);
-  void HorseClicked();
-  void CarClicked();
+  void plantClicked(int _tempPot);
+  void horseClicked();
+  void carClicked();
   // The car stops (timer call, 5 s after it started).
-  void CarStop();
-  void ToyClicked();
+  void carStop();
+  void toyClicked();
   // The sink's tap: 1 on, 2 off.
-  void SinkController(int _IsOn);
-  void PicClicked();
-  void FrigDoorClicked();
-  void MilkMachineClicked();
+  void sinkController(int _IsOn);
+  void picClicked();
+  void fridgeDoorClicked();
+  void milkMachineClicked();
   // The milk stops (timer call, 2.5 s after it started); the cup stays full.
-  void MachineOn();
-  void BreadClicked();
+  void machineOn();
+  void breadClicked();
 
   void awake() override;
   void update() override;
   static void reflect(engine::TypeInfo<Kitchen>& t);
 
  private:
-  engine::Routine<> FillRoutine();
+  engine::Routine<> fillRoutine();
   void setWaterLevel();
   static void nextDesign(const Sprites& designs, int& index, engine::Image& image, bool resize);
 };

@@ -9,15 +9,15 @@ namespace {
 constexpr float kMudReturnSeconds = 5;
 }
 
-void MudController::enabledMud() { invoke(&MudController::MudOn, kMudReturnSeconds); }
+void MudController::enabledMud() { invoke(&MudController::mudOn, kMudReturnSeconds); }
 
-void MudController::MudOn() {
+void MudController::mudOn() {
   household::required<engine::BoxCollider2D>(gameObject(), "box area").setEnabled(true);
   household::required<engine::Image>(gameObject(), "image").color = {1, 1, 1, 1};
 }
 
 void MudController::reflect(engine::TypeInfo<MudController>& t) {
-  t.method("enabledMud", &MudController::enabledMud).method("MudOn", &MudController::MudOn);
+  t.method("enabledMud", &MudController::enabledMud).method("MudOn", &MudController::mudOn);
 }
 
 TOVENDALE_COMPONENT(MudController);

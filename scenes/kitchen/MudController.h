@@ -7,10 +7,10 @@
 
 class MudController : public engine::Behaviour {
  public:
-  // Schedules the mud's return (MudOn) in 5 s.
+  // Schedules the mud's return (mudOn) in 5 s.
   void enabledMud();
   // The mud is back: its area enabled, its picture opaque.
-  void MudOn();
+  void mudOn();
 
   static void reflect(engine::TypeInfo<MudController>& t);
 };

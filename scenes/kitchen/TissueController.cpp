@@ -9,19 +9,19 @@ namespace {
 constexpr int kTissuesPerBox = 5;
 }
 
-void TissueController::TissueBoxClicked() {
+void TissueController::tissueBoxClicked() {
   if (count >= kTissuesPerBox) return;
-  engine::GameObject* tissue = engine::instantiate(*TissuePrefab, &*TissueMask);
+  engine::GameObject* tissue = engine::instantiate(*tissuePrefab, &*tissueMask);
   tissue->transform().setLocalPosition({0, -30, 0});
   household::required<engine::AudioSource>(gameObject(), "audio source").play();
   ++count;
 }
 
 void TissueController::reflect(engine::TypeInfo<TissueController>& t) {
-  t.field("TissuePrefab", &TissueController::TissuePrefab)
-      .field("TissueMask", &TissueController::TissueMask)
+  t.field("TissuePrefab", &TissueController::tissuePrefab)
+      .field("TissueMask", &TissueController::tissueMask)
       .field("count", &TissueController::count)
-      .method("TissueBoxClicked", &TissueController::TissueBoxClicked);
+      .method("TissueBoxClicked", &TissueController::tissueBoxClicked);
 }
 
 TOVENDALE_COMPONENT(TissueController);

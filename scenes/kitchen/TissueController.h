@@ -7,11 +7,11 @@
 
 class TissueController : public engine::Behaviour {
  public:
-  engine::Ref<engine::GameObject> TissuePrefab;  // one tissue
-  engine::Ref<engine::Transform> TissueMask;     // where new tissues go
+  engine::Ref<engine::GameObject> tissuePrefab;  // one tissue
+  engine::Ref<engine::Transform> tissueMask;     // where new tissues go
   int count = 0;                                 // tissues made this visit
 
-  void TissueBoxClicked();
+  void tissueBoxClicked();
 
   static void reflect(engine::TypeInfo<TissueController>& t);
 };

@@ -15,7 +15,7 @@ void turnHand(engine::GameObject& hand, float degrees) {
 }
 }  // namespace
 
-void WallClock::StartClock() {
+void WallClock::startClock() {
   AchievementUpdater::addProgress("clock", kClockProgress);
   bool wasRunning = isStart;
   isStart = !isStart;
@@ -31,16 +31,16 @@ void WallClock::StartClock() {
 
 void WallClock::update() {
   if (!isStart) return;
-  turnHand(*Mint, kMinuteDegreesPerFrame);
-  turnHand(*Hour, kHourDegreesPerFrame);
+  turnHand(*mint, kMinuteDegreesPerFrame);
+  turnHand(*hour, kHourDegreesPerFrame);
 }
 
 void WallClock::reflect(engine::TypeInfo<WallClock>& t) {
-  t.field("Mint", &WallClock::Mint)
-      .field("Hour", &WallClock::Hour)
+  t.field("Mint", &WallClock::mint)
+      .field("Hour", &WallClock::hour)
       .field("isStart", &WallClock::isStart)
       .field("bell", &WallClock::bell)
-      .method("StartClock", &WallClock::StartClock);
+      .method("StartClock", &WallClock::startClock);
 }
 
 TOVENDALE_COMPONENT(WallClock);

@@ -8,12 +8,12 @@
 
 class WallClock : public engine::Behaviour {
  public:
-  engine::Ref<engine::GameObject> Mint;  // minute hand
-  engine::Ref<engine::GameObject> Hour;  // hour hand
+  engine::Ref<engine::GameObject> mint;  // minute hand
+  engine::Ref<engine::GameObject> hour;  // hour hand
   bool isStart = false;
   engine::Ref<engine::Animation> bell;  // may be empty
 
-  void StartClock();
+  void startClock();
   void update() override;
 
   static void reflect(engine::TypeInfo<WallClock>& t);

@@ -17,16 +17,16 @@ void WaterSplashCollider::onTriggerEnter(engine::BoxCollider2D& other) {
   if (other.gameObject().tag != "EditorOnly") return;
   if (household::wipeOnce(*myImage)) return;
   household::required<engine::BoxCollider2D>(gameObject(), "box area").setEnabled(false);
-  invoke(&WaterSplashCollider::ResetAgain, kSplashReturnSeconds);
+  invoke(&WaterSplashCollider::resetAgain, kSplashReturnSeconds);
 }
 
-void WaterSplashCollider::ResetAgain() {
+void WaterSplashCollider::resetAgain() {
   household::required<engine::BoxCollider2D>(gameObject(), "box area").setEnabled(true);
   myImage->color = {1, 1, 1, 1};
 }
 
 void WaterSplashCollider::reflect(engine::TypeInfo<WaterSplashCollider>& t) {
-  t.method("ResetAgain", &WaterSplashCollider::ResetAgain);
+  t.method("ResetAgain", &WaterSplashCollider::resetAgain);
 }
 
 TOVENDALE_COMPONENT(WaterSplashCollider);

@@ -13,7 +13,7 @@ class WaterSplashCollider : public engine::Behaviour {
   void start() override;
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   // The splash is back: its area enabled, its picture opaque.
-  void ResetAgain();
+  void resetAgain();
 
   static void reflect(engine::TypeInfo<WaterSplashCollider>& t);
 };

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "scenes/shared/OutdoorRequired.h"
 
-void BlinkEffect::start() { startRoutine(Blink()); }
+void BlinkEffect::start() { startRoutine(blink()); }
 
-engine::Routine<> BlinkEffect::Blink() {
+engine::Routine<> BlinkEffect::blink() {
   engine::Ref<engine::Image> picture(&requiredOn<engine::Image>(gameObject(), "image"));
   for (;;) {
     time = engine::random().range(0.0f, 1.0f);

@@ -15,5 +15,5 @@ class BlinkEffect : public engine::Behaviour {
   static void reflect(engine::TypeInfo<BlinkEffect>& t);
 
  private:
-  engine::Routine<> Blink();
+  engine::Routine<> blink();
 };

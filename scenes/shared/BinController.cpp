@@ -21,23 +21,23 @@ void BinController::onTriggerEnter(engine::BoxCollider2D& other) {
   item.name = "cokeBottle";
   item.transform().setParent(&transform(), true);
   if (niddle) niddle->transform().setLocalRotation(niddle->transform().localRotation() + kNeedleTurnDegrees);
-  invoke(&BinController::Dealy, kAnimationDelaySeconds);
+  invoke(&BinController::delay, kAnimationDelaySeconds);
 }
 
-void BinController::Dealy() {
+void BinController::delay() {
   auto& animator = household::required<engine::Animator>(gameObject(), "animator");
   animator.rebind();
   animator.setEnabled(true);
 }
 
-void BinController::BinItemsDestroy() {
+void BinController::binItemsDestroy() {
   for (engine::Transform* child : transform().children()) engine::destroy(&child->gameObject());
 }
 
 void BinController::reflect(engine::TypeInfo<BinController>& t) {
   t.field("niddle", &BinController::niddle)
-      .method("Dealy", &BinController::Dealy)
-      .method("BinItemsDestroy", &BinController::BinItemsDestroy);
+      .method("Dealy", &BinController::delay)
+      .method("BinItemsDestroy", &BinController::binItemsDestroy);
 }
 
 TOVENDALE_COMPONENT(BinController);

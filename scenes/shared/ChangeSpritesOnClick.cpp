@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "characters/CoffeeCups_WaterGlass.h"
+#include "characters/DrinkingCup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -30,34 +30,34 @@ void ChangeSpritesOnClick::start() {
   tempScene = engine::world().findObjectOfType<JewelryGlitterSource>();
 }
 
-void ChangeSpritesOnClick::Clicked() {
+void ChangeSpritesOnClick::clicked() {
   const std::string& name = gameObject().name;
   if (engine::world().sceneIndex() == kSnowmanSceneIndex && name == "SnowMan2")
     AchievementUpdater::addProgress("snowman", kSnowmanProgress);
-  if (!ChangeSprites.empty()) return cycle();
-  if (MyImage->sprite == Image1) openUp();
+  if (!changeSprites.empty()) return cycle();
+  if (MyImage->sprite == image1) openUp();
   else shutDown();
-  if (isUmbrella(name)) household::sounds().PlayObjectsSounds(kUmbrellaSound);
+  if (isUmbrella(name)) household::sounds().playObjectsSounds(kUmbrellaSound);
 }
 
 void ChangeSpritesOnClick::cycle() {
-  if (tempIndex < 0 || size_t(tempIndex) >= ChangeSprites.size()) tempIndex = 0;
-  MyImage->sprite = ChangeSprites[size_t(tempIndex)];
+  if (tempIndex < 0 || size_t(tempIndex) >= changeSprites.size()) tempIndex = 0;
+  MyImage->sprite = changeSprites[size_t(tempIndex)];
   MyImage->setNativeSize();
   const std::string& name = gameObject().name;
   SoundManager& sounds = household::sounds();
-  if (name == "Numbers") sounds.NumbersClicked(tempIndex + 1);
-  else if (name == "Bird") sounds.PlayBirds();
+  if (name == "Numbers") sounds.numbersClicked(tempIndex + 1);
+  else if (name == "Bird") sounds.playBirds();
   else sounds.playClick();
-  tempIndex = (tempIndex + 1) % int(ChangeSprites.size());
+  tempIndex = (tempIndex + 1) % int(changeSprites.size());
 }
 
 void ChangeSpritesOnClick::openUp() {
-  MyImage->sprite = Image2;
+  MyImage->sprite = image2;
   MyImage->setNativeSize();
   const std::string& name = gameObject().name;
   if (!tempScene) {
-    if (name == "Umbrallah") household::sounds().PlayObjectsSounds(kUmbrellaSound);
+    if (name == "Umbrallah") household::sounds().playObjectsSounds(kUmbrellaSound);
     return;
   }
   if (name == "Shell") return glitter(0, 0, true);
@@ -68,7 +68,7 @@ void ChangeSpritesOnClick::openUp() {
 }
 
 void ChangeSpritesOnClick::shutDown() {
-  MyImage->sprite = Image1;
+  MyImage->sprite = image1;
   MyImage->setNativeSize();
   if (!tempScene) return;
   const std::string& name = gameObject().name;
@@ -86,30 +86,30 @@ void ChangeSpritesOnClick::glitter(int first, int last, bool on) {
   }
 }
 
-void ChangeSpritesOnClick::EnableOrDisableImage() {
+void ChangeSpritesOnClick::enableOrDisableImage() {
   household::sounds().playClick();
   MyImage->shown = !MyImage->shown;
 }
 
 // The first empty cup is filled, so that each tap fills one more until all are full (the
 // first cup of the room would otherwise take every filling).
-void ChangeSpritesOnClick::FillGlass() {
-  auto cups = engine::world().findObjectsOfType<CoffeeCups_WaterGlass>();
+void ChangeSpritesOnClick::fillGlass() {
+  auto cups = engine::world().findObjectsOfType<DrinkingCup>();
   if (cups.empty()) return;
-  auto empty = std::find_if(cups.begin(), cups.end(), [](CoffeeCups_WaterGlass* cup) { return cup->isEmpty(); });
-  (empty != cups.end() ? *empty : cups.front())->ChangeSprite(1);
-  household::sounds().PlayObjectsSounds(kWaterDropSound);
+  auto empty = std::find_if(cups.begin(), cups.end(), [](DrinkingCup* cup) { return cup->isEmpty(); });
+  (empty != cups.end() ? *empty : cups.front())->changeSprite(1);
+  household::sounds().playObjectsSounds(kWaterDropSound);
 }
 
 void ChangeSpritesOnClick::reflect(engine::TypeInfo<ChangeSpritesOnClick>& t) {
   using C = ChangeSpritesOnClick;
-  t.field("Image1", &C::Image1)
-      .field("Image2", &C::Image2)
-      .field("ChangeSprites", &C::ChangeSprites)
+  t.field("Image1", &C::image1)
+      .field("Image2", &C::image2)
+      .field("ChangeSprites", &C::changeSprites)
       .field("tempIndex", &C::tempIndex)
-      .method("Clicked", &C::Clicked)
-      .method("EnableOrDisableImage", &C::EnableOrDisableImage)
-      .method("FillGlass", &C::FillGlass);
+      .method("Clicked", &C::clicked)
+      .method("EnableOrDisableImage", &C::enableOrDisableImage)
+      .method("FillGlass", &C::fillGlass);
 }
 
 TOVENDALE_COMPONENT(ChangeSpritesOnClick);

@@ -14,18 +14,18 @@ class JewelryGlitterSource;
 
 class ChangeSpritesOnClick : public engine::Behaviour {
  public:
-  engine::Sprite Image1, Image2;                // the two states of a two-state picture
-  std::vector<engine::Sprite> ChangeSprites;    // a cycling picture's sprites; may be empty
+  engine::Sprite image1, image2;                // the two states of a two-state picture
+  std::vector<engine::Sprite> changeSprites;    // a cycling picture's sprites; may be empty
   engine::Ref<engine::Image> MyImage;           // own image (run time)
   engine::Ref<JewelryGlitterSource> tempScene;  // the underwater scene's controller, if any (run time)
   int tempIndex = 0;                            // next sprite of the cycle
 
   void start() override;
-  void Clicked();
+  void clicked();
   // Shows or hides the own image, with a click.
-  void EnableOrDisableImage();
+  void enableOrDisableImage();
   // Fills the first cup of the scene.
-  void FillGlass();
+  void fillGlass();
 
   static void reflect(engine::TypeInfo<ChangeSpritesOnClick>& t);
 

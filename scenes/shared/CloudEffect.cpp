@@ -7,12 +7,12 @@
 void CloudEffect::start() { moveLeft(); }
 
 void CloudEffect::moveLeft() {
-  startRoutine(Restart());
+  startRoutine(restart());
   float z = transform().position().z;
   engine::SimpleTween::move(gameObject(), {finalx, finaly, z}, time);
 }
 
-engine::Routine<> CloudEffect::Restart() {
+engine::Routine<> CloudEffect::restart() {
   co_await engine::wait(time);
   transform().setPosition({initialx, initialy, 0});
   moveLeft();

@@ -20,5 +20,5 @@ class CloudEffect : public engine::Behaviour {
   static void reflect(engine::TypeInfo<CloudEffect>& t);
 
  private:
-  engine::Routine<> Restart();
+  engine::Routine<> restart();
 };

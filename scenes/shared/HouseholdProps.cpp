@@ -1,6 +1,6 @@
 #include "scenes/shared/HouseholdProps.h"
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "play/SoundManager.h"
 
@@ -19,12 +19,12 @@ SoundManager& sounds() {
 }
 
 void releaseFromFinger(const engine::GameObject& item) {
-  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+  DragController* drag = DragController::instance().get();
   if (drag && drag->draggedObject.get() == &item) drag->draggedObject.reset();
 }
 
 engine::Transform& itemParent() {
-  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+  DragController* drag = DragController::instance().get();
   if (!drag) throw engine::MissingReference("the scene has no drag controller");
   return drag->ItemParent->transform();
 }

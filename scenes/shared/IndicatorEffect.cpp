@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 
-void IndicatorEffect::start() { startRoutine(Begin()); }
+void IndicatorEffect::start() { startRoutine(begin()); }
 
-engine::Routine<> IndicatorEffect::Begin() {
+engine::Routine<> IndicatorEffect::begin() {
   engine::Vec3 from = transform().position();
   co_await engine::wait(0.1f);
   engine::Tween::moveTo(

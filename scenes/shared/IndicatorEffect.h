@@ -16,5 +16,5 @@ class IndicatorEffect : public engine::Behaviour {
   static void reflect(engine::TypeInfo<IndicatorEffect>& t);
 
  private:
-  engine::Routine<> Begin();
+  engine::Routine<> begin();
 };

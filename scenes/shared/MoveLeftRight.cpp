@@ -12,15 +12,15 @@ constexpr float kPatrolTyreDegrees = 5;
 
 void MoveLeftRight::awake() {
   // The town map is alive by itself; elsewhere a patroller waits for a tap.
-  if (engine::world().sceneName() == "2.Selection") StartCar();
-  _clickedSpeed = MovingSpeed;
+  if (engine::world().sceneName() == "2.Selection") startCar();
+  clickedSpeed_ = movingSpeed;
 }
 
-void MoveLeftRight::StartCar() {
+void MoveLeftRight::startCar() {
   isStart = !isStart;
-  if (!Smoke) return;
-  if (isStart) Smoke->play();
-  else Smoke->stop();
+  if (!smoke) return;
+  if (isStart) smoke->play();
+  else smoke->stop();
 }
 
 void MoveLeftRight::update() {
@@ -29,16 +29,16 @@ void MoveLeftRight::update() {
     if (tyre) tyre->transform().setLocalRotation(tyre->transform().localRotation() + kPatrolTyreDegrees);
   }
   engine::Transform& t = transform();
-  float step = MovingSpeed * engine::world().time().deltaTime;
+  float step = movingSpeed * engine::world().time().deltaTime;
   if (left) {
     engine::Vec3 p = t.localPosition();
-    if (t.localScale().x > 0 && p.x > Left_X_Pos) t.setLocalPosition({p.x - step, p.y, p.z});
+    if (t.localScale().x > 0 && p.x > leftXPos) t.setLocalPosition({p.x - step, p.y, p.z});
     else turn(false);
   }
   // Checked after the left step on purpose: a turn towards the right moves in the same frame.
   if (right) {
     engine::Vec3 p = t.localPosition();
-    if (t.localScale().x < 0 && p.x < Right_X_Pos) t.setLocalPosition({p.x + step, p.y, p.z});
+    if (t.localScale().x < 0 && p.x < rightXPos) t.setLocalPosition({p.x + step, p.y, p.z});
     else turn(true);
   }
 }
@@ -51,34 +51,34 @@ void MoveLeftRight::turn(bool towardsLeft) {
   transform().setLocalScale({tempScale, s.y, s.z});
 }
 
-void MoveLeftRight::PlayCarHorn() {
+void MoveLeftRight::playCarHorn() {
   bool wasSounding = playhorn;
   playhorn = !playhorn;
   if (wasSounding) {
-    cancelInvoke(&MoveLeftRight::PlayCarHorn);
+    cancelInvoke(&MoveLeftRight::playCarHorn);
     carHorn->stop();
     return;
   }
   carHorn->play();
-  invoke(&MoveLeftRight::PlayCarHorn, kHornSeconds);
+  invoke(&MoveLeftRight::playCarHorn, kHornSeconds);
 }
 
-void MoveLeftRight::PlayCrabSound() {
+void MoveLeftRight::playCrabSound() {
   bool wasSounding = playhorn;
   playhorn = !playhorn;
   if (wasSounding) carHorn->stop();
   else carHorn->play();
 }
 
-void MoveLeftRight::AquraimClicked() {
-  MovingSpeed = _clickedSpeed + kBoost;
-  cancelInvoke(&MoveLeftRight::SetDefaultValue);
-  invoke(&MoveLeftRight::SetDefaultValue, kBoostSeconds);
+void MoveLeftRight::aquariumClicked() {
+  movingSpeed = clickedSpeed_ + kBoost;
+  cancelInvoke(&MoveLeftRight::setDefaultValue);
+  invoke(&MoveLeftRight::setDefaultValue, kBoostSeconds);
 }
 
-void MoveLeftRight::SetDefaultValue() { MovingSpeed = _clickedSpeed; }
+void MoveLeftRight::setDefaultValue() { movingSpeed = clickedSpeed_; }
 
-void MoveLeftRight::ChangeDirection() {
+void MoveLeftRight::changeDirection() {
   tempScale = -tempScale;
   bool wasLeft = left;
   right = wasLeft;
@@ -88,23 +88,23 @@ void MoveLeftRight::ChangeDirection() {
 
 void MoveLeftRight::reflect(engine::TypeInfo<MoveLeftRight>& t) {
   using M = MoveLeftRight;
-  t.field("Left_X_Pos", &M::Left_X_Pos)
-      .field("Right_X_Pos", &M::Right_X_Pos)
+  t.field("Left_X_Pos", &M::leftXPos)
+      .field("Right_X_Pos", &M::rightXPos)
       .field("tempScale", &M::tempScale)
-      .field("MovingSpeed", &M::MovingSpeed)
+      .field("MovingSpeed", &M::movingSpeed)
       .field("tyre1", &M::tyre1)
       .field("tyre2", &M::tyre2)
-      .field("Smoke", &M::Smoke)
+      .field("Smoke", &M::smoke)
       .field("left", &M::left)
       .field("right", &M::right)
       .field("isStart", &M::isStart)
       .field("carHorn", &M::carHorn)
-      .method("StartCar", &M::StartCar)
-      .method("PlayCarHorn", &M::PlayCarHorn)
-      .method("PlayCrabSound", &M::PlayCrabSound)
-      .method("AquraimClicked", &M::AquraimClicked)
-      .method("SetDefaultValue", &M::SetDefaultValue)
-      .method("ChangeDirection", &M::ChangeDirection);
+      .method("StartCar", &M::startCar)
+      .method("PlayCarHorn", &M::playCarHorn)
+      .method("PlayCrabSound", &M::playCrabSound)
+      .method("AquraimClicked", &M::aquariumClicked)
+      .method("SetDefaultValue", &M::setDefaultValue)
+      .method("ChangeDirection", &M::changeDirection);
 }
 
 TOVENDALE_COMPONENT(MoveLeftRight);

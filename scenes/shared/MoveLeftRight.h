@@ -14,28 +14,28 @@
 
 class MoveLeftRight : public engine::Behaviour {
  public:
-  float Left_X_Pos = 0;     // left turning point, local x
-  float Right_X_Pos = 0;    // right turning point, local x
+  float leftXPos = 0;     // left turning point, local x
+  float rightXPos = 0;    // right turning point, local x
   float tempScale = 1;      // horizontal scale magnitude; its sign flips at every turn
-  float MovingSpeed = 300;  // local units per second
+  float movingSpeed = 300;  // local units per second
   engine::Ref<engine::GameObject> tyre1, tyre2;
-  engine::Ref<engine::ParticleSystem> Smoke;
+  engine::Ref<engine::ParticleSystem> smoke;
   bool left = true, right = false;           // heading for that turning point
   bool isStart = false;                      // moving
-  float _clickedSpeed = 0;                   // the normal speed, taken on creation
+  float clickedSpeed_ = 0;                   // the normal speed, taken on creation
   engine::Ref<engine::AudioSource> carHorn;  // the horn, or a crab's sound
   bool playhorn = false;                     // the horn is sounding
 
   void awake() override;
   void update() override;
-  void StartCar();
+  void startCar();
   // Sounds the horn for up to 5 s; a second call (or the 5 s) stops it.
-  void PlayCarHorn();
-  void PlayCrabSound();
+  void playCarHorn();
+  void playCrabSound();
   // A burst of speed (+200) for 5 s after the latest tap; taps never add up.
-  void AquraimClicked();
-  void SetDefaultValue();
-  void ChangeDirection();
+  void aquariumClicked();
+  void setDefaultValue();
+  void changeDirection();
 
   static void reflect(engine::TypeInfo<MoveLeftRight>& t);
 

@@ -1,6 +1,6 @@
 #include "scenes/shared/PropHold.h"
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -10,8 +10,8 @@ namespace prop {
 
 namespace {
 
-DragAndDropPelmo& dragController() {
-  auto* controller = engine::world().findObjectOfType<DragAndDropPelmo>();
+DragController& dragController() {
+  auto* controller = engine::world().findObjectOfType<DragController>();
   if (!controller) throw engine::MissingReference("no DragAndDropPelmo in the scene");
   return *controller;
 }
@@ -26,7 +26,7 @@ T& part(const engine::GameObject& object, const char* name) {
 }  // namespace
 
 void holdStill(engine::GameObject& object) {
-  DragAndDropPelmo& controller = dragController();
+  DragController& controller = dragController();
   if (controller.draggedObject.get() == &object) controller.draggedObject.reset();
   auto& body = part<engine::Rigidbody2D>(object, "Rigidbody2D");
   body.setGravityScale(0);

@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 
-void ToAndFro::start() { startRoutine(Swing()); }
+void ToAndFro::start() { startRoutine(swing()); }
 
-engine::Routine<> ToAndFro::Swing() {
+engine::Routine<> ToAndFro::swing() {
   for (;;) {
     co_await engine::wait(0.1f);
     engine::Vec3 p = transform().position();

@@ -18,5 +18,5 @@ class ToAndFro : public engine::Behaviour {
   static void reflect(engine::TypeInfo<ToAndFro>& t);
 
  private:
-  engine::Routine<> Swing();
+  engine::Routine<> swing();
 };

@@ -21,7 +21,7 @@ float mouseCycleSeconds() { return float(engine::random().range(3, 5)); }
 void HammerMouseController::awake() {
   myImage = gameObject().getComponent<engine::Image>();
   myAudio = gameObject().getComponent<engine::AudioSource>();
-  invoke(&HammerMouseController::ScaleZero, mouseCycleSeconds());
+  invoke(&HammerMouseController::scaleZero, mouseCycleSeconds());
 }
 
 void HammerMouseController::update() {
@@ -30,18 +30,18 @@ void HammerMouseController::update() {
   t.setLocalRotation(t.localRotation() + kStarsDegreesPerFrame);
 }
 
-void HammerMouseController::ScaleZero() {
+void HammerMouseController::scaleZero() {
   transform().setLocalScale({0, 0, 0});
-  BackToNormal();
-  invoke(&HammerMouseController::ScaleOne, mouseCycleSeconds());
+  backToNormal();
+  invoke(&HammerMouseController::scaleOne, mouseCycleSeconds());
 }
 
-void HammerMouseController::ScaleOne() {
+void HammerMouseController::scaleOne() {
   transform().setLocalScale({1, 1, 1});
-  invoke(&HammerMouseController::ScaleZero, mouseCycleSeconds());
+  invoke(&HammerMouseController::scaleZero, mouseCycleSeconds());
 }
 
-void HammerMouseController::BackToNormal() {
+void HammerMouseController::backToNormal() {
   stars->setActive(false);
   myImage->sprite = normal;
   setTriggerArea(true);
@@ -57,15 +57,15 @@ void HammerMouseController::onTriggerEnter(engine::BoxCollider2D& other) {
   hammerHit = true;
   play(hammerHitSound);
   // Shown with its stars for the full time, whatever its own cycle had left.
-  cancelInvoke(&HammerMouseController::ScaleZero);
-  invoke(&HammerMouseController::ScaleZero, kDizzySeconds);
+  cancelInvoke(&HammerMouseController::scaleZero);
+  invoke(&HammerMouseController::scaleZero, kDizzySeconds);
 }
 
 void HammerMouseController::onPointerPress() {
   myImage->sprite = angry;
   play(handHitSound);
-  cancelInvoke(&HammerMouseController::BackToNormal);
-  invoke(&HammerMouseController::BackToNormal, kAngrySeconds);
+  cancelInvoke(&HammerMouseController::backToNormal);
+  invoke(&HammerMouseController::backToNormal, kAngrySeconds);
 }
 
 void HammerMouseController::play(const engine::AudioClip& clip) {
@@ -85,9 +85,9 @@ void HammerMouseController::reflect(engine::TypeInfo<HammerMouseController>& t) 
       .field("stars", &M::stars)
       .field("handHitSound", &M::handHitSound)
       .field("hammerHitSound", &M::hammerHitSound)
-      .method("ScaleZero", &M::ScaleZero)
-      .method("ScaleOne", &M::ScaleOne)
-      .method("BackToNormal", &M::BackToNormal);
+      .method("ScaleZero", &M::scaleZero)
+      .method("ScaleOne", &M::scaleOne)
+      .method("BackToNormal", &M::backToNormal);
 }
 
 TOVENDALE_COMPONENT(HammerMouseController);

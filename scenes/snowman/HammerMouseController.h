@@ -24,9 +24,9 @@ class HammerMouseController : public engine::Behaviour {
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   void onPointerPress() override;
   // Timer calls of the mouse's cycle.
-  void ScaleZero();
-  void ScaleOne();
-  void BackToNormal();
+  void scaleZero();
+  void scaleOne();
+  void backToNormal();
 
   static void reflect(engine::TypeInfo<HammerMouseController>& t);
 

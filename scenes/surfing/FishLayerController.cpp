@@ -5,17 +5,17 @@
 #include "engine/ui/Canvas.h"
 #include "scenes/shared/OutdoorRequired.h"
 
-void FishLayerController::LayerPositive() { setSortingOrder(1); }
+void FishLayerController::layerPositive() { setSortingOrder(1); }
 
-void FishLayerController::LayerNegitive() { setSortingOrder(-5); }
+void FishLayerController::layerNegative() { setSortingOrder(-5); }
 
 void FishLayerController::setSortingOrder(int order) {
   requiredOn<engine::Canvas>(gameObject(), "canvas of its own").sortingOrder = order;
 }
 
 void FishLayerController::reflect(engine::TypeInfo<FishLayerController>& t) {
-  t.method("LayerPositive", &FishLayerController::LayerPositive)
-      .method("LayerNegitive", &FishLayerController::LayerNegitive);
+  t.method("LayerPositive", &FishLayerController::layerPositive)
+      .method("LayerNegitive", &FishLayerController::layerNegative);
 }
 
 TOVENDALE_COMPONENT(FishLayerController);

@@ -8,8 +8,8 @@
 class FishLayerController : public engine::Behaviour {
  public:
   // The own canvas's sorting order: 1 (in front) / -5 (behind).
-  void LayerPositive();
-  void LayerNegitive();
+  void layerPositive();
+  void layerNegative();
 
   static void reflect(engine::TypeInfo<FishLayerController>& t);
 

@@ -8,24 +8,24 @@ namespace {
 constexpr float kSplashFrameSeconds = 0.1f;
 }  // namespace
 
-void SeaFishWaterSplashController::FishOutSplashOn() { waterSplashOut->shown = true; }
+void SeaFishWaterSplashController::fishOutSplashOn() { waterSplashOut->shown = true; }
 
-void SeaFishWaterSplashController::FishOutSplashOff() { waterSplashOut->shown = false; }
+void SeaFishWaterSplashController::fishOutSplashOff() { waterSplashOut->shown = false; }
 
-void SeaFishWaterSplashController::FishInSplashOn() {
+void SeaFishWaterSplashController::fishInSplashOn() {
   waterSplashIn->shown = true;
-  PlayWaterSplashSound();
+  playWaterSplashSound();
 }
 
-void SeaFishWaterSplashController::FishInSplashOff() { waterSplashIn->shown = false; }
+void SeaFishWaterSplashController::fishInSplashOff() { waterSplashIn->shown = false; }
 
-void SeaFishWaterSplashController::PlayWaterSplashSound() {
+void SeaFishWaterSplashController::playWaterSplashSound() {
   if (auto* splash = gameObject().getComponent<engine::AudioSource>()) splash->play();
 }
 
-void SeaFishWaterSplashController::SwitchParentImageOff() { showParentImage(false); }
+void SeaFishWaterSplashController::switchParentImageOff() { showParentImage(false); }
 
-void SeaFishWaterSplashController::SwitchParentImageOn() { showParentImage(true); }
+void SeaFishWaterSplashController::switchParentImageOn() { showParentImage(true); }
 
 void SeaFishWaterSplashController::showParentImage(bool shown) {
   engine::Transform* parent = transform().parent();
@@ -34,7 +34,7 @@ void SeaFishWaterSplashController::showParentImage(bool shown) {
   image->shown = shown;
 }
 
-void SeaFishWaterSplashController::StartSplashAnimation() { startRoutine(Splash()); }
+void SeaFishWaterSplashController::startSplashAnimation() { startRoutine(Splash()); }
 
 engine::Routine<> SeaFishWaterSplashController::Splash() {
   if (waterSplash.empty()) co_return;
@@ -52,14 +52,14 @@ void SeaFishWaterSplashController::reflect(engine::TypeInfo<SeaFishWaterSplashCo
   t.field("waterSplashOut", &S::waterSplashOut)
       .field("waterSplashIn", &S::waterSplashIn)
       .field("waterSplash", &S::waterSplash)
-      .method("FishOutSplashOn", &S::FishOutSplashOn)
-      .method("FishOutSplashOff", &S::FishOutSplashOff)
-      .method("FishInSplashOn", &S::FishInSplashOn)
-      .method("FishInSplashOff", &S::FishInSplashOff)
-      .method("PlayWaterSplashSound", &S::PlayWaterSplashSound)
-      .method("SwitchParentImageOff", &S::SwitchParentImageOff)
-      .method("SwitchParentImageOn", &S::SwitchParentImageOn)
-      .method("StartSplashAnimation", &S::StartSplashAnimation);
+      .method("FishOutSplashOn", &S::fishOutSplashOn)
+      .method("FishOutSplashOff", &S::fishOutSplashOff)
+      .method("FishInSplashOn", &S::fishInSplashOn)
+      .method("FishInSplashOff", &S::fishInSplashOff)
+      .method("PlayWaterSplashSound", &S::playWaterSplashSound)
+      .method("SwitchParentImageOff", &S::switchParentImageOff)
+      .method("SwitchParentImageOn", &S::switchParentImageOn)
+      .method("StartSplashAnimation", &S::startSplashAnimation);
 }
 
 TOVENDALE_COMPONENT(SeaFishWaterSplashController);

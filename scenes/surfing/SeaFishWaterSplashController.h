@@ -16,14 +16,14 @@ class SeaFishWaterSplashController : public engine::Behaviour {
   engine::Ref<engine::Image> waterSplashOut, waterSplashIn;
   std::vector<engine::Sprite> waterSplash;  // the splash frames
 
-  void FishOutSplashOn();
-  void FishOutSplashOff();
-  void FishInSplashOn();
-  void FishInSplashOff();
-  void PlayWaterSplashSound();
-  void SwitchParentImageOff();
-  void SwitchParentImageOn();
-  void StartSplashAnimation();
+  void fishOutSplashOn();
+  void fishOutSplashOff();
+  void fishInSplashOn();
+  void fishInSplashOff();
+  void playWaterSplashSound();
+  void switchParentImageOff();
+  void switchParentImageOn();
+  void startSplashAnimation();
 
   static void reflect(engine::TypeInfo<SeaFishWaterSplashController>& t);
 

@@ -22,26 +22,26 @@ void SurfingScene::GoldFishClicked() {
   if (!goldFish->isPlaying()) goldFish->play();
 }
 
-void SurfingScene::OctupusClicked() {
+void SurfingScene::octopusClicked() {
   octupus->play("Ocotupus_Beach");
-  invoke(&SurfingScene::OctupusBack, kOctopusBackSeconds);
+  invoke(&SurfingScene::octopusBack, kOctopusBackSeconds);
 }
 
-void SurfingScene::OctupusBack() {
+void SurfingScene::octopusBack() {
   octupus->play("Ocotupus_back_Beach");
-  invoke(&SurfingScene::OcotupusDefaultState, kOctopusIdleSeconds);
+  invoke(&SurfingScene::octopusDefaultState, kOctopusIdleSeconds);
 }
 
-void SurfingScene::OcotupusDefaultState() { octupus->play("Ocotupus_idel_Beach"); }
+void SurfingScene::octopusDefaultState() { octupus->play("Ocotupus_idel_Beach"); }
 
 void SurfingScene::reflect(engine::TypeInfo<SurfingScene>& t) {
   t.field("bg", &SurfingScene::bg)
       .field("goldFish", &SurfingScene::goldFish)
       .field("octupus", &SurfingScene::octupus)
       .method("GoldFishClicked", &SurfingScene::GoldFishClicked)
-      .method("OctupusClicked", &SurfingScene::OctupusClicked)
-      .method("OctupusBack", &SurfingScene::OctupusBack)
-      .method("OcotupusDefaultState", &SurfingScene::OcotupusDefaultState);
+      .method("OctupusClicked", &SurfingScene::octopusClicked)
+      .method("OctupusBack", &SurfingScene::octopusBack)
+      .method("OcotupusDefaultState", &SurfingScene::octopusDefaultState);
 }
 
 TOVENDALE_COMPONENT(SurfingScene);

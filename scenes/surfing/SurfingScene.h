@@ -17,9 +17,9 @@ class SurfingScene : public engine::Behaviour {
   void update() override;
   void GoldFishClicked();
   // Each tap plays the octopus's greeting and schedules its own return (8 s, then 1.5 s).
-  void OctupusClicked();
-  void OctupusBack();
-  void OcotupusDefaultState();
+  void octopusClicked();
+  void octopusBack();
+  void octopusDefaultState();
 
   static void reflect(engine::TypeInfo<SurfingScene>& t);
 };

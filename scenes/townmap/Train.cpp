@@ -10,10 +10,10 @@ constexpr int kTrainHorn = 27;
 constexpr float kTrainTyreDegrees = 5;
 }  // namespace
 
-void Train::start() { StartTrain(); }
+void Train::start() { startTrain(); }
 
-void Train::StartTrain() {
-  SoundManager::current()->PlayObjectsSounds(kTrainHorn);
+void Train::startTrain() {
+  SoundManager::current()->playObjectsSounds(kTrainHorn);
   IsStart = !IsStart;
   // A train without a running sound of its own still runs.
   auto* running = gameObject().getComponent<engine::AudioSource>();
@@ -24,22 +24,22 @@ void Train::StartTrain() {
 
 void Train::update() {
   if (!IsStart) return;
-  for (auto& tyre : Tyres) {
+  for (auto& tyre : tyres) {
     engine::Transform& t = tyre->transform();
     t.setLocalRotation(t.localRotation() + kTrainTyreDegrees);
   }
   engine::Vec3 p = transform().localPosition();
-  p.x = p.x > EndingPosition ? p.x - Speed * engine::world().time().deltaTime : StartPosition;
+  p.x = p.x > endingPosition ? p.x - speed * engine::world().time().deltaTime : startPosition;
   transform().setLocalPosition({p.x, p.y, 0});
 }
 
 void Train::reflect(engine::TypeInfo<Train>& t) {
-  t.field("StartPosition", &Train::StartPosition)
-      .field("EndingPosition", &Train::EndingPosition)
-      .field("Speed", &Train::Speed)
-      .field("Tyres", &Train::Tyres)
+  t.field("StartPosition", &Train::startPosition)
+      .field("EndingPosition", &Train::endingPosition)
+      .field("Speed", &Train::speed)
+      .field("Tyres", &Train::tyres)
       .field("IsStart", &Train::IsStart)
-      .method("StartTrain", &Train::StartTrain);
+      .method("StartTrain", &Train::startTrain);
 }
 
 TOVENDALE_COMPONENT(Train);

@@ -10,16 +10,16 @@
 
 class Train : public engine::Behaviour {
  public:
-  float StartPosition = 0;   // local x where the train re-enters
-  float EndingPosition = 0;  // local x where the train leaves
-  float Speed = 100;         // local units per second
-  std::vector<engine::Ref<engine::GameObject>> Tyres;
+  float startPosition = 0;   // local x where the train re-enters
+  float endingPosition = 0;  // local x where the train leaves
+  float speed = 100;         // local units per second
+  std::vector<engine::Ref<engine::GameObject>> tyres;
   bool IsStart = false;  // running
 
   void start() override;
   void update() override;
   // Sounds the horn and starts or stops the train with its running sound.
-  void StartTrain();
+  void startTrain();
 
   static void reflect(engine::TypeInfo<Train>& t);
 };

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Pictures { Engine, Boxes };
+enum class Pictures { Engine, boxes };
 
 struct TrainPiece {
   bool engineSlot;
@@ -23,10 +23,10 @@ struct TrainPiece {
 // Which piece fits which slot kind, the picture the slot then shows and where the piece goes.
 constexpr TrainPiece kTrainPieces[] = {
     {true, "ToyTrain", Pictures::Engine, 2, 0},     {true, "ToyTrain2", Pictures::Engine, 1, 1},
-    {true, "ToyTrain3", Pictures::Engine, 0, 2},    {false, "Center3", Pictures::Boxes, 0, 5},
-    {false, "End3", Pictures::Boxes, 0, 5},         {false, "CenterRed", Pictures::Boxes, 5, 3},
-    {false, "CenterYellow", Pictures::Boxes, 3, 4}, {false, "Center1", Pictures::Boxes, 6, 6},
-    {false, "End1", Pictures::Boxes, 6, 7},         {false, "End2", Pictures::Boxes, 4, 8},
+    {true, "ToyTrain3", Pictures::Engine, 0, 2},    {false, "Center3", Pictures::boxes, 0, 5},
+    {false, "End3", Pictures::boxes, 0, 5},         {false, "CenterRed", Pictures::boxes, 5, 3},
+    {false, "CenterYellow", Pictures::boxes, 3, 4}, {false, "Center1", Pictures::boxes, 6, 6},
+    {false, "End1", Pictures::boxes, 6, 7},         {false, "End2", Pictures::boxes, 4, 8},
 };
 
 bool isCarriageSlot(std::string_view name) { return name == "Boggi1" || name == "Boggi2" || name == "Boggi3"; }
@@ -41,10 +41,10 @@ void TrainColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
   if (piece.tag != (engineSlot ? "Engine" : "TrainBox")) return;
   for (const TrainPiece& fit : kTrainPieces) {
     if (fit.engineSlot != engineSlot || fit.name != piece.name) continue;
-    const auto& pictures = fit.pictures == Pictures::Engine ? Engine : Boxes;
+    const auto& pictures = fit.pictures == Pictures::Engine ? Engine : boxes;
     requiredOn<engine::Image>(gameObject(), "image").sprite = pictures.at(fit.picture);
     engine::Vec2 to = positions.at(fit.position);
-    DragAndDropPelmo::Instance()->draggedObject.reset();
+    DragController::instance()->draggedObject.reset();
     other.setTrigger(false);
     piece.transform().setLocalPosition({to.x, to.y, 0});
     return;
@@ -53,7 +53,7 @@ void TrainColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
 
 void TrainColliderController::reflect(engine::TypeInfo<TrainColliderController>& t) {
   t.field("Engine", &TrainColliderController::Engine)
-      .field("Boxes", &TrainColliderController::Boxes)
+      .field("Boxes", &TrainColliderController::boxes)
       .field("positions", &TrainColliderController::positions);
 }
 

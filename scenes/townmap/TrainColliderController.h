@@ -13,7 +13,7 @@
 class TrainColliderController : public engine::Behaviour {
  public:
   std::vector<engine::Sprite> Engine;   // engine pictures
-  std::vector<engine::Sprite> Boxes;    // carriage pictures
+  std::vector<engine::Sprite> boxes;    // carriage pictures
   std::vector<engine::Vec2> positions;  // where accepted pieces are put (local)
 
   void onTriggerEnter(engine::BoxCollider2D& other) override;

@@ -14,12 +14,12 @@ engine::Button& fatFishButton(const engine::Image& fish) {
 }
 }  // namespace
 
-void UnderwaterScene::FishFatClicked() {
+void UnderwaterScene::fishFatClicked() {
   fatFishButton(*fatFish).setEnabled(false);
-  startRoutine(Puff());
+  startRoutine(puff());
 }
 
-engine::Routine<> UnderwaterScene::Puff() {
+engine::Routine<> UnderwaterScene::puff() {
   int frames = int(fishFat.size());
   for (int i = frames - 2; i >= 0; --i) {
     co_await engine::wait(kPuffFrameSeconds);
@@ -38,7 +38,7 @@ void UnderwaterScene::reflect(engine::TypeInfo<UnderwaterScene>& t) {
       .field("fatFish", &UnderwaterScene::fatFish)
       .field("jewleryParticles", static_cast<std::vector<engine::Ref<engine::ParticleSystem>> UnderwaterScene::*>(
                                      &JewelryGlitterSource::jewleryParticles))
-      .method("FishFatClicked", &UnderwaterScene::FishFatClicked);
+      .method("FishFatClicked", &UnderwaterScene::fishFatClicked);
 }
 
 TOVENDALE_COMPONENT(UnderwaterScene);

@@ -14,12 +14,12 @@
 class UnderwaterScene : public JewelryGlitterSource {
  public:
   std::vector<engine::Sprite> fishFat;  // from fullest (first) to normal (last)
-  engine::Ref<engine::Image> fatFish;   // its button calls FishFatClicked
+  engine::Ref<engine::Image> fatFish;   // its button calls fishFatClicked
 
-  void FishFatClicked();
+  void fishFatClicked();
 
   static void reflect(engine::TypeInfo<UnderwaterScene>& t);
 
  private:
-  engine::Routine<> Puff();
+  engine::Routine<> puff();
 };

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 
 namespace {
 
 bool carried(const engine::GameObject& thing) {
-  DragAndDropPelmo* drag = DragAndDropPelmo::Instance().get();
+  DragController* drag = DragController::instance().get();
   return drag && drag->draggedObject.get() == &thing;
 }
 

@@ -10,8 +10,8 @@ void TowelCollider::onTriggerEnter(engine::BoxCollider2D& other) {
   if (towel.name != "Towel") return;
   towel.setActive(false);
   WashRoom& room = *WashRoom::current();
-  room.TowelStand->shown = true;
-  room.TowelStandEmpty->shown = false;
+  room.towelStand->shown = true;
+  room.towelStandEmpty->shown = false;
   auto* body = towel.getComponent<engine::Rigidbody2D>();
   if (!body) return;
   body->setVelocity({0, 0});

@@ -55,112 +55,112 @@ void showOne(Image& shown, Image& hidden) {
 }  // namespace
 
 void WashRoom::awake() {
-  if (Towel) towelRest_ = Towel->transform().localPosition();
+  if (towel) towelRest_ = towel->transform().localPosition();
 }
 
 void WashRoom::letOutTowel() {
-  Towel->transform().setLocalPosition(towelRest_);
-  if (auto* body = Towel->getComponent<engine::Rigidbody2D>()) {
+  towel->transform().setLocalPosition(towelRest_);
+  if (auto* body = towel->getComponent<engine::Rigidbody2D>()) {
     body->setVelocity({0, 0});
     body->setGravityScale(1);
   }
 }
 
-void WashRoom::MainDoorClicked() {
+void WashRoom::mainDoorClicked() {
   guarded("MainDoorClicked", [&] {
-    sounds().PlayObjectsSounds(kDoor);
+    sounds().playObjectsSounds(kDoor);
     bool open = openDoor->activeSelf();
     openDoor->setActive(!open);
-    CloseDoor->setActive(open);
+    closeDoor->setActive(open);
   });
 }
 
-void WashRoom::VacuumClicked() {
+void WashRoom::vacuumClicked() {
   guarded("VacuumClicked", [&] {
-    sounds().PlayObjectsSounds(kVacuum);
-    Vacuum->play();
-    auto* button = Vacuum->gameObject().getComponentInChildren<engine::Button>();
+    sounds().playObjectsSounds(kVacuum);
+    vacuum->play();
+    auto* button = vacuum->gameObject().getComponentInChildren<engine::Button>();
     if (!button) throw std::runtime_error("the vacuum has no button");
     button->interactable = false;
-    invoke(&WashRoom::VacuumBtnEnabled, 2.0f);
+    invoke(&WashRoom::vacuumBtnEnabled, 2.0f);
   });
 }
 
-void WashRoom::VacuumBtnEnabled() {
+void WashRoom::vacuumBtnEnabled() {
   guarded("VacuumBtnEnabled", [&] {
     sounds().StopSound();
-    auto* button = Vacuum->gameObject().getComponentInChildren<engine::Button>();
+    auto* button = vacuum->gameObject().getComponentInChildren<engine::Button>();
     if (!button) throw std::runtime_error("the vacuum has no button");
     button->interactable = true;
   });
 }
 
-void WashRoom::TowelClicked() {
+void WashRoom::towelClicked() {
   guarded("TowelClicked", [&] {
     sounds().playClick();
-    showOne(*TowelStandEmpty, *TowelStand);
+    showOne(*towelStandEmpty, *towelStand);
     // A towel hung earlier was put away inside the stand's trigger area: it comes out where
     // it first lay, below the stand, or it would hang itself again at once.
-    if (!Towel->activeSelf()) letOutTowel();
-    Towel->setActive(true);
+    if (!towel->activeSelf()) letOutTowel();
+    towel->setActive(true);
   });
 }
 
-void WashRoom::LotionClicked() { sounds().PlayObjectsSounds(kWaterDrop); }
+void WashRoom::lotionClicked() { sounds().playObjectsSounds(kWaterDrop); }
 
-void WashRoom::TubTapClicked() {
+void WashRoom::tubTapClicked() {
   guarded("TubTapClicked", [&] {
-    if (WaterFlow) {
-      WaterFlow = false;
+    if (waterFlow) {
+      waterFlow = false;
       stopRoutine(stream_);
       stream_ = 0;
-      TapWater->shown = false;
-      TapWater2->shown = false;
-      Partical->setActive(false);
-      audioOf(*TapWater2).stop();
+      tapWater->shown = false;
+      tapWater2->shown = false;
+      particle->setActive(false);
+      audioOf(*tapWater2).stop();
       return;
     }
-    WaterFlow = true;
+    waterFlow = true;
     stopRoutine(stream_);
     stream_ = startRoutine(StreamRoutine(), "stream");
-    TapWater->shown = true;
-    TapWater2->shown = true;
-    Partical->setActive(true);
-    audioOf(*TapWater2).play();
+    tapWater->shown = true;
+    tapWater2->shown = true;
+    particle->setActive(true);
+    audioOf(*tapWater2).play();
   });
 }
 
 engine::Routine<> WashRoom::StreamRoutine() {
   for (;;) {
-    if (!WaterFlow) {
-      TapWater->shown = false;
-      TapWater2->shown = false;
+    if (!waterFlow) {
+      tapWater->shown = false;
+      tapWater2->shown = false;
       co_return;
     }
     co_await engine::wait(kStreamFrameSeconds);
-    showOne(*TapWater2, *TapWater);
+    showOne(*tapWater2, *tapWater);
     co_await engine::wait(kStreamFrameSeconds);
-    showOne(*TapWater, *TapWater2);
+    showOne(*tapWater, *tapWater2);
   }
 }
 
-void WashRoom::CurtainClicked() {
+void WashRoom::curtainClicked() {
   guarded("CurtainClicked", [&] {
-    sounds().PlayObjectsSounds(kCurtain);
-    if (CurtainOpen->shown) {
-      showOne(*CurtainClose, *CurtainOpen);
-      Partical->setActive(false);
+    sounds().playObjectsSounds(kCurtain);
+    if (curtainOpen->shown) {
+      showOne(*curtainClose, *curtainOpen);
+      particle->setActive(false);
       return;
     }
-    showOne(*CurtainOpen, *CurtainClose);
-    Partical->setActive(WaterFlow);
+    showOne(*curtainOpen, *curtainClose);
+    particle->setActive(waterFlow);
   });
 }
 
-void WashRoom::BasinTapClicked(int _tempTap) {
+void WashRoom::basinTapClicked(int _tempTap) {
   guarded("BasinTapClicked", [&] {
-    if (_tempTap == 1) toggleBasin(BasinTapWater, BasinWater, waterOn, waterOff, _waterColor);
-    else if (_tempTap == 2) toggleBasin(BasinTapWater2, BasinWater2, water2_On, water2_Off, _waterColor2);
+    if (_tempTap == 1) toggleBasin(basinTapWater, basinWater, waterOn, waterOff, waterColor_);
+    else if (_tempTap == 2) toggleBasin(basinTapWater2, basinWater2, water2On, water2Off, waterColor2_);
   });
 }
 
@@ -172,10 +172,10 @@ void WashRoom::toggleBasin(ImageRef& stream, ImageRef& water, bool& on, bool& of
   on = !running;
   off = running;
   // Earlier fades keep running on the same level, so quick taps fade faster.
-  startRoutine(BasinFade(on, off, level, water), "basin");
+  startRoutine(basinFade(on, off, level, water), "basin");
 }
 
-engine::Routine<> WashRoom::BasinFade(bool& on, bool& off, float& level, ImageRef water) {
+engine::Routine<> WashRoom::basinFade(bool& on, bool& off, float& level, ImageRef water) {
   while (on && level < 1.0f) {
     level += kFadeStep;
     co_await engine::wait(kFadeStepSeconds);
@@ -188,55 +188,55 @@ engine::Routine<> WashRoom::BasinFade(bool& on, bool& off, float& level, ImageRe
   }
 }
 
-void WashRoom::ToysClicked(int _tempToy) {
+void WashRoom::toysClicked(int _tempToy) {
   guarded("ToysClicked", [&] {
-    if (_tempToy == 3) squeeze(kToy, Osworld, Osworld1, &WashRoom::OsworldEnabled);
-    else if (_tempToy == 2) squeeze(kToy, Duck, Duck1, &WashRoom::DuckEnabled);
-    else if (_tempToy == 1) squeeze(kToyFrog, Frog, Frog1, &WashRoom::FrogEnabled);
+    if (_tempToy == 3) squeeze(kToy, osworld, osworld1, &WashRoom::osworldEnabled);
+    else if (_tempToy == 2) squeeze(kToy, duck, duck1, &WashRoom::duckEnabled);
+    else if (_tempToy == 1) squeeze(kToyFrog, frog, frog1, &WashRoom::frogEnabled);
   });
 }
 
 void WashRoom::squeeze(int sound, ImageRef& rest, ImageRef& squeezed, void (WashRoom::*restore)()) {
-  sounds().PlayObjectsSounds(sound);
+  sounds().playObjectsSounds(sound);
   showOne(*squeezed, *rest);
   invoke(restore, 1.0f);
 }
 
-void WashRoom::FrogEnabled() { showOne(*Frog, *Frog1); }
-void WashRoom::DuckEnabled() { showOne(*Duck, *Duck1); }
-void WashRoom::OsworldEnabled() { showOne(*Osworld, *Osworld1); }
+void WashRoom::frogEnabled() { showOne(*frog, *frog1); }
+void WashRoom::duckEnabled() { showOne(*duck, *duck1); }
+void WashRoom::osworldEnabled() { showOne(*osworld, *osworld1); }
 
-void WashRoom::ToiletDoorClicked() {
+void WashRoom::toiletDoorClicked() {
   guarded("ToiletDoorClicked", [&] {
-    sounds().PlayObjectsSounds(kDoor);
-    bool closed = DoorL->shown;
-    DoorL->shown = !closed;
-    DoorR->shown = !closed;
-    OpenDoorL->shown = closed;
-    OpenDoorR->shown = closed;
-    ToiletSeatCollider->gameObject().setActive(closed);
+    sounds().playObjectsSounds(kDoor);
+    bool closed = doorL->shown;
+    doorL->shown = !closed;
+    doorR->shown = !closed;
+    openDoorL->shown = closed;
+    openDoorR->shown = closed;
+    toiletSeatCollider->gameObject().setActive(closed);
   });
 }
 
-void WashRoom::Flush() {
+void WashRoom::flush() {
   guarded("Flush", [&] {
-    showOne(*FlushLeverOn, *FlushLeverOff);
-    ToiletWater->shown = true;
-    sounds().PlayObjectsSounds(kFlush);
-    invoke(&WashRoom::FlushEnbaled, 1.0f);
+    showOne(*flushLeverOn, *flushLeverOff);
+    toiletWater->shown = true;
+    sounds().playObjectsSounds(kFlush);
+    invoke(&WashRoom::flushEnabled, 1.0f);
   });
 }
 
-void WashRoom::FlushEnbaled() {
-  showOne(*FlushLeverOff, *FlushLeverOn);
-  ToiletWater->shown = false;
+void WashRoom::flushEnabled() {
+  showOne(*flushLeverOff, *flushLeverOn);
+  toiletWater->shown = false;
 }
 
-void WashRoom::ToiletRollerClicked() {
+void WashRoom::toiletRollerClicked() {
   guarded("ToiletRollerClicked", [&] {
-    sounds().PlayObjectsSounds(kTissueOut);
+    sounds().playObjectsSounds(kTissueOut);
     if (Count > 4) return;
-    engine::GameObject* piece = engine::instantiate(*ToiletPaperPrefabs, &*ToiletPaperPosition);
+    engine::GameObject* piece = engine::instantiate(*toiletPaperPrefabs, &*toiletPaperPosition);
     piece->transform().setLocalPosition({0, 0, 0});
     ++Count;
     // Each piece flies a little farther out than the one before, so that they land side by
@@ -248,54 +248,54 @@ void WashRoom::ToiletRollerClicked() {
 
 void WashRoom::reflect(engine::TypeInfo<WashRoom>& t) {
   using W = WashRoom;
-  t.field("Partical", &W::Partical)
-      .field("TapWater", &W::TapWater)
-      .field("TapWater2", &W::TapWater2)
-      .field("WaterFlow", &W::WaterFlow)
-      .field("CurtainOpen", &W::CurtainOpen)
-      .field("CurtainClose", &W::CurtainClose)
-      .field("BasinTapWater", &W::BasinTapWater)
-      .field("BasinTapWater2", &W::BasinTapWater2)
-      .field("BasinWater", &W::BasinWater)
-      .field("BasinWater2", &W::BasinWater2)
-      .field("TowelStand", &W::TowelStand)
-      .field("TowelStandEmpty", &W::TowelStandEmpty)
-      .field("Towel", &W::Towel)
-      .field("ToiletWater", &W::ToiletWater)
-      .field("FlushLeverOn", &W::FlushLeverOn)
-      .field("FlushLeverOff", &W::FlushLeverOff)
-      .field("DoorL", &W::DoorL)
-      .field("DoorR", &W::DoorR)
-      .field("OpenDoorL", &W::OpenDoorL)
-      .field("OpenDoorR", &W::OpenDoorR)
-      .field("ToiletPaperPrefabs", &W::ToiletPaperPrefabs)
-      .field("ToiletPaperPosition", &W::ToiletPaperPosition)
-      .field("ToiletSeatCollider", &W::ToiletSeatCollider)
-      .field("Vacuum", &W::Vacuum)
-      .field("Frog", &W::Frog)
-      .field("Frog1", &W::Frog1)
-      .field("Duck", &W::Duck)
-      .field("Duck1", &W::Duck1)
-      .field("Osworld", &W::Osworld)
-      .field("Osworld1", &W::Osworld1)
+  t.field("Partical", &W::particle)
+      .field("TapWater", &W::tapWater)
+      .field("TapWater2", &W::tapWater2)
+      .field("WaterFlow", &W::waterFlow)
+      .field("CurtainOpen", &W::curtainOpen)
+      .field("CurtainClose", &W::curtainClose)
+      .field("BasinTapWater", &W::basinTapWater)
+      .field("BasinTapWater2", &W::basinTapWater2)
+      .field("BasinWater", &W::basinWater)
+      .field("BasinWater2", &W::basinWater2)
+      .field("TowelStand", &W::towelStand)
+      .field("TowelStandEmpty", &W::towelStandEmpty)
+      .field("Towel", &W::towel)
+      .field("ToiletWater", &W::toiletWater)
+      .field("FlushLeverOn", &W::flushLeverOn)
+      .field("FlushLeverOff", &W::flushLeverOff)
+      .field("DoorL", &W::doorL)
+      .field("DoorR", &W::doorR)
+      .field("OpenDoorL", &W::openDoorL)
+      .field("OpenDoorR", &W::openDoorR)
+      .field("ToiletPaperPrefabs", &W::toiletPaperPrefabs)
+      .field("ToiletPaperPosition", &W::toiletPaperPosition)
+      .field("ToiletSeatCollider", &W::toiletSeatCollider)
+      .field("Vacuum", &W::vacuum)
+      .field("Frog", &W::frog)
+      .field("Frog1", &W::frog1)
+      .field("Duck", &W::duck)
+      .field("Duck1", &W::duck1)
+      .field("Osworld", &W::osworld)
+      .field("Osworld1", &W::osworld1)
       .field("openDoor", &W::openDoor)
-      .field("CloseDoor", &W::CloseDoor)
-      .method("MainDoorClicked", &W::MainDoorClicked)
-      .method("VacuumClicked", &W::VacuumClicked)
-      .method("VacuumBtnEnabled", &W::VacuumBtnEnabled)
-      .method("TowelClicked", &W::TowelClicked)
-      .method("LotionClicked", &W::LotionClicked)
-      .method("TubTapClicked", &W::TubTapClicked)
-      .method("CurtainClicked", &W::CurtainClicked)
-      .method("BasinTapClicked", &W::BasinTapClicked)
-      .method("ToysClicked", &W::ToysClicked)
-      .method("FrogEnabled", &W::FrogEnabled)
-      .method("DuckEnabled", &W::DuckEnabled)
-      .method("OsworldEnabled", &W::OsworldEnabled)
-      .method("ToiletDoorClicked", &W::ToiletDoorClicked)
-      .method("Flush", &W::Flush)
-      .method("FlushEnbaled", &W::FlushEnbaled)
-      .method("ToiletRollerClicked", &W::ToiletRollerClicked);
+      .field("CloseDoor", &W::closeDoor)
+      .method("MainDoorClicked", &W::mainDoorClicked)
+      .method("VacuumClicked", &W::vacuumClicked)
+      .method("VacuumBtnEnabled", &W::vacuumBtnEnabled)
+      .method("TowelClicked", &W::towelClicked)
+      .method("LotionClicked", &W::lotionClicked)
+      .method("TubTapClicked", &W::tubTapClicked)
+      .method("CurtainClicked", &W::curtainClicked)
+      .method("BasinTapClicked", &W::basinTapClicked)
+      .method("ToysClicked", &W::toysClicked)
+      .method("FrogEnabled", &W::frogEnabled)
+      .method("DuckEnabled", &W::duckEnabled)
+      .method("OsworldEnabled", &W::osworldEnabled)
+      .method("ToiletDoorClicked", &W::toiletDoorClicked)
+      .method("Flush", &W::flush)
+      .method("FlushEnbaled", &W::flushEnabled)
+      .method("ToiletRollerClicked", &W::toiletRollerClicked);
 }
 
 TOVENDALE_COMPONENT(WashRoom);

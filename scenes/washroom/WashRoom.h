@@ -17,52 +17,52 @@ class WashRoom : public engine::Behaviour {
   using ImageRef = engine::Ref<engine::Image>;
   using ObjectRef = engine::Ref<engine::GameObject>;
 
-  ObjectRef Partical;            // the shower spray over the tub
-  ImageRef TapWater, TapWater2;  // the tub tap's two water frames; TapWater2 carries the sound
-  bool WaterFlow = false;
-  ImageRef CurtainOpen, CurtainClose;
-  ImageRef BasinTapWater, BasinTapWater2;  // basin streams, each carrying its sound
-  ImageRef BasinWater, BasinWater2;        // standing water; opacity is the level
-  ImageRef TowelStand, TowelStandEmpty;
-  ObjectRef Towel;
-  ImageRef ToiletWater;
-  ImageRef FlushLeverOn, FlushLeverOff;
-  ImageRef DoorL, DoorR, OpenDoorL, OpenDoorR;
-  ObjectRef ToiletPaperPrefabs;
-  engine::Ref<engine::Transform> ToiletPaperPosition;
-  engine::Ref<engine::BoxCollider2D> ToiletSeatCollider;  // its object is active while the doors are open
-  engine::Ref<engine::Animation> Vacuum;
-  ImageRef Frog, Frog1, Duck, Duck1, Osworld, Osworld1;  // bath toys at rest / squeezed
-  ObjectRef openDoor, CloseDoor;
+  ObjectRef particle;            // the shower spray over the tub
+  ImageRef tapWater, tapWater2;  // the tub tap's two water frames; tapWater2 carries the sound
+  bool waterFlow = false;
+  ImageRef curtainOpen, curtainClose;
+  ImageRef basinTapWater, basinTapWater2;  // basin streams, each carrying its sound
+  ImageRef basinWater, basinWater2;        // standing water; opacity is the level
+  ImageRef towelStand, towelStandEmpty;
+  ObjectRef towel;
+  ImageRef toiletWater;
+  ImageRef flushLeverOn, flushLeverOff;
+  ImageRef doorL, doorR, openDoorL, openDoorR;
+  ObjectRef toiletPaperPrefabs;
+  engine::Ref<engine::Transform> toiletPaperPosition;
+  engine::Ref<engine::BoxCollider2D> toiletSeatCollider;  // its object is active while the doors are open
+  engine::Ref<engine::Animation> vacuum;
+  ImageRef frog, frog1, duck, duck1, osworld, osworld1;  // bath toys at rest / squeezed
+  ObjectRef openDoor, closeDoor;
 
   // The one in the current world (the first made), or null.
   static engine::Ref<WashRoom> current();
   bool waterOn = false, waterOff = false;
-  bool water2_On = false, water2_Off = false;
-  float _waterColor = 0;   // opacity of BasinWater
-  float _waterColor2 = 0;  // opacity of BasinWater2
+  bool water2On = false, water2Off = false;
+  float waterColor_ = 0;   // opacity of basinWater
+  float waterColor2_ = 0;  // opacity of basinWater2
   int Count = 0;           // toilet-paper pieces made this visit
 
-  void MainDoorClicked();
-  void VacuumClicked();
+  void mainDoorClicked();
+  void vacuumClicked();
   // Re-enables the vacuum's button and cuts its sound (timer call, 2 s after a use).
-  void VacuumBtnEnabled();
-  void TowelClicked();
-  void LotionClicked();
-  void TubTapClicked();
-  void CurtainClicked();
+  void vacuumBtnEnabled();
+  void towelClicked();
+  void lotionClicked();
+  void tubTapClicked();
+  void curtainClicked();
   // Toggles basin tap 1 or 2; any other number does nothing.
-  void BasinTapClicked(int _tempTap);
+  void basinTapClicked(int _tempTap);
   // Squeezes toy 1 (frog), 2 (duck) or 3; any other number does nothing.
-  void ToysClicked(int _tempToy);
-  void FrogEnabled();
-  void DuckEnabled();
-  void OsworldEnabled();
-  void ToiletDoorClicked();
-  void Flush();
+  void toysClicked(int _tempToy);
+  void frogEnabled();
+  void duckEnabled();
+  void osworldEnabled();
+  void toiletDoorClicked();
+  void flush();
   // Restores the lever and the bowl (timer call, 1 s after a flush).
-  void FlushEnbaled();
-  void ToiletRollerClicked();
+  void flushEnabled();
+  void toiletRollerClicked();
 
   // The stream routine running now, 0 when none.
   engine::RoutineId streamRoutine() const { return stream_; }
@@ -72,7 +72,7 @@ class WashRoom : public engine::Behaviour {
 
  private:
   engine::Routine<> StreamRoutine();
-  engine::Routine<> BasinFade(bool& on, bool& off, float& level, ImageRef water);
+  engine::Routine<> basinFade(bool& on, bool& off, float& level, ImageRef water);
   void toggleBasin(ImageRef& stream, ImageRef& water, bool& on, bool& off, float& level);
   void squeeze(int sound, ImageRef& rest, ImageRef& squeezed, void (WashRoom::*restore)());
 

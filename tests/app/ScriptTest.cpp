@@ -26,8 +26,8 @@ at 9 quit
   ASSERT_EQ(s.commands.size(), 9u);
   EXPECT_EQ(s.commands[0].kind, ScriptCommand::Tap);
   EXPECT_EQ(s.commands[0].point.x, 960);
-  EXPECT_EQ(s.commands[1].kind, ScriptCommand::Press);
-  EXPECT_EQ(s.commands[2].kind, ScriptCommand::Release);
+  EXPECT_EQ(s.commands[1].kind, ScriptCommand::press);
+  EXPECT_EQ(s.commands[2].kind, ScriptCommand::release);
   EXPECT_EQ(s.commands[4].text, "Hair Dryer");
   EXPECT_EQ(s.commands[5].key, engine::Key::Escape);
   EXPECT_EQ(s.commands[6].text, "shots/menu.png");

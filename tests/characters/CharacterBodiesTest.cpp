@@ -89,7 +89,7 @@ TEST(CharacterBodies, ASleeperLiesAlongABedThatHoldsAMarkerAndStandsUpWhenCarrie
   EXPECT_NEAR(t.localPosition().x, 20, 0.01f);
   EXPECT_NEAR(t.localPosition().y, 40, 0.01f);
   EXPECT_FLOAT_EQ(t.localScale().x, 0.6f);
-  EXPECT_TRUE(grandpa.Eyes->enabled()) << "eyes shut";
+  EXPECT_TRUE(grandpa.eyes->enabled()) << "eyes shut";
   room.h.release();
   room.h.step(5);
 

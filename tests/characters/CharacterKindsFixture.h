@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/core/Json.h"
 #include "engine/testing/Harness.h"
 
@@ -36,7 +36,7 @@ class Room {
  public:
   explicit Room(Json items);
 
-  DragAndDropPelmo& drag() const { return h.component<DragAndDropPelmo>("DragAndDrop"); }
+  DragController& drag() const { return h.component<DragController>("DragAndDrop"); }
   engine::GameObject* carried() const { return drag().draggedObject.get(); }
   engine::GameObject& object(const std::string& path) const { return h.object(path); }
   template <class T>

@@ -5,7 +5,7 @@
 namespace kt = kindtest;
 
 // A mouse held down can leave the window; what it carries stays at the screen's edge.
-TEST(DragAndDropPelmo, WhatTheFingerCarriesStaysOnTheScreenWhenThePointerLeavesIt) {
+TEST(DragController, WhatTheFingerCarriesStaysOnTheScreenWhenThePointerLeavesIt) {
   kt::Room room(kt::Json::array({kt::from("ShopItem", "Cash1", {0, 0})}));
   room.h.press(kt::px(0, 0));
   for (float x : {600.0f, 1200.0f, 1800.0f}) room.h.move(kt::px(x, 0));

@@ -62,7 +62,7 @@ int DragFixture::plays(const std::string& clip) const {
 }
 
 void DragTestTaker::onTriggerEnter(engine::BoxCollider2D& other) {
-  DragAndDropPelmo& drag = *DragAndDropPelmo::Instance();
+  DragController& drag = *DragController::instance();
   if (drag.draggedObject.get() != &other.gameObject()) return;
   drag.draggedObject.reset();
   other.gameObject().setActive(false);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflection.h"
 #include "engine/testing/Harness.h"
@@ -29,7 +29,7 @@ class DragFixture {
  public:
   explicit DragFixture(const std::string& canvasObjects = "");
 
-  DragAndDropPelmo& drag() const { return h.component<DragAndDropPelmo>("DragDrop"); }
+  DragController& drag() const { return h.component<DragController>("DragDrop"); }
   engine::GameObject* carried() const { return drag().draggedObject.get(); }
   // World position of an object, x and y.
   engine::Vec2 at(const std::string& name) const;

@@ -41,7 +41,7 @@ void expectNear(Vec3 actual, Vec3 expected) {
 TEST(DragAndDropSpawner, ATreeDropsAtMostFiveCoconutsEachWithItsFallSound) {
   DragFixture f(kTree);
   auto& tree = f.h.component<GeneratePrefab>("Tree");
-  for (int i = 0; i < 7; ++i) tree.CoconutGenerate();
+  for (int i = 0; i < 7; ++i) tree.coconutGenerate();
   std::vector<GameObject*> coconuts = itemsIn(f);
   ASSERT_EQ(coconuts.size(), 5u);
   EXPECT_EQ(tree.count, 5);
@@ -61,7 +61,7 @@ TEST(DragAndDropSpawner, ATreeDropsAtMostFiveCoconutsEachWithItsFallSound) {
 TEST(DragAndDropSpawner, GenerateMakesAHalfSizeSolidCopyBesideTheSpawnPoint) {
   DragFixture f(kTree);
   auto& tree = f.h.component<GeneratePrefab>("Tree");
-  tree.Generate();
+  tree.generate();
   GameObject* copy = tree.tempObject.get();
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->transform().parent(), &f.h.object("Items").transform());
@@ -82,7 +82,7 @@ TEST(DragAndDropSpawner, ACopyThatWouldAppearInsideANeighbourOrOverASeatMovesCle
      "BoxCollider2D": {"size": [120, 120], "isTrigger": true}})");
   f.h.step();
   auto& tree = f.h.component<GeneratePrefab>("Tree");
-  tree.Generate();
+  tree.generate();
   GameObject& copy = *tree.tempObject;
   float x = copy.transform().position().x * engine::kUiUnitsPerWorldUnit;
   float half = 80 * 0.5f / 2;  // the coconut's box

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "characters/WendlowCharacters.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -187,7 +187,7 @@ TEST(DragAndDrop, ACarriedCharacterIsATriggerThroughoutAndGetsItsCreationScaleBa
   auto& character = f.h.component<WendlowCharacters>("Boy");
   f.h.pressWorld(ui(-600, 0));
   f.h.moveWorld(ui(-300, 0));
-  EXPECT_EQ(f.drag()._tempPlayer.get(), &character);
+  EXPECT_EQ(f.drag().tempPlayer_.get(), &character);
   EXPECT_TRUE(f.h.component<BoxCollider2D>("Feet").isTrigger());
   EXPECT_FALSE(character.inPanel);
   boy.transform().setLocalScale({0.6f, 0.6f, 1});  // as a seat or the panel would shrink it
@@ -197,7 +197,7 @@ TEST(DragAndDrop, ACarriedCharacterIsATriggerThroughoutAndGetsItsCreationScaleBa
   EXPECT_EQ(boy.transform().localScale(), character.myLocalScale);
   EXPECT_FALSE(f.h.component<BoxCollider2D>("Boy").isTrigger());
   EXPECT_FALSE(f.h.component<BoxCollider2D>("Feet").isTrigger());
-  EXPECT_EQ(f.drag()._tempPlayer.get(), nullptr);
+  EXPECT_EQ(f.drag().tempPlayer_.get(), nullptr);
   float y = f.at("Boy").y;
   f.h.step(20);
   EXPECT_LT(f.at("Boy").y, y - 0.2f);
@@ -222,12 +222,12 @@ TEST(DragAndDrop, AnItemPickedAfterATakenOverCharacterKeepsItsOwnScale) {
 
 TEST(DragAndDrop, TheControllerIsTheScenesInstanceAndReadsThePointerInWorldUnits) {
   DragFixture f;
-  EXPECT_EQ(DragAndDropPelmo::Instance().get(), &f.drag());
+  EXPECT_EQ(DragController::instance().get(), &f.drag());
   f.h.pressWorld({2.5f, -1.25f});
-  EXPECT_TRUE(DragAndDropPelmo::HasInput());
-  expectNear(DragAndDropPelmo::CurrentTouchPosition(), {2.5f, -1.25f});
+  EXPECT_TRUE(DragController::hasInput());
+  expectNear(DragController::currentTouchPosition(), {2.5f, -1.25f});
   f.h.release();
-  EXPECT_FALSE(DragAndDropPelmo::HasInput());
+  EXPECT_FALSE(DragController::hasInput());
 }
 
 }  // namespace

@@ -153,11 +153,11 @@ TEST(PlayerDressController, AFoldedDressLetGoOverTheCharacterIsPutOnByItsName) {
     PlayerDressController& d = room.component<PlayerDressController>("Kid");
     EXPECT_FALSE(room.object(c.dress).activeSelf()) << c.dress;
     EXPECT_EQ(d.standDress->sprite.name, c.stand) << c.dress;
-    EXPECT_EQ(d.SitDress->sprite.name, c.sit) << c.dress;
-    ASSERT_TRUE(d._tempDress) << c.dress;
-    EXPECT_EQ(d._tempDress->name, c.foldedAway) << c.dress;
-    EXPECT_EQ(d._tempDress->transform().parent(), &room.object("Items").transform());
-    EXPECT_GT(d._tempDress->transform().position().x, room.object("Kid").transform().position().x + 1)
+    EXPECT_EQ(d.sitDress->sprite.name, c.sit) << c.dress;
+    ASSERT_TRUE(d.tempDress_) << c.dress;
+    EXPECT_EQ(d.tempDress_->name, c.foldedAway) << c.dress;
+    EXPECT_EQ(d.tempDress_->transform().parent(), &room.object("Items").transform());
+    EXPECT_GT(d.tempDress_->transform().position().x, room.object("Kid").transform().position().x + 1)
         << "beside the character, where the finger reaches it";
   }
 }
@@ -170,7 +170,7 @@ TEST(PlayerDressController, ADressOfTheOtherKindStaysWhereItWasLetGo) {
   EXPECT_EQ(room.component<PlayerDressController>("Kid").standDress->sprite.name, "dress1");
 
   // Bound in a scene file, the dress form hides any dress it is given.
-  room.component<PlayerDressController>("Kid").ChangeDress(&room.object("Dress7"));
+  room.component<PlayerDressController>("Kid").changeDress(&room.object("Dress7"));
   EXPECT_FALSE(room.object("Dress7").activeSelf());
   EXPECT_EQ(room.component<PlayerDressController>("Kid").standDress->sprite.name, "dress1");
 }
@@ -179,6 +179,6 @@ TEST(PlayerDressController, BesideTheScreensEdgeTheFoldedDressAppearsOnTheOtherS
   kt::Room room({kt::freeCharacter("SittingBoy", "PlayerSittingController", "Kid", {880, -100}),
                  kt::from("FoldedDress2", "Dress2", {0, -100})});
   room.carry("Dress2", {880, -100});
-  GameObject& dress = *room.component<PlayerDressController>("Kid")._tempDress;
+  GameObject& dress = *room.component<PlayerDressController>("Kid").tempDress_;
   EXPECT_NEAR(room.canvasOf(dress.name).x, 880 - 300, 1);
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/CoffeeCups_WaterGlass.h"
+#include "characters/DrinkingCup.h"
 #include "characters/PlayerEatingController.h"
 #include "characters/WendlowEating.h"
 #include "engine/anim/Animator.h"
@@ -30,12 +30,12 @@ kt::Json food(const std::string& templateName, const std::string& name, Vec2 at,
 }
 
 WendlowEating& face(kt::Room& room) { return room.component<WendlowEating>("FaceArea"); }
-const std::string& mouth(kt::Room& room) { return face(room).StandLips->sprite.name; }
+const std::string& mouth(kt::Room& room) { return face(room).standLips->sprite.name; }
 
 // Carries `name` to the face and keeps the finger down.
 void hold(kt::Room& room, const std::string& name) { room.carry(name, {0, 0}, false); }
 
-bool soundStopped() { return !SoundManager::current()->Controller->isPlaying(); }
+bool soundStopped() { return !SoundManager::current()->controller->isPlaying(); }
 
 }  // namespace
 
@@ -122,16 +122,16 @@ TEST(WendlowEating, DrinksEmptyTheirCupAndFriesEndReadyForTheBin) {
   room.h.release();
 }
 
-TEST(CoffeeCups_WaterGlass, OneFillsTwoEmptiesAnythingElseKeepsTheLook) {
+TEST(DrinkingCup, OneFillsTwoEmptiesAnythingElseKeepsTheLook) {
   kt::Room room(kt::Json::array({food("Drink", "Juice", {0, 0})}));
-  auto& cup = room.component<CoffeeCups_WaterGlass>("Juice");
+  auto& cup = room.component<DrinkingCup>("Juice");
   auto& look = room.component<engine::Image>("Juice");
   for (auto [index, sprite] : {std::pair{2, "drink_juice_empty"},
                                {3, "drink_juice_empty"},
                                {1, "drink_juice"},
                                {0, "drink_juice"},
                                {2, "drink_juice_empty"}}) {
-    cup.ChangeSprite(index);
+    cup.changeSprite(index);
     EXPECT_EQ(look.sprite.name, sprite) << index;
   }
   EXPECT_FLOAT_EQ(room.object("Juice").transform().size().x, 90) << "sized to the sprite";
@@ -150,30 +150,30 @@ TEST(WendlowEating, AWornLookIsGivenBackAsAnItemOfItsKindWhenAnotherTakesItsPlac
   EXPECT_NE(room.carried(), room.h.world().find("GLasses3")) << "the glasses left the finger";
   room.h.release();
   room.h.step(2);
-  EXPECT_TRUE(f.GlassesStand->enabled());
+  EXPECT_TRUE(f.glassesStand->enabled());
   EXPECT_FALSE(f.maskStand->enabled());
-  ASSERT_TRUE(f._abc);
-  EXPECT_EQ(f._abc->tag, "Mask");
-  EXPECT_EQ(f._abc->name, "abc");
-  EXPECT_EQ(f._abc->getComponent<engine::Image>()->sprite.name, "mask_hero");
-  GameObject* mask = f._abc.get();
+  ASSERT_TRUE(f.abc_);
+  EXPECT_EQ(f.abc_->tag, "Mask");
+  EXPECT_EQ(f.abc_->name, "abc");
+  EXPECT_EQ(f.abc_->getComponent<engine::Image>()->sprite.name, "mask_hero");
+  GameObject* mask = f.abc_.get();
   mask->name = "GivenMask";
 
   // The mask put back on gives the glasses back, as glasses.
   room.h.step(60);
   room.carry("GivenMask", room.canvasOf("FaceArea"));
   EXPECT_TRUE(f.maskStand->enabled());
-  EXPECT_FALSE(f.GlassesStand->enabled());
-  ASSERT_TRUE(f._abc);
-  EXPECT_EQ(f._abc->tag, "Glasses");
-  EXPECT_EQ(f._abc->getComponent<engine::Image>()->sprite.name, "glasses_1") << "the glasses' own look";
+  EXPECT_FALSE(f.glassesStand->enabled());
+  ASSERT_TRUE(f.abc_);
+  EXPECT_EQ(f.abc_->tag, "Glasses");
+  EXPECT_EQ(f.abc_->getComponent<engine::Image>()->sprite.name, "glasses_1") << "the glasses' own look";
 
   room.carry("Crown", room.canvasOf("FaceArea"));
   room.carry("Cap", room.canvasOf("FaceArea"));
   EXPECT_EQ(f.hatStand->sprite.name, "hat_cap");
-  ASSERT_TRUE(f._abc);
-  EXPECT_EQ(f._abc->tag, "Hats");
-  EXPECT_EQ(f._abc->getComponent<engine::Image>()->sprite.name, "hat_crown");
+  ASSERT_TRUE(f.abc_);
+  EXPECT_EQ(f.abc_->tag, "Hats");
+  EXPECT_EQ(f.abc_->getComponent<engine::Image>()->sprite.name, "hat_crown");
 }
 
 TEST(PlayerEatingController, TheSeatsKindWearsGlassesHatAndMaskTogetherOnBothBodiesAndChewsWithBoth) {
@@ -185,16 +185,16 @@ TEST(PlayerEatingController, TheSeatsKindWearsGlassesHatAndMaskTogetherOnBothBod
   room.carry("GLasses2", {0, 0});
   room.carry("TopHat", {0, 0});
   room.carry("HeroMask", {0, 0});
-  for (engine::Image* look : {&*f.GlassesSit, &*f.GlassesStand, &*f.hatSit, &*f.hatStand, &*f.maskSit, &*f.maskStand})
+  for (engine::Image* look : {&*f.glassesSit, &*f.glassesStand, &*f.hatSit, &*f.hatStand, &*f.maskSit, &*f.maskStand})
     EXPECT_TRUE(look->enabled()) << look->gameObject().path();
-  EXPECT_EQ(f.GlassesSit->sprite.name, "glasses_2");
+  EXPECT_EQ(f.glassesSit->sprite.name, "glasses_2");
   EXPECT_EQ(f.hatStand->sprite.name, "hat_top");
   for (const char* gone : {"GLasses2", "TopHat", "HeroMask", "abc"})
     EXPECT_EQ(room.h.world().find(gone), nullptr) << gone << ": nothing is given back";
 
   hold(room, "Apple");
-  EXPECT_EQ(f.StandLips->sprite.name, "kid_mouth_chew");
-  EXPECT_EQ(f.SitLips->sprite.name, "kid_mouth_chew");
+  EXPECT_EQ(f.standLips->sprite.name, "kid_mouth_chew");
+  EXPECT_EQ(f.sitLips->sprite.name, "kid_mouth_chew");
   room.h.release();
 }
 
@@ -236,7 +236,7 @@ TEST(WendlowEating, FoodHeldAnywhereOnTheFaceSitsAtTheMouthUntilTakenAway) {
   ASSERT_TRUE(face(room).chewing());
   room.h.step(2);
   engine::Vec3 apple = room.object("Apple").transform().position();
-  engine::Vec3 lips = face(room).StandLips->transform().position();
+  engine::Vec3 lips = face(room).standLips->transform().position();
   EXPECT_NEAR(apple.x, lips.x, 1e-3);
   EXPECT_NEAR(apple.y, lips.y, 1e-3) << "at the mouth, not on the forehead";
   room.h.move(kt::px(0, 400));
@@ -261,7 +261,7 @@ TEST(WendlowEating, AnEmptyCupHeldToTheMouthShowsWhereToFillItInsteadOfBeingDrun
   room.h.advance(3.2f);
   EXPECT_FALSE(room.object("TapHint").activeSelf()) << "the hint goes after a while";
 
-  room.component<CoffeeCups_WaterGlass>("Cup").ChangeSprite(1);
+  room.component<DrinkingCup>("Cup").changeSprite(1);
   room.carry("Cup", {0, 0}, false);
   EXPECT_EQ(room.plays("drink"), 1) << "filled, it is drunk";
   EXPECT_EQ(room.component<engine::Image>("Cup").sprite.name, "drink_milk_empty");

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "characters/ChacterPopupController.h"
-#include "characters/Draging.h"
+#include "characters/CharacterPopupController.h"
+#include "characters/Dragging.h"
 #include "characters/EyeCloseEffect.h"
 #include "characters/GirlCharMove.h"
 #include "characters/MainMenuLips.h"
@@ -44,16 +44,16 @@ bool groupShown(Harness& h, const std::string& path) { return h.object(path).act
 
 }  // namespace
 
-TEST(ChacterPopupController, TheIconOpensAndClosesThePanelAndTheTabsShowOneGroup) {
+TEST(CharacterPopupController, TheIconOpensAndClosesThePanelAndTheTabsShowOneGroup) {
   Harness h;
   h.addObjects(canvasScene({{{"template", "CharacterPanelPopup"}}}));
   h.step();
-  auto& popup = h.component<ChacterPopupController>("CharacterPopup");
+  auto& popup = h.component<CharacterPopupController>("CharacterPopup");
   const char* groups[] = {"Baby", "Adults", "Parents", "GrandParents"};
   for (const char* g : groups) EXPECT_FALSE(groupShown(h, std::string("Canvas/CharacterPopup/Tray/") + g)) << g;
 
   // A group button shows its group even while the panel is closed.
-  popup.ParentsPanelClicked();
+  popup.parentsPanelClicked();
   for (const char* g : groups)
     EXPECT_EQ(groupShown(h, std::string("Canvas/CharacterPopup/Tray/") + g), std::string(g) == "Parents") << g;
 
@@ -83,7 +83,7 @@ TEST(NewCharIcon, EachTapShowsOrHidesItsPanel) {
   h.step();
   auto& icon = h.component<NewCharIcon>("Toggle");
   for (bool expected : {false, true, false}) {
-    icon.CharIconClicked();
+    icon.charIconClicked();
     EXPECT_EQ(h.object("Kids").activeSelf(), expected);
   }
 }
@@ -163,7 +163,7 @@ TEST(MainMenuLips, TheMouthChangesEveryThreeSeconds) {
   EXPECT_FLOAT_EQ(h.object("Lips").transform().size().x, 50) << "sized to the mouth";
 }
 
-TEST(Draging, TheObjectFollowsTheFingerAndSpringsBackWhereItWasPressed) {
+TEST(Dragging, TheObjectFollowsTheFingerAndSpringsBackWhereItWasPressed) {
   Harness h;
   h.addObjects(canvasScene({picture("Idle", "shop_coin", {-300, 300}, {60, 60}),
                             picture("Held", "shop_cash1", {-300, 300}, {60, 60}),
@@ -180,7 +180,7 @@ TEST(Draging, TheObjectFollowsTheFingerAndSpringsBackWhereItWasPressed) {
   h.press(pixel(10, 0));
   h.move(pixel(310, -200));
   h.step();
-  EXPECT_TRUE(h.component<Draging>("Toy").check);
+  EXPECT_TRUE(h.component<Dragging>("Toy").check);
   EXPECT_NEAR(t.position().x * 108, 300, 1);
   EXPECT_NEAR(t.position().y * 108, -200 + 0.2f * 108, 1) << "lifted by moveAway";
   EXPECT_EQ(h.component<engine::Image>("Toy").sprite.name, "food_apple_bite1");
@@ -188,7 +188,7 @@ TEST(Draging, TheObjectFollowsTheFingerAndSpringsBackWhereItWasPressed) {
   EXPECT_TRUE(h.object("Held").activeSelf());
   h.release();
   h.step();
-  EXPECT_FALSE(h.component<Draging>("Toy").check);
+  EXPECT_FALSE(h.component<Dragging>("Toy").check);
   EXPECT_NEAR(t.position().x, start.x, 1e-4);
   EXPECT_NEAR(t.position().y, start.y, 1e-4);
   EXPECT_EQ(h.component<engine::Image>("Toy").sprite.name, "food_apple");
@@ -201,7 +201,7 @@ TEST(Draging, TheObjectFollowsTheFingerAndSpringsBackWhereItWasPressed) {
   EXPECT_NEAR(t.position().x, start.x, 1e-4);
 }
 
-TEST(Drag2, AStampIsLeftOnlyWhereTheBrushIsInsideTheStampArea) {
+TEST(StampingDrag, AStampIsLeftOnlyWhereTheBrushIsInsideTheStampArea) {
   Harness h;
   h.addObjects(canvasScene({picture("rct1", "corner_rug", {0, 0}, {600, 300}),
                             picture("Brush", "shop_pencil", {0, 0}, {110, 110},
@@ -227,7 +227,7 @@ TEST(Drag2, AStampIsLeftOnlyWhereTheBrushIsInsideTheStampArea) {
   EXPECT_EQ(stamps(), 2) << "a press outside stamps nothing";
 }
 
-TEST(Drag1, TheObjectFollowsThePointerSidewaysOnly) {
+TEST(SidewaysDrag, TheObjectFollowsThePointerSidewaysOnly) {
   Harness h;
   h.addObjects(
       canvasScene({picture("Slider", "shop_coin", {0, 100}, {110, 110},

@@ -47,10 +47,10 @@ TEST(PlayerController, EveryHeldItemNameShowsItsLookAndPlaysItsSound) {
     room.carry(c.name, {0, -100});
     PlayerController& p = shop(room);
     EXPECT_FALSE(room.object(c.name).activeSelf()) << c.name;
-    EXPECT_EQ(p.StandPicker->sprite, p.PickAbleItems[c.index]) << c.name;
-    EXPECT_EQ(p.SitPicker->sprite, p.PickAbleItems[c.index]) << c.name;
-    EXPECT_TRUE(p.StandPicker->enabled()) << c.name;
-    EXPECT_TRUE(p.PickingPos->enabled() && !p.NormalPos->enabled()) << c.name << ": the arm goes up";
+    EXPECT_EQ(p.standPicker->sprite, p.pickableItems[c.index]) << c.name;
+    EXPECT_EQ(p.sitPicker->sprite, p.pickableItems[c.index]) << c.name;
+    EXPECT_TRUE(p.standPicker->enabled()) << c.name;
+    EXPECT_TRUE(p.pickingPos->enabled() && !p.normalPos->enabled()) << c.name << ": the arm goes up";
     EXPECT_EQ(room.plays("drink") - drinks, std::string(c.clip) == "drink" ? 1 : 0) << c.name;
     EXPECT_EQ(room.plays("eat") - eats, std::string(c.clip) == "eat" ? 1 : 0) << c.name;
   }
@@ -64,13 +64,13 @@ TEST(PlayerController, AnUnknownItemLowersTheArmAndTheEntryWomanTakesNothing) {
   room.carry("Cash2", {-400, -100});
   room.carry("Stone", {-400, -100});
   PlayerController& p = shop(room);
-  EXPECT_FALSE(p.PickingPos->enabled());
-  EXPECT_TRUE(p.NormalPos->enabled());
-  EXPECT_EQ(p.StandPicker->sprite, p.PickAbleItems[1]) << "the hand keeps what it showed";
+  EXPECT_FALSE(p.pickingPos->enabled());
+  EXPECT_TRUE(p.normalPos->enabled());
+  EXPECT_EQ(p.standPicker->sprite, p.pickableItems[1]) << "the hand keeps what it showed";
 
   room.carry("Bag1", {400, -100});
   EXPECT_TRUE(room.object("Bag1").activeSelf());
-  EXPECT_FALSE(shop(room, "EntryWomen").StandPicker->enabled());
+  EXPECT_FALSE(shop(room, "EntryWomen").standPicker->enabled());
 }
 
 TEST(PlayerController, ASnackIsEatenOnlyWhileTheChildCarriesFoodOfItsKind) {
@@ -91,13 +91,13 @@ TEST(PlayerController, ASnackIsEatenOnlyWhileTheChildCarriesFoodOfItsKind) {
   room.carry("Donut", {0, -100}, false);
   PlayerController& p = shop(room);
   EXPECT_EQ(room.component<engine::Animator>("Donut").currentState(), "Eatable3Parts");
-  EXPECT_EQ(p.StandLips->sprite, p.Eating);
+  EXPECT_EQ(p.standLips->sprite, p.eating);
   room.h.advance(0.3f);
-  EXPECT_EQ(p.StandLips->sprite, p.Normal);
+  EXPECT_EQ(p.standLips->sprite, p.normal);
   EXPECT_EQ(room.plays("eat"), 1);
   room.h.advance(0.75f);
   EXPECT_FALSE(room.object("Donut").activeSelf()) << "gone 0.99 s after the first bite";
-  EXPECT_EQ(p.SitLips->sprite, p.Normal);
+  EXPECT_EQ(p.sitLips->sprite, p.normal);
   room.h.release();
 }
 
@@ -107,9 +107,9 @@ TEST(PlayerController, GlassesLeaveTheFingerForAGlassesSpotAndTheFaceWearsTheirL
   room.carry("GLasses6", {0, -60}, false);
   PlayerController& p = shop(room);
   EXPECT_NE(room.carried(), &room.object("GLasses6")) << "the glasses left the finger";
-  EXPECT_EQ(p.GlassesStand->sprite.name, "glasses_6");
-  EXPECT_TRUE(p.GlassesStand->enabled() && p.GlassesSit->enabled());
-  engine::Vec3 spot = p.GlassesPositions[p.RandPosForGlasses]->position();
+  EXPECT_EQ(p.glassesStand->sprite.name, "glasses_6");
+  EXPECT_TRUE(p.glassesStand->enabled() && p.glassesSit->enabled());
+  engine::Vec3 spot = p.glassesPositions[p.randPosForGlasses]->position();
   engine::Vec3 at = room.object("GLasses6").transform().position();
   EXPECT_NEAR(at.x, spot.x, 0.05f);
   EXPECT_FALSE(room.component<engine::BoxCollider2D>("GLasses6").isTrigger());
@@ -118,15 +118,15 @@ TEST(PlayerController, GlassesLeaveTheFingerForAGlassesSpotAndTheFaceWearsTheirL
 
   room.carry("Sunnies", {0, -60});
   EXPECT_TRUE(room.h.logged("Glasses Not Matched"));
-  EXPECT_EQ(p.GlassesStand->sprite.name, "glasses_6") << "an unknown pair keeps the look";
+  EXPECT_EQ(p.glassesStand->sprite.name, "glasses_6") << "an unknown pair keeps the look";
 }
 
 TEST(PlayerController, ItSitsAboveAChairAndCarriedAwayFreesIt) {
   kt::Room room({kt::area("Chair", "Chair", {0, -300}, {220, 120}), shopper("Shopper", {-500, -100})});
   room.carry("Shopper", {0, -300});
   PlayerController& p = shop(room);
-  ASSERT_TRUE(p.TempChair);
-  EXPECT_TRUE(room.drag().IsSitOnChair);
+  ASSERT_TRUE(p.tempChair);
+  EXPECT_TRUE(room.drag().isSitOnChair);
   EXPECT_FALSE(room.component<engine::BoxCollider2D>("Chair").enabled());
   EXPECT_NEAR(room.object("Shopper").transform().position().y, room.object("Chair").transform().position().y + 0.7f,
               1e-3f);
@@ -136,7 +136,7 @@ TEST(PlayerController, ItSitsAboveAChairAndCarriedAwayFreesIt) {
   room.carry("Shopper", {500, -100});
   EXPECT_TRUE(room.component<engine::BoxCollider2D>("Chair").enabled()) << "the chair can be used again";
   EXPECT_TRUE(bodyOf(room, "Shopper", 0).activeSelf());
-  EXPECT_FALSE(p.TempChair);
+  EXPECT_FALSE(p.tempChair);
 }
 
 TEST(PlayerController, BackInItsPanelGroupItLinesUpAndPlaysAgainWhenTakenOut) {
@@ -166,6 +166,6 @@ TEST(PlayerController, BackInItsPanelGroupItLinesUpAndPlaysAgainWhenTakenOut) {
 
     room.carry("Shopper", {400, -300});
     EXPECT_FALSE(p.inPanel) << g.name << ": taken out of the panel it plays again";
-    EXPECT_TRUE(p.TempChair) << g.name;
+    EXPECT_TRUE(p.tempChair) << g.name;
   }
 }

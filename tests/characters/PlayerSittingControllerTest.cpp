@@ -56,9 +56,9 @@ TEST(PlayerSittingController, EachSeatHoldsItsSitterByTheSeatsName) {
     room.carry("Grandpa", {200, 150});
     PlayerSittingController& p = seated(room);
     engine::Transform& t = room.object("Grandpa").transform();
-    ASSERT_TRUE(p.TempChair) << c.seat;
+    ASSERT_TRUE(p.tempChair) << c.seat;
     EXPECT_FALSE(room.component<engine::BoxCollider2D>(c.seat).enabled()) << c.seat;
-    EXPECT_TRUE(room.drag().IsSitOnChair) << c.seat;
+    EXPECT_TRUE(room.drag().isSitOnChair) << c.seat;
     EXPECT_TRUE(t.child(1)->gameObject().activeSelf() && !t.child(0)->gameObject().activeSelf()) << c.seat;
     std::string parent = std::string("Canvas/Items") + (*c.parent ? "/" : "") + c.parent;
     EXPECT_EQ(t.parent(), &room.object(parent).transform()) << c.seat;
@@ -77,16 +77,16 @@ TEST(PlayerSittingController, CarriedOffItsSeatItStandsUpFreesTheSeatAndGetsItsS
   character["scale"] = {0.8, 0.8, 1};
   kt::Room room({character, kt::area("Swing2", "Chair", {200, 100}, {240, 140})});
   room.carry("Grandpa", {200, 100});
-  ASSERT_TRUE(seated(room).TempChair);
+  ASSERT_TRUE(seated(room).tempChair);
   room.carry("Grandpa", {-400, -200});
   engine::Transform& t = room.object("Grandpa").transform();
-  EXPECT_FALSE(seated(room).TempChair);
+  EXPECT_FALSE(seated(room).tempChair);
   EXPECT_TRUE(room.component<engine::BoxCollider2D>("Swing2").enabled());
   EXPECT_TRUE(t.child(0)->gameObject().activeSelf() && !t.child(1)->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(t.localScale().x, 0.8f);
 
   room.carry("Grandpa", {200, 100});
-  EXPECT_TRUE(seated(room).TempChair) << "the swing takes a sitter again";
+  EXPECT_TRUE(seated(room).tempChair) << "the swing takes a sitter again";
 }
 
 TEST(PlayerSittingController, ItSleepsInABedAndWakesAsSoonAsItIsCarriedOut) {
@@ -100,15 +100,15 @@ TEST(PlayerSittingController, ItSleepsInABedAndWakesAsSoonAsItIsCarriedOut) {
   room.h.release();
   for (int frame = 0; frame < 120; ++frame) {
     room.h.step();
-    ASSERT_TRUE(p.Eyes->enabled() && p.SittingEyes->enabled()) << "asleep, frame " << frame;
+    ASSERT_TRUE(p.eyes->enabled() && p.sittingEyes->enabled()) << "asleep, frame " << frame;
   }
 
   room.carry("Grandpa", {-500, -100}, false);
   EXPECT_FALSE(p.isSleeping) << "awake before the finger lifts";
-  EXPECT_FALSE(p.Eyes->enabled());
+  EXPECT_FALSE(p.eyes->enabled());
   room.h.release();
   room.h.advance(1.1f);
-  EXPECT_TRUE(p.Eyes->enabled()) << "blinking again";
+  EXPECT_TRUE(p.eyes->enabled()) << "blinking again";
 }
 
 TEST(PlayerSittingController, ItHoldsItemsGoesBackIntoThePanelAndFloatsWithWaterItems) {
@@ -128,8 +128,8 @@ TEST(PlayerSittingController, ItHoldsItemsGoesBackIntoThePanelAndFloatsWithWater
   room.carry("Sponge", {-500, -100});
   PlayerSittingController& p = seated(room);
   EXPECT_FALSE(room.object("Sponge").activeSelf());
-  EXPECT_EQ(p.StandPicker->sprite.name, "wash_sponge");
-  EXPECT_TRUE(p.StandPicker->enabled() && p.SitPicker->enabled());
+  EXPECT_EQ(p.standPicker->sprite.name, "wash_sponge");
+  EXPECT_TRUE(p.standPicker->enabled() && p.sitPicker->enabled());
 
   room.carry("Grandpa", {400, -250});
   room.h.step(60);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "characters/WendlowCharacters.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Json.h"
@@ -75,7 +75,7 @@ void build(Harness& h, const Json& json) { h.addObjects(json); }
 
 WendlowCharacters& hero(Harness& h, const std::string& name) { return h.component<WendlowCharacters>(name); }
 engine::BoxCollider2D& box(Harness& h, const std::string& name) { return h.component<engine::BoxCollider2D>(name); }
-DragAndDropPelmo& drag(Harness& h) { return h.component<DragAndDropPelmo>("DragAndDrop"); }
+DragController& drag(Harness& h) { return h.component<DragController>("DragAndDrop"); }
 
 // Press at `from`, carry to `to` and let go; the world runs a few frames after the drop.
 void carry(Harness& h, Vec2 from, Vec2 to) {
@@ -99,7 +99,7 @@ TEST(WendlowCharacters, ASecondCharacterDroppedOnAnOccupiedChairDoesNotSit) {
   carry(h, {-500, 0}, {0, -200});
   ASSERT_TRUE(hero(h, "Boy").isSitting);
   EXPECT_FALSE(box(h, "Chair").enabled()) << "the chair's trigger goes off under the sitter";
-  EXPECT_TRUE(drag(h).IsSitOnChair);
+  EXPECT_TRUE(drag(h).isSitOnChair);
   EXPECT_EQ(h.object("Boy").transform().parent(), &h.object("Chair").transform()) << "drawn on its seat";
   EXPECT_TRUE(nearXY(h.object("Boy").transform().localPosition(), {0, 50, 0}));
   EXPECT_EQ(hero(h, "Boy").pant->sprite.name, "char_legs_blue_sit");
@@ -122,7 +122,7 @@ TEST(WendlowCharacters, DraggingASeatedCharacterAwayFreesTheChairInTheFirstCarry
   h.step();  // the first carry frame
   EXPECT_TRUE(box(h, "Chair").enabled());
   EXPECT_FALSE(hero(h, "Boy").isSitting);
-  EXPECT_FALSE(hero(h, "Boy").TempChair);
+  EXPECT_FALSE(hero(h, "Boy").tempChair);
   EXPECT_EQ(hero(h, "Boy").pant->sprite.name, "char_legs_blue");
   h.release();
 }
@@ -269,10 +269,10 @@ TEST(WendlowCharacters, LeavingABoatSwitchesItBackOnAndTheCamelCalls) {
   h.step(3);
   ASSERT_EQ(h.object("Dad").transform().parent(), &h.object("Boat").transform());
   EXPECT_EQ(h.object("Dad").transform().siblingIndex(), 0);
-  EXPECT_TRUE(drag(h).IsSitOnBoat);
+  EXPECT_TRUE(drag(h).isSitOnBoat);
   carry(h, {300, 0}, {-700, 300});
   EXPECT_TRUE(box(h, "Boat").enabled());
-  EXPECT_FALSE(hero(h, "Dad").TempBoat);
+  EXPECT_FALSE(hero(h, "Dad").tempBoat);
   EXPECT_TRUE(h.logged("Boat Not Null"));
 
   carry(h, {-600, 200}, {-300, -200});

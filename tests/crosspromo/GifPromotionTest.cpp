@@ -3,7 +3,7 @@
 namespace promo_test {
 namespace {
 
-using Gif = GifCrossPromotionHandler_Kiv;
+using Gif = GifCrossPromotionHandler;
 
 constexpr const char* kGifFile = "Norvane_GifData.json";
 

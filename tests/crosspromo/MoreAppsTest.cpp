@@ -56,7 +56,7 @@ class MoreApps : public PromoTest {
 TEST_F(MoreApps, TheStaticListLeavesThisAppOutAndItsLoaderGoesAfterATenthOfASecond) {
   addPage();
   EXPECT_EQ(listed(), (std::vector<std::string>{"Static 0", "Static 2", "Static 3"}));
-  EXPECT_EQ(list().ItemCount(), 3);
+  EXPECT_EQ(list().itemCount(), 3);
   EXPECT_TRUE(h.object("Canvas/Page").getComponent<ItemLoader>());
   h.advance(0.12f);
   EXPECT_FALSE(h.object("Canvas/Page").getComponent<ItemLoader>());
@@ -74,7 +74,7 @@ TEST_F(MoreApps, ACachedListReplacesTheStaticOneInDescriptorOrder) {
   for (int i = 0; i < 5; ++i) cache("MoreAppIcon_" + std::to_string(i) + ".png", pngBytes());
   addPage();
   EXPECT_EQ(listed(), (std::vector<std::string>{"App 0", "App 1", "App 3", "App 4"}));
-  EXPECT_EQ(list().ItemCount(), 4);
+  EXPECT_EQ(list().itemCount(), 4);
   EXPECT_EQ(entries()[2]->icon->sprite.name, "promo:MoreAppIcon_3.png") << "pictures keep their numbers";
   EXPECT_EQ(requests(moreUrl()), 1) << "one update check";
   EXPECT_TRUE(h.logged("MoreAppsPage: data path: "));
@@ -97,7 +97,7 @@ TEST_F(MoreApps, WithoutAnAddressNothingIsRequestedAndTheStaticListStays) {
   EXPECT_TRUE(h.http().requested().empty());
   EXPECT_TRUE(h.logged("MoreAppsPage: no descriptor address set, the cache stays"));
   EXPECT_TRUE(h.errors().empty());
-  EXPECT_EQ(list().ItemCount(), 3);
+  EXPECT_EQ(list().itemCount(), 3);
 }
 
 TEST_F(MoreApps, PlaceholdersHideThemselves) {

@@ -17,17 +17,17 @@ TEST(PromoDescriptor, ThisAppIsLeftOutOfItemsButCountedExceptOnTheMoreAppsPage) 
   for (const PromoFamily* family : {&kGifFamily, &kSelfCrossPromoFamily, &kNativeAdsFamily}) {
     auto d = parseResponse(text, *family, kOwn);
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->AppsCount, 4);
-    ASSERT_EQ(d->Items.size(), 3u) << family->descriptorFile;
-    EXPECT_EQ(d->Items[1].AppTitle, "Map") << "the next app takes this app's place and media number";
-    EXPECT_FALSE(d->Items[1].IconUrl) << "a missing key reads as no value";
-    EXPECT_FALSE(d->Items[2].Id) << "a missing id counts as another app";
+    EXPECT_EQ(d->appsCount, 4);
+    ASSERT_EQ(d->items.size(), 3u) << family->descriptorFile;
+    EXPECT_EQ(d->items[1].appTitle, "Map") << "the next app takes this app's place and media number";
+    EXPECT_FALSE(d->items[1].iconUrl) << "a missing key reads as no value";
+    EXPECT_FALSE(d->items[2].Id) << "a missing id counts as another app";
   }
   auto more = parseResponse(text, kMoreAppsFamily, kOwn);
   ASSERT_TRUE(more);
-  EXPECT_EQ(more->AppsCount, 4);
-  ASSERT_EQ(more->Items.size(), 4u);
-  EXPECT_EQ(more->Items[1].Id, kOwn);
+  EXPECT_EQ(more->appsCount, 4);
+  ASSERT_EQ(more->items.size(), 4u);
+  EXPECT_EQ(more->items[1].Id, kOwn);
 }
 
 TEST(PromoDescriptor, VersionIsAWholeNumberPlainOrQuotedElseZero) {
@@ -40,7 +40,7 @@ TEST(PromoDescriptor, VersionIsAWholeNumberPlainOrQuotedElseZero) {
     auto d = parseResponse(std::string(R"({"Version": )") + c.version + "}", kNativeAdsFamily, kOwn);
     ASSERT_TRUE(d) << c.version;
     EXPECT_EQ(d->Version, c.expected) << c.version;
-    EXPECT_EQ(d->AppsCount, 0) << "no list reads as an empty one";
+    EXPECT_EQ(d->appsCount, 0) << "no list reads as an empty one";
   }
   EXPECT_EQ(parseResponse(R"({"AppsList-Android": []})", kNativeAdsFamily, kOwn)->Version, 0);
 }
@@ -87,14 +87,14 @@ TEST(PromoDescriptor, CacheFileNamesPerFamily) {
   using Norvane::SelfCrossPromo::GifCrossPromotionUtils_Kiv;
   using Norvane::SelfCrossPromo::NativeAdsUtils;
   using Norvane::SelfCrossPromo::SelfCrossPromoUtils;
-  EXPECT_EQ(GifCrossPromotionUtils_Kiv::GetSettingsFilePath("/d"), "/d/Norvane_GifData.json");
-  EXPECT_EQ(GifCrossPromotionUtils_Kiv::GetImagePath(12, "/d"), "/d/NativeGifAds_12.mp4");
-  EXPECT_STREQ(SelfCrossPromoUtils::MORE_APPS_FILENAME, "Norvane_SelfCrossPromo.json");
-  EXPECT_EQ(SelfCrossPromoUtils::GetImagePath(0, "/d"), "/d/SelfCrossPromo_0.png");
-  EXPECT_STREQ(NativeAdsUtils::MORE_APPS_FILENAME, "Norvane_NativeAds.json");
-  EXPECT_EQ(NativeAdsUtils::GetImagePath(3, "/d"), "/d/NativeAds_3.png");
-  EXPECT_STREQ(Utils::MORE_APPS_FILENAME, "Norvane_MoreApps.json");
-  EXPECT_EQ(Utils::GetImagePath(10, "/d"), "/d/MoreAppIcon_10.png");
+  EXPECT_EQ(GifCrossPromotionUtils_Kiv::getSettingsFilePath("/d"), "/d/Norvane_GifData.json");
+  EXPECT_EQ(GifCrossPromotionUtils_Kiv::getImagePath(12, "/d"), "/d/NativeGifAds_12.mp4");
+  EXPECT_STREQ(SelfCrossPromoUtils::kMoreAppsFilename, "Norvane_SelfCrossPromo.json");
+  EXPECT_EQ(SelfCrossPromoUtils::getImagePath(0, "/d"), "/d/SelfCrossPromo_0.png");
+  EXPECT_STREQ(NativeAdsUtils::kMoreAppsFilename, "Norvane_NativeAds.json");
+  EXPECT_EQ(NativeAdsUtils::getImagePath(3, "/d"), "/d/NativeAds_3.png");
+  EXPECT_STREQ(Utils::kMoreAppsFilename, "Norvane_MoreApps.json");
+  EXPECT_EQ(Utils::getImagePath(10, "/d"), "/d/MoreAppIcon_10.png");
   EXPECT_STREQ(KEY_VERSION, "Version");
   EXPECT_EQ(std::string(KEY_APPLIST) + KEY_ANDROID, "AppsList-Android");
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "crosspromo/GifCrossPromotionHandler_Kiv.h"
+#include "crosspromo/GifCrossPromotionHandler.h"
 #include "crosspromo/MoreAppsHandler.h"
 #include "crosspromo/NativeAdsHandler.h"
 #include "crosspromo/SelfCrossPromotionHandler.h"
@@ -96,12 +96,12 @@ class PromoTest : public ::testing::Test {
     s.set("moreGamesAddress", "https://makers.test/games");
     // The gate has tests of its own; here a store button opens its page at once.
     s.set("parentalGate", "false");
-    GifCrossPromotionHandler_Kiv::imagesList.clear();
-    GifCrossPromotionHandler_Kiv::videoLinks.reset();
-    GifCrossPromotionHandler_Kiv::isLooding = false;
-    SelfCrossPromotionHandler::_updatesChecked = false;
-    NativeAdsHandler::_updatesChecked = false;
-    MoreAppsHandler::_updatesChecked = false;
+    GifCrossPromotionHandler::imagesList.clear();
+    GifCrossPromotionHandler::videoLinks.reset();
+    GifCrossPromotionHandler::isLooding = false;
+    SelfCrossPromotionHandler::updatesChecked_ = false;
+    NativeAdsHandler::updatesChecked_ = false;
+    MoreAppsHandler::updatesChecked_ = false;
   }
 
   engine::Files data() const { return engine::Files::inDataFolder(); }

@@ -135,7 +135,7 @@ TEST_F(Loopback, BadAnswersAreLoggedAndTheCacheStaysWhole) {
       answer = c.answer;
     }
     h.clearLog();
-    NativeAdsHandler::_updatesChecked = false;
+    NativeAdsHandler::updatesChecked_ = false;
     cacheVersionOne();
     std::string before = cachedText(kServedTilesFile);
     addTile();

@@ -125,7 +125,7 @@ TEST_F(Tiles, FailedDownloadsAreLoggedAndLeaveTheCacheAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logged);
-    NativeAdsHandler::_updatesChecked = false;
+    NativeAdsHandler::updatesChecked_ = false;
     h.clearLog();
     h.http().answer(tilesUrl(), c.answer);
     addTile();

@@ -12,7 +12,7 @@
 #include "rewards/AchievementManager.h"
 #include "rewards/AchievementUpdater.h"
 #include "rewards/CollectableStar.h"
-#include "rewards/Mubo_GlobalConstant.h"
+#include "rewards/GlobalConstants.h"
 
 namespace rewardstest {
 
@@ -23,7 +23,7 @@ class Rewards : public ::testing::Test {
   // What a new run of the game starts with: statics at their first values, the overlay
   // made once (its first frame hides the panel again), then the washroom.
   void start() {
-    Mubo_GlobalConstant::notificationCount = 0;
+    GlobalConstants::notificationCount = 0;
     AchievementManager::achivementKeys.clear();
     AchievementManager::achivementTargetPrograss.clear();
     AchievementManager::achivementNames.clear();

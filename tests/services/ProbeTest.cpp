@@ -4,7 +4,7 @@
 
 #include "engine/testing/FakeNetwork.h"
 #include "engine/testing/Harness.h"
-#include "services/CheckInternetConnectivity_Kiv.h"
+#include "services/InternetConnectivityCheck.h"
 
 using engine::testing::Harness;
 
@@ -24,8 +24,8 @@ class Probe : public ::testing::Test {
     h.addObjects(R"({"objects": [{"name": "Probe", "CheckInternetConnectivity_Kiv": {}}]})");
     h.step();
   }
-  CheckInternetConnectivity_Kiv& probe() { return h.component<CheckInternetConnectivity_Kiv>("Probe"); }
-  CheckInternetConnectivity_Kiv::Action record(std::optional<Verdict>& into, int* calls = nullptr) {
+  InternetConnectivityCheck& probe() { return h.component<InternetConnectivityCheck>("Probe"); }
+  InternetConnectivityCheck::Action record(std::optional<Verdict>& into, int* calls = nullptr) {
     return [&into, calls](bool ok, const engine::Ping& p) {
       into = Verdict{ok, p.time()};
       if (calls) ++*calls;
@@ -43,7 +43,7 @@ TEST_F(Probe, AnEchoOfAtMost119MillisecondsIsAConnection) {
     SCOPED_TRACE(c.echoMs);
     h.network().echoes[kService] = {.ms = c.echoMs, .afterPolls = 3};
     std::optional<Verdict> v;
-    probe().CheckInternetConnection(kService, record(v));
+    probe().checkInternetConnection(kService, record(v));
     EXPECT_TRUE(probe().isBusy());
     h.advance(0.5f);
     ASSERT_TRUE(v);
@@ -51,12 +51,12 @@ TEST_F(Probe, AnEchoOfAtMost119MillisecondsIsAConnection) {
     EXPECT_EQ(v->echoMs, c.echoMs) << "the ping comes with the verdict";
     EXPECT_FALSE(probe().isBusy());
   }
-  EXPECT_EQ(CheckInternetConnectivity_Kiv::current(), &probe());
+  EXPECT_EQ(InternetConnectivityCheck::current(), &probe());
 }
 
 TEST_F(Probe, NoEchoBeforeTheCounterReachesTheTimeOutIsNoConnection) {
   std::optional<Verdict> v;
-  probe().CheckInternetConnection(kService, record(v));
+  probe().checkInternetConnection(kService, record(v));
   // The counter grows by one frame (1/60 s) per pass of at least 0.05 s: a time-out of 1.0
   // takes 60 passes, about 3 seconds.
   h.advance(2.5f);
@@ -71,7 +71,7 @@ TEST_F(Probe, AnAnswerAfterTheTimeOutAndAFinishedPingWithoutEchoAreNoConnection)
   probe().timeOut = 0.05f;
   h.network().echoes[kService] = {.ms = 10, .afterPolls = 100};
   std::optional<Verdict> late;
-  probe().CheckInternetConnection(kService, record(late));
+  probe().checkInternetConnection(kService, record(late));
   h.advance(0.5f);
   ASSERT_TRUE(late);
   EXPECT_FALSE(late->connected);
@@ -80,7 +80,7 @@ TEST_F(Probe, AnAnswerAfterTheTimeOutAndAFinishedPingWithoutEchoAreNoConnection)
   std::optional<Verdict> refused;
   auto s = std::make_shared<engine::PingState>();
   s->done = true;  // finished, never answered (an unreachable host)
-  probe().PingFinished(engine::Ping(s), record(refused));
+  probe().pingFinished(engine::Ping(s), record(refused));
   ASSERT_TRUE(refused);
   EXPECT_FALSE(refused->connected);
 }
@@ -90,9 +90,9 @@ TEST_F(Probe, ASecondCheckWhileOneRunsIsDroppedButCheckPingAlwaysRuns) {
   h.network().echoes["https://other.example/x.json"] = {.ms = 40, .afterPolls = 2};
   std::optional<Verdict> first, second, other;
   int firstCalls = 0, secondCalls = 0;
-  probe().CheckInternetConnection(kService, record(first, &firstCalls));
-  probe().CheckInternetConnection(kService, record(second, &secondCalls));
-  probe().CheckPing("https://other.example/x.json", record(other));
+  probe().checkInternetConnection(kService, record(first, &firstCalls));
+  probe().checkInternetConnection(kService, record(second, &secondCalls));
+  probe().checkPing("https://other.example/x.json", record(other));
   h.advance(1);
   EXPECT_EQ(firstCalls, 1);
   EXPECT_EQ(secondCalls, 0);

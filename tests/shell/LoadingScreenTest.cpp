@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/testing/Harness.h"
-#include "shell/LoadingHandeler_Kiv.h"
+#include "shell/LoadingHandler.h"
 #include "tests/shell/ShellFixtures.h"
 
 using engine::testing::Harness;
@@ -29,11 +29,11 @@ struct LoadingScreen {
   SceneFolder content{
       {{"0.Splash", R"([{"name": "Floor"}])"}, {"1.Loading", kLoading}, {"2.Target", R"([{"name": "Goal"}])"}}};
   Harness h{HarnessOptions{.contentDir = content.dir()}};
-  LoadingHandeler_Kiv* loader = nullptr;
+  LoadingHandler* loader = nullptr;
 
   LoadingScreen() {
     h.loadScene("1.Loading");
-    loader = &h.component<LoadingHandeler_Kiv>("Screen");
+    loader = &h.component<LoadingHandler>("Screen");
   }
   // Steps until the load reports full progress (the file is read on another thread).
   void untilLoaded() {
@@ -59,7 +59,7 @@ TEST(LoadingScreen, PercentTextUsesUpToSevenSignificantDigits) {
     float progress;
     const char* text;
   } cases[] = {{0, "0%"}, {0.5f, "50%"}, {0.25f / 0.9f, "27.77778%"}, {1, "100%"}};
-  for (const auto& c : cases) EXPECT_EQ(LoadingHandeler_Kiv::percentText(c.progress), c.text);
+  for (const auto& c : cases) EXPECT_EQ(LoadingHandler::percentText(c.progress), c.text);
 }
 
 TEST(LoadingScreen, PausesFiveSecondsThenATapContinues) {

@@ -9,11 +9,11 @@
 #include "engine/testing/FakeOutside.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
-#include "shell/MainMenuButtons_Kiv.h"
+#include "shell/MainMenuButtons.h"
 #include "services/ParentalGate.h"
 #include "tests/services/GateTaps.h"
-#include "services/PopupHandler_Kiv.h"
-#include "services/RateUsCheckObj.h"
+#include "services/PopupHandler.h"
+#include "services/RateUsCheck.h"
 
 using engine::testing::Harness;
 
@@ -36,7 +36,7 @@ class MenuServices : public ::testing::Test {
     h.loadScene("1.MainMenu");
   }
   bool active(const char* path) const { return h.object(path).activeInHierarchy(); }
-  MainMenuButtons_Kiv& menu() { return h.component<MainMenuButtons_Kiv>("Services"); }
+  MainMenuButtons& menu() { return h.component<MainMenuButtons>("Services"); }
 
   Harness h;
 };
@@ -104,14 +104,14 @@ TEST_F(MenuServices, TheRatePopupShowsOnEveryThirdStartUntilRated) {
 
 TEST_F(MenuServices, ThreeStarsAskForASuggestionAndFourOpenTheStorePage) {
   openMenu();
-  auto& rate = h.component<RateUsCheckObj>(kRate);
+  auto& rate = h.component<RateUsCheck>(kRate);
   h.key(engine::Key::Escape);
   h.tapObject("ServicesCanvas/RateUsPanel/Card/Stars/S2");
   EXPECT_EQ(h.prefs().getInt("AppRate", 0), 1);
   EXPECT_TRUE(active("ServicesCanvas/RateUsPanel/Card/SuggestionBox"));
   for (int s = 0; s < 5; ++s) {
-    EXPECT_FALSE(rate.All_StarsBtn[s]->interactable);
-    EXPECT_EQ(rate.SelectedStars_Img[s]->activeSelf(), s <= 2) << s;
+    EXPECT_FALSE(rate.allStarsBtn[s]->interactable);
+    EXPECT_EQ(rate.selectedStarsImg[s]->activeSelf(), s <= 2) << s;
   }
   EXPECT_TRUE(h.outside().opened.empty());
   h.advance(0.6f);
@@ -121,8 +121,8 @@ TEST_F(MenuServices, ThreeStarsAskForASuggestionAndFourOpenTheStorePage) {
   EXPECT_TRUE(active("ServicesCanvas/RateUsPanel/Card/ThankYou"));
   h.advance(1.1f);
   EXPECT_FALSE(active(kRate));
-  EXPECT_TRUE(rate.All_StarsBtn[0]->interactable);
-  EXPECT_FALSE(rate.SelectedStars_Img[0]->activeSelf());
+  EXPECT_TRUE(rate.allStarsBtn[0]->interactable);
+  EXPECT_FALSE(rate.selectedStarsImg[0]->activeSelf());
 
   h.object(kRate).setActive(true);
   h.tapObject("ServicesCanvas/RateUsPanel/Card/Stars/S3");

@@ -229,7 +229,7 @@ TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
   h.tapObject(confirmation + "/Card/No");
   EXPECT_FALSE(active(confirmation));
   EXPECT_TRUE(h.prefs().hasKey("Coins")) << "no means nothing is lost";
-  corner().ConfirmReset();
+  corner().confirmReset();
   EXPECT_TRUE(h.prefs().hasKey("Coins")) << "only an answered question resets";
 
   CollectableStar::counter = 3;

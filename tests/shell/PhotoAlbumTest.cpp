@@ -142,7 +142,7 @@ TEST_F(Album, TheBackKeyClosesThePictureThenTheAlbumAndNothingElse) {
   save("TempImages1.png", 10, 30);
   h.prefs().setInt("rateus", 1);
   openAlbum();
-  album().Show(0);
+  album().show(0);
   h.key(engine::Key::Escape);
   EXPECT_FALSE(active("AlbumCanvas/Album/Viewer"));
   EXPECT_TRUE(active("AlbumCanvas/Album"));
@@ -158,7 +158,7 @@ TEST_F(Album, OnlyAGrownUpDeletesAPicture) {
   auto newer = save("TempImages2.png", 20, 20);
   auto& gate = gateOn();
   openAlbum();
-  album().Show(0);
+  album().show(0);
   h.tapObject("AlbumCanvas/Album/Viewer/Delete");
   ASSERT_TRUE(gate.isOpen());
   test::answerGateWrongly(h);
@@ -182,7 +182,7 @@ TEST_F(Album, SharingAPictureWaitsForTheGate) {
   save("TempImages2.png", 20, 20);
   auto& gate = gateOn();
   openAlbum();
-  album().Show(1);
+  album().show(1);
   h.tapObject("AlbumCanvas/Album/Viewer/Share");
   ASSERT_TRUE(gate.isOpen());
   EXPECT_TRUE(h.outside().shared.empty());
@@ -206,7 +206,7 @@ TEST(AlbumAndShareButton, APictureTakenWithTheShareButtonIsInTheAlbum) {
   auto& album = h.component<PhotoAlbum>(kAlbum);
   ASSERT_EQ(album.pictures().size(), 1u);
   EXPECT_EQ(album.pictures()[0], h.outside().shared.at(0).files.at(0));
-  album.Show(0);
+  album.show(0);
   EXPECT_EQ(h.world().system<engine::RenderSystem>()->sprites().nativeSize("album:shown").width, 1920);
   h.world().system<engine::RenderSystem>()->attach(nullptr);
 }

@@ -15,7 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "services/ParentalGate.h"
-#include "shell/LoadingHandeler_Kiv.h"
+#include "shell/LoadingHandler.h"
 #include "shell/ParentsCorner.h"
 #include "tests/shell/ShellFixtures.h"
 

@@ -85,7 +85,7 @@ TEST_F(Share, TwoSharesInOneSecondShareOneNameAndTheNextSecondANewOne) {
 TEST_F(Share, TheHiddenObjectIsHiddenOnlyWhileTheScreenIsRead) {
   auto& general = h.component<GeneralScript>("Services");
   engine::GameObject& buttons = h.object("ServicesCanvas/buttons");
-  general.TakeScreenShot(&buttons, {});
+  general.takeScreenShot(&buttons, {});
   EXPECT_FALSE(buttons.activeSelf());
   h.step(3);
   EXPECT_TRUE(buttons.activeSelf());

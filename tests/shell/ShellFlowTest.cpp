@@ -6,7 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/testing/Harness.h"
 #include "play/BgSoundController.h"
-#include "shell/Dont_Destroy.h"
+#include "shell/HomeOverlayCanvas.h"
 #include "shell/MainMenu.h"
 #include "shell/Splash.h"
 #include "shell/UiController.h"
@@ -108,7 +108,7 @@ TEST(ShellFlow, HeartsComeOnePerPairOfPlaces) {
   h.addObjects(engine::Json::parse(scene + "]}"));
   h.step();
   h.world().random().scriptInts({1, 2, 5, 6, 9});
-  h.component<UiController>("Ui").GenerateHearth();
+  h.component<UiController>("Ui").generateHeart();
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
     engine::Transform& place = h.object("Place" + std::to_string(i)).transform();
@@ -130,7 +130,7 @@ TEST(ShellFlow, RandomHeartsStillComeOnePerPair) {
   h.addObjects(engine::Json::parse(scene + "]}"));
   h.step();
   const int rounds = 40;
-  for (int r = 0; r < rounds; ++r) h.component<UiController>("Ui").GenerateHearth();
+  for (int r = 0; r < rounds; ++r) h.component<UiController>("Ui").generateHeart();
   size_t firsts = 0;
   for (int pair = 0; pair < 5; ++pair) {
     SCOPED_TRACE(pair);
@@ -150,7 +150,7 @@ TEST(ShellFlow, TheOverlayPlaysTheScenesParticlesAFifthOfASecondLater) {
   h.loadScene("0.Splash");
   h.loadScene("1.MainMenu");
   auto& burst = h.component<engine::ParticleSystem>("particles");
-  h.component<Dont_Destroy>("Overlay").play();
+  h.component<HomeOverlayCanvas>("Overlay").play();
   h.advance(0.15f);
   EXPECT_FALSE(burst.isPlaying());
   h.advance(0.1f);

@@ -14,7 +14,7 @@
 #include "scenes/townmap/Train.h"
 #include "play/BgSoundController.h"
 #include "shell/LoadNewScene.h"
-#include "shell/LoadingHandeler_Kiv.h"
+#include "shell/LoadingHandler.h"
 #include "shell/MainMenu.h"
 #include "shell/SceneIndexButton.h"
 #include "tests/shell/ShellFixtures.h"
@@ -49,7 +49,7 @@ TEST(ShellScenes, PlayOpensTheTownMapWhoseWashroomGoesThroughTheLoadingScreen) {
   h.tapObject("Canvas/WashRoomCard");
   h.step();
   ASSERT_EQ(h.world().sceneName(), "4.Loading");
-  EXPECT_EQ(h.component<LoadingHandeler_Kiv>("Canvas/Screen").sceneIndex, 3);
+  EXPECT_EQ(h.component<LoadingHandler>("Canvas/Screen").sceneIndex, 3);
   EXPECT_EQ(shelltest::countNamed(h, "BackgroundMusic"), 1);
 }
 
@@ -111,7 +111,7 @@ TEST(ShellScenes, TheTownMapsSunCarsBusAndTrainAnswerATapWithASoundAndAMotion) {
     std::function<float()> motion;  // a reading that a tap changes
   };
   auto scaleOf = [&](const char* path) { return [&h, path] { return h.object(path).transform().localScale().y; }; };
-  auto speedOf = [&](const char* path) { return [&h, path] { return h.component<MoveLeftRight>(path).MovingSpeed; }; };
+  auto speedOf = [&](const char* path) { return [&h, path] { return h.component<MoveLeftRight>(path).movingSpeed; }; };
   const Case cases[] = {{"Canvas/Sun", scaleOf("Canvas/Sun")},
                         {"Canvas/PatrolCar", speedOf("Canvas/PatrolCar")},
                         {"Canvas/PatrolBus", speedOf("Canvas/PatrolBus")},

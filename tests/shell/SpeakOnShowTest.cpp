@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/AchievementUpdater.h"
-#include "rewards/Mubo_GlobalConstant.h"
+#include "rewards/GlobalConstants.h"
 #include "services/ParentalGate.h"
 #include "play/BgSoundController.h"
 #include "shell/MainMenu.h"
@@ -129,13 +129,13 @@ TEST(SpeakOnShow, TheParentalGateSaysWhoItIsForEachTimeItOpens) {
     gate.Open([] {});
     h.advance(8);  // past the menu's own voices
     EXPECT_EQ(shelltest::timesPlayed("ask_a_grown_up"), time);
-    gate.Cancel();
+    gate.cancel();
     h.step();
   }
 }
 
 TEST(SpeakOnShow, AchievementBannersCheerAndNameNoClipThatIsMissing) {
-  Mubo_GlobalConstant::notificationCount = 0;
+  GlobalConstants::notificationCount = 0;
   AchievementManager::achivementKeys.clear();
   AchievementManager::achivementTargetPrograss.clear();
   AchievementManager::achivementNames.clear();

@@ -25,7 +25,7 @@ struct ManagerScene {
     h.step();
     manager = SoundManager::current().get();
   }
-  engine::AudioSource& voice() { return *manager->Controller; }
+  engine::AudioSource& voice() { return *manager->controller; }
 };
 
 }  // namespace
@@ -33,8 +33,8 @@ struct ManagerScene {
 TEST(SoundManager, TwoEffectsInOneFrameOnlyTheSecondIsHeard) {
   ManagerScene s;
   ASSERT_NE(s.manager, nullptr);
-  s.manager->PlayObjectsSounds(14);
-  s.manager->PlayObjectsSounds(15);
+  s.manager->playObjectsSounds(14);
+  s.manager->playObjectsSounds(15);
   s.h.step();
   EXPECT_EQ(s.voice().clip.name, "drop");
   EXPECT_TRUE(s.voice().isPlaying());
@@ -43,12 +43,12 @@ TEST(SoundManager, TwoEffectsInOneFrameOnlyTheSecondIsHeard) {
 
 TEST(SoundManager, NumbersOutsideTheTableLeaveTheCurrentSoundAlone) {
   ManagerScene s;
-  s.manager->PlayObjectsSounds(48);
+  s.manager->playObjectsSounds(48);
   s.h.step();
   size_t plays = engine::audio().playedSounds().size();
   for (int outside : {0, 49, -1}) {
     SCOPED_TRACE(outside);
-    s.manager->PlayObjectsSounds(outside);
+    s.manager->playObjectsSounds(outside);
     s.h.step();
     EXPECT_EQ(s.voice().clip.name, "star_chime");
     EXPECT_TRUE(s.voice().isPlaying());
@@ -58,8 +58,8 @@ TEST(SoundManager, NumbersOutsideTheTableLeaveTheCurrentSoundAlone) {
 
 TEST(SoundManager, PianoWrapsToTheFirstNoteAndNumbersCountFromOne) {
   ManagerScene s;
-  for (int i = 0; i < 4; ++i) s.manager->PlayPiano();
-  s.manager->NumbersClicked(2);
+  for (int i = 0; i < 4; ++i) s.manager->playPiano();
+  s.manager->numbersClicked(2);
   std::vector<std::string> expected = {"piano_1", "piano_2", "piano_3", "piano_1", "number_2"};
   EXPECT_EQ(engine::audio().playedClips(), expected);
 }

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "rewards/AchievementItem.h"
-#include "rewards/Mubo_GameData.h"
+#include "rewards/GameData.h"
 #include "tests/rewards/RewardsFixture.h"
 
 using rewardstest::Rewards;
 
 namespace {
 
-class Achievements : public Rewards {
+class achievements : public Rewards {
  protected:
   engine::GameObject& row(int i) {
     return h.object("AchievementsOverlay/PanelPlace/Panel/List/Rows/R" + std::to_string(i));
@@ -35,7 +35,7 @@ class Achievements : public Rewards {
 
 }  // namespace
 
-TEST_F(Achievements, TheFirstFrameBuildsTheRegistryOfEveryKeyAndHidesThePanel) {
+TEST_F(achievements, TheFirstFrameBuildsTheRegistryOfEveryKeyAndHidesThePanel) {
   EXPECT_FALSE(panelShown());
   const std::vector<std::string> keys = {"snowman",   "Snow_Man", "cartoon", "bear",       "radio", "fish",
                                          "ice_break", "rats",     "penguin", "skateboard", "clock", "BronzeFree"};
@@ -48,7 +48,7 @@ TEST_F(Achievements, TheFirstFrameBuildsTheRegistryOfEveryKeyAndHidesThePanel) {
   EXPECT_EQ(badge(), "hidden");
 }
 
-TEST_F(Achievements, AFirstFishAdditionShowsFishZeroPlusTwentyFiveForTwoSeconds) {
+TEST_F(achievements, AFirstFishAdditionShowsFishZeroPlusTwentyFiveForTwoSeconds) {
   AchievementUpdater::addProgress("fish", 25);
   EXPECT_FLOAT_EQ(h.prefs().getFloat("fish"), 25);
   EXPECT_FALSE(banner("ProgressBanner").activeSelf());
@@ -63,7 +63,7 @@ TEST_F(Achievements, AFirstFishAdditionShowsFishZeroPlusTwentyFiveForTwoSeconds)
   EXPECT_FALSE(banner("UnlockBanner").activeSelf());
 }
 
-TEST_F(Achievements, ThreeAdditionsInOneFrameShowThreeBannersInOrderATenthApart) {
+TEST_F(achievements, ThreeAdditionsInOneFrameShowThreeBannersInOrderATenthApart) {
   AchievementUpdater::addProgress("fish", 25);
   AchievementUpdater::addProgress("bear", 50);
   AchievementUpdater::addProgress("fish", 12.5f);
@@ -91,7 +91,7 @@ TEST_F(Achievements, ThreeAdditionsInOneFrameShowThreeBannersInOrderATenthApart)
   EXPECT_TRUE(updater().dictionaryToQue.empty());
 }
 
-TEST_F(Achievements, ReachingTheTargetShowsTheUnlockedBannerAtOnceAndRaisesTheBadgeOnce) {
+TEST_F(achievements, ReachingTheTargetShowsTheUnlockedBannerAtOnceAndRaisesTheBadgeOnce) {
   for (int i = 0; i < 3; ++i) AchievementUpdater::addProgress("fish", 25);
   h.advance(7);
   AchievementUpdater::addProgress("fish", 25);  // 100 of 100
@@ -110,10 +110,10 @@ TEST_F(Achievements, ReachingTheTargetShowsTheUnlockedBannerAtOnceAndRaisesTheBa
   EXPECT_FALSE(banner("UnlockBanner").activeSelf());
   EXPECT_FALSE(banner("ProgressBanner").activeSelf());
   EXPECT_FLOAT_EQ(h.prefs().getFloat("fish"), 150) << "progress keeps growing past the target";
-  EXPECT_EQ(Mubo_GlobalConstant::notificationCount, 1);
+  EXPECT_EQ(GlobalConstants::notificationCount, 1);
 }
 
-TEST_F(Achievements, AKeyOutsideTheListIsStoredAndShowsNothing) {
+TEST_F(achievements, AKeyOutsideTheListIsStoredAndShowsNothing) {
   AchievementUpdater::addProgress("kite", 5);
   AchievementUpdater::addProgress("kite", 5);
   h.advance(0.5f);
@@ -124,13 +124,13 @@ TEST_F(Achievements, AKeyOutsideTheListIsStoredAndShowsNothing) {
   EXPECT_TRUE(h.errors().empty());
 }
 
-TEST_F(Achievements, BadgeCountsUnclaimedReachedRowsAndAClaimLastsAcrossShowingsAndRestarts) {
+TEST_F(achievements, BadgeCountsUnclaimedReachedRowsAndAClaimLastsAcrossShowingsAndRestarts) {
   h.prefs().setFloat("fish", 150);
   h.prefs().setFloat("bear", 250);
   h.prefs().setFloat("radio", 50);
   h.prefs().setInt("isBear Hugs", 2);  // not exactly 1: not claimed
   restart();
-  EXPECT_EQ(Mubo_GlobalConstant::notificationCount, 2);
+  EXPECT_EQ(GlobalConstants::notificationCount, 2);
   openPanel();
   ASSERT_TRUE(panelShown());
   EXPECT_EQ(badge(), "2") << "the first showing of the run built the count; later ones keep it";
@@ -169,7 +169,7 @@ TEST_F(Achievements, BadgeCountsUnclaimedReachedRowsAndAClaimLastsAcrossShowings
   EXPECT_FALSE(item("fish").claimBtn->activeSelf());
 }
 
-TEST_F(Achievements, TheBronzeMedalTappedThreeTimesIsUnlocked) {
+TEST_F(achievements, TheBronzeMedalTappedThreeTimesIsUnlocked) {
   openPanel();
   const char* medal = "AchievementsOverlay/PanelPlace/Panel/Bronze";
   h.tapObject(medal);
@@ -183,7 +183,7 @@ TEST_F(Achievements, TheBronzeMedalTappedThreeTimesIsUnlocked) {
   EXPECT_TRUE(banner("UnlockBanner").activeSelf());
   EXPECT_EQ(text("UnlockBanner/Text"), "Bronze Medal is Unlocked");
   EXPECT_EQ(h.prefs().getInt("BronzeFreeunlock"), 1) << "stored under its key as before";
-  EXPECT_EQ(Mubo_GlobalConstant::notificationCount, 1);
+  EXPECT_EQ(GlobalConstants::notificationCount, 1);
   // The panel on screen shows it reached at once, ready to be claimed.
   EXPECT_TRUE(item("BronzeFree").claimBtn->activeSelf());
   EXPECT_EQ(item("BronzeFree").curentProgress->text, "21");
@@ -197,11 +197,11 @@ TEST_F(Achievements, TheBronzeMedalTappedThreeTimesIsUnlocked) {
     h.release();
   }
   h.tapObject(item("BronzeFree").claimBtn->path());
-  EXPECT_EQ(Mubo_GlobalConstant::notificationCount, 0);
+  EXPECT_EQ(GlobalConstants::notificationCount, 0);
 }
 
-TEST_F(Achievements, ThePanelRestsTheScenesDragControllerWhileShownAndATapBesideItClosesIt) {
-  auto* controller = h.world().findObjectOfType<DragAndDropPelmo>();
+TEST_F(achievements, ThePanelRestsTheScenesDragControllerWhileShownAndATapBesideItClosesIt) {
+  auto* controller = h.world().findObjectOfType<DragController>();
   ASSERT_NE(controller, nullptr);
   openPanel();
   EXPECT_FALSE(controller->enabled());

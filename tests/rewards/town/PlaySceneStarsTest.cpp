@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/anim/NamedPaths.h"
 #include "engine/testing/Harness.h"
 #include "rewards/GiftBox.h"
@@ -23,7 +23,7 @@ TEST(PlayScenes, EachHasTheStarBarTheStarsAndAGiftWithToysOfItsOwn) {
     if (scene.empty()) continue;
     Harness h(engine::testing::HarnessOptions{.backgroundLoads = false});
     h.loadScene(scene);
-    if (!h.world().findObjectOfType<DragAndDropPelmo>()) continue;
+    if (!h.world().findObjectOfType<DragController>()) continue;
     ++playScenes;
     SCOPED_TRACE(scene);
     EXPECT_EQ(h.world().findAllWithTag("chk_pos").size(), 6u);

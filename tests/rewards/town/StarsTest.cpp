@@ -42,11 +42,11 @@ class Stars : public Rewards {
   float giftScale() { return h.object("Canvas/StarsAndGift/GiftBox/Box").transform().localScale().x; }
   // Opens the box as a full bar does and taps it; returns the toy that came out.
   std::string openGift() {
-    gift().box_open();
+    gift().boxOpen();
     h.advance(1.1f);
     h.tapObject("Canvas/StarsAndGift/GiftBox/Box/Body");
     h.advance(3.5f);  // the box closes again
-    return gift().MyList.empty() ? "" : gift().MyList[size_t(gift().randomno)]->name;
+    return gift().myList.empty() ? "" : gift().myList[size_t(gift().randomno)]->name;
   }
 };
 
@@ -139,14 +139,14 @@ TEST_F(Stars, ThreeGiftsWinTheThreeToysOnceEachAndTheThirdCompletesTheCycle) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(gift().items.size(), 3u);
     std::string toy = openGift();
-    EXPECT_EQ(gift().MyList.size(), size_t(3 - i)) << "only toys not won yet are candidates";
+    EXPECT_EQ(gift().myList.size(), size_t(3 - i)) << "only toys not won yet are candidates";
     EXPECT_TRUE(won.insert(toy).second) << toy << " was won twice";
     EXPECT_TRUE(h.object(toy).activeSelf());
     EXPECT_EQ(h.prefs().getInt("CycleComplete"), i == 2 ? 1 : 0) << "after gift " << i + 1;
   }
   EXPECT_EQ(won.size(), 3u);
   std::string again = openGift();
-  EXPECT_EQ(gift().MyList.size(), 3u) << "once every toy is won, any of them pops";
+  EXPECT_EQ(gift().myList.size(), 3u) << "once every toy is won, any of them pops";
   EXPECT_TRUE(won.count(again));
   EXPECT_EQ(giftScale(), 0) << "the box closed again";
   EXPECT_TRUE(h.component<engine::Button>("Canvas/StarsAndGift/GiftBox").interactable);
@@ -162,7 +162,7 @@ TEST_F(Stars, AGiftWithASingleToyPopsItAndCompletesTheCycleAtOnce) {
 TEST_F(Stars, AGiftEmptiesTheBarAndBringsTheStarsBackFiveSecondsLater) {
   h.tapObject("StarA");
   h.advance(0.6f);
-  gift().box_open();
+  gift().boxOpen();
   h.advance(1.1f);
   h.tapObject("Canvas/StarsAndGift/GiftBox/Box/Body");
   EXPECT_EQ(bar(), "000000");

@@ -64,19 +64,19 @@ TEST_F(Beach, TheSubmarineIgnoresTapsWhileItsDoorMoves) {
 }
 
 TEST_F(Beach, TheShowersShareOneSoundThatStopsWithTheLastOne) {
-  beach().ShowerBtnClicked(0);
-  beach().ShowerBtnClicked(1);
+  beach().showerBtnClicked(0);
+  beach().showerBtnClicked(1);
   EXPECT_TRUE(spraying(0) && spraying(1));
   EXPECT_TRUE(showerSounds());
 
-  beach().ShowerBtnClicked(0);
+  beach().showerBtnClicked(0);
   EXPECT_FALSE(spraying(0));
   EXPECT_TRUE(showerSounds()) << "the other shower still runs";
   h.advance(1.1f);
   EXPECT_TRUE(showerSounds()) << "the 1 s check keeps it while a shower runs";
 
   h.clearLog();
-  beach().ShowerBtnClicked(1);
+  beach().showerBtnClicked(1);
   EXPECT_FALSE(showerSounds()) << "the last shower off stops the sound at once";
   EXPECT_EQ(logged("StopParticle"), 1);
   EXPECT_EQ(logged("StopSound"), 1);
@@ -94,10 +94,10 @@ TEST_F(Beach, AShowerTurnedOnAndOffAloneStopsTheSoundAtOnce) {
 }
 
 TEST_F(Beach, AWormTappedTwiceTwoSecondsApartComesBackFiveSecondsAfterTheFirstTap) {
-  beach().WarmClicked(0);
+  beach().warmClicked(0);
   EXPECT_EQ(wormHeight(0), 0);
   h.advance(2);
-  beach().WarmClicked(0);
+  beach().warmClicked(0);
   h.advance(2.9f);
   EXPECT_EQ(wormHeight(0), 0) << "still down just before 5 s";
   h.advance(1.2f);
@@ -108,12 +108,12 @@ TEST_F(Beach, AWormTappedTwiceTwoSecondsApartComesBackFiveSecondsAfterTheFirstTa
 }
 
 TEST_F(Beach, AWormTappedWhileGrowingVanishesAndTheRunningGrowRaisesItAgain) {
-  beach().WarmClicked(1);
+  beach().warmClicked(1);
   h.advance(5.45f);
   float growing = wormHeight(1);
   ASSERT_GT(growing, 0.2f);
   ASSERT_LT(growing, 0.8f);
-  beach().WarmClicked(1);
+  beach().warmClicked(1);
   EXPECT_EQ(wormHeight(1), 0);
   h.advance(0.15f);
   EXPECT_GT(wormHeight(1), 0) << "the grow already running raises it from zero";

@@ -108,16 +108,16 @@ TEST_F(CafeteriaScene, TheJuicerMakesJuiceOfTheFruitInTheJugAColourAtATime) {
   EXPECT_EQ(h.component<engine::Animator>("Juicer").getInteger("Click"), 2);
   EXPECT_FALSE(h.component<engine::AudioSource>("Juicer").isPlaying());
   h.advance(0.21f);
-  EXPECT_EQ(image("Canvas/Areas/Jug/Juice").sprite, cafe().DiffertJuice[0]);
+  EXPECT_EQ(image("Canvas/Areas/Jug/Juice").sprite, cafe().differentJuice[0]);
   EXPECT_EQ(h.object("Canvas/Areas/Jug/Juice").transform().localScale().x, 1);
   EXPECT_FALSE(active("Orange"));
   EXPECT_TRUE(active("Jug")) << "the jug stays";
 
-  for (size_t juicing = 1; juicing <= cafe().DiffertJuice.size(); ++juicing) {
+  for (size_t juicing = 1; juicing <= cafe().differentJuice.size(); ++juicing) {
     h.tapObject("Juicer");
     h.tapObject("Juicer");
     h.advance(0.21f);
-    EXPECT_EQ(image("Canvas/Areas/Jug/Juice").sprite, cafe().DiffertJuice[juicing % cafe().DiffertJuice.size()]);
+    EXPECT_EQ(image("Canvas/Areas/Jug/Juice").sprite, cafe().differentJuice[juicing % cafe().differentJuice.size()]);
   }
 }
 
@@ -157,7 +157,7 @@ TEST_F(CafeteriaScene, TheFruitFitsInTheJugAndWhileTheJuicerRunsItTurnsAndTheJui
   float turned = orange.localRotation(), level = rising.fillAmount;
   EXPECT_NE(turned, 0) << "the fruit turns";
   EXPECT_TRUE(rising.shown);
-  EXPECT_EQ(rising.sprite, cafe().DiffertJuice[0]) << "in the colour of the juice to come";
+  EXPECT_EQ(rising.sprite, cafe().differentJuice[0]) << "in the colour of the juice to come";
   EXPECT_GT(level, 0);
   h.advance(1);
   EXPECT_NE(orange.localRotation(), turned);
@@ -166,7 +166,7 @@ TEST_F(CafeteriaScene, TheFruitFitsInTheJugAndWhileTheJuicerRunsItTurnsAndTheJui
 
   h.tapObject("Juicer");
   h.advance(0.3f);
-  EXPECT_EQ(image("Canvas/Areas/Jug/Juice").sprite, cafe().DiffertJuice[0]);
+  EXPECT_EQ(image("Canvas/Areas/Jug/Juice").sprite, cafe().differentJuice[0]);
   EXPECT_FALSE(rising.shown);
 }
 

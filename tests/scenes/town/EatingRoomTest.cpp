@@ -1,4 +1,4 @@
-#include "characters/CoffeeCups_WaterGlass.h"
+#include "characters/DrinkingCup.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -171,7 +171,7 @@ TEST_F(EatingRoom, WakingTheSleepersFreesTheirPlacesAndALaidMatRollsUp) {
   EXPECT_TRUE(h.component<engine::BoxCollider2D>("Ghada1").enabled());
   EXPECT_TRUE(h.component<engine::Button>("Ghada1").enabled());
 
-  h.component<SleepingMatCollider>("Ghada1").SleepingMatClicked(2);
+  h.component<SleepingMatCollider>("Ghada1").sleepingMatClicked(2);
   EXPECT_TRUE(active("Canvas/Areas/Ghada1")) << "another spot's number";
   h.tapObject("Ghada1");
   EXPECT_FALSE(active("Canvas/Areas/Ghada1"));
@@ -181,7 +181,7 @@ TEST_F(EatingRoom, WakingTheSleepersFreesTheirPlacesAndALaidMatRollsUp) {
 }
 
 TEST_F(EatingRoom, ARolledMatUnrollsOnlyOnTheSpotOfItsColour) {
-  h.component<SleepingMatCollider>("Ghada2").SleepingMatClicked(2);  // the red roll comes back
+  h.component<SleepingMatCollider>("Ghada2").sleepingMatClicked(2);  // the red roll comes back
   h.advance(1);
   carryOnto("Red", "Ghada3");
   EXPECT_TRUE(active("Red"));
@@ -192,7 +192,7 @@ TEST_F(EatingRoom, ARolledMatUnrollsOnlyOnTheSpotOfItsColour) {
   EXPECT_EQ(image("Ghada3").color.a, 1);
   EXPECT_TRUE(h.component<engine::Animation>("Ghada3").isPlaying());
   EXPECT_EQ(carried(), nullptr);
-  EXPECT_EQ(h.component<SleepingMatCollider>("Ghada3").PurpleMat.get(), &h.object("Purple"));
+  EXPECT_EQ(h.component<SleepingMatCollider>("Ghada3").purpleMat.get(), &h.object("Purple"));
 }
 
 TEST_F(EatingRoom, SomethingThrownInTheBinIsKeptAndThenEmptied) {

@@ -46,7 +46,7 @@ TEST_F(EgluRoom, StartTurnsMultiTouchOffAndSetsTheAnimalsAtTheirLastFrames) {
 
 TEST_F(EgluRoom, TheDogCountsDownFromItsLastFrameAndStartsOver) {
   room().dog->sprite = {};  // so that the first frame shown is seen
-  room().DogClicked();
+  room().dogClicked();
   double tapped = h.world().time().time;
   double firstAt = -1;
   std::vector<std::string> shown;
@@ -64,9 +64,9 @@ TEST_F(EgluRoom, TheDogCountsDownFromItsLastFrameAndStartsOver) {
 }
 
 TEST_F(EgluRoom, AStoppedDogResumesWithTheFrameAfterTheOneShown) {
-  room().DogClicked();
+  room().dogClicked();
   h.advance(0.13f);
-  room().DogClicked();
+  room().dogClicked();
   EXPECT_FALSE(room().dogStatus);
   EXPECT_EQ(room().dogRoutine(), 0u);
   std::string stoppedAt = dogShows();
@@ -74,7 +74,7 @@ TEST_F(EgluRoom, AStoppedDogResumesWithTheFrameAfterTheOneShown) {
   ASSERT_EQ(stoppedAt, "igloo_dog_" + std::to_string(next + 1));
   h.advance(1);
   EXPECT_EQ(dogShows(), stoppedAt) << "the dog keeps the frame it shows";
-  room().DogClicked();
+  room().dogClicked();
   h.advance(0.05f);
   EXPECT_EQ(dogShows(), "igloo_dog_" + std::to_string(next));
 }
@@ -100,7 +100,7 @@ TEST_F(EgluRoom, APictureIgnoresTapsWhileItPlaysAndTheGreenOneCountsAsACartoon) 
   EXPECT_FLOAT_EQ(progress("cartoon"), 50) << "the second tap while it played did nothing";
   h.advance(0.3f);
   EXPECT_TRUE(button.interactable);
-  EXPECT_EQ(room()._animations[0].myimage->sprite.name, "igloo_green_7") << "the last frame stays";
+  EXPECT_EQ(room().animations_[0].myimage->sprite.name, "igloo_green_7") << "the last frame stays";
   tap("Pictures/Star");
   EXPECT_FLOAT_EQ(progress("cartoon"), 50) << "only the green picture counts";
 }
@@ -123,8 +123,8 @@ TEST_F(EgluRoom, TheRadioSwapsTheMusicAndRestoresTheRoomsOwn) {
 
 TEST_F(EgluRoom, EveryTapOnTheBearOrTheRadioAddsFifty) {
   for (int i = 0; i < 3; ++i) {
-    room().BearClicked();
-    room().RadioClicked();
+    room().bearClicked();
+    room().radioClicked();
   }
   EXPECT_FLOAT_EQ(progress("bear"), 150);
   EXPECT_FLOAT_EQ(progress("radio"), 150);
@@ -158,9 +158,9 @@ TEST_F(EgluRoom, ThePenguinTurnsEveryThreeSecondsUntilSwitchedOffAndTurnsAtOnceW
 TEST_F(EgluRoom, APenguinSwitchedOnFromOffNeverTurnsTwiceInThreeSeconds) {
   tap("Penguin/Front");
   tap("Penguin/Front");
-  room().PeguinClicked();  // off: cancels the chain
-  room().PeguinClicked();  // on again
-  room().ChangePeguinScale();
+  room().penguinClicked();  // off: cancels the chain
+  room().penguinClicked();  // on again
+  room().changePenguinScale();
   float now = frontScale();
   h.advance(2.95f);
   EXPECT_EQ(frontScale(), now) << "a second turning chain is running";

@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
 #include "scenes/kitchen/BroomController.h"
-#include "scenes/cafeteria/BurshTipHandler.h"
+#include "scenes/cafeteria/BrushTipHandler.h"
 #include "scenes/cafeteria/ChangeChildIndex.h"
 #include "scenes/shared/ChangeSpritesOnClick.h"
 #include "scenes/cafeteria/Door.h"
@@ -107,7 +107,7 @@ TEST_F(Props, ACyclingPictureShowsItsSpritesInTurnFromTheFirstTap) {
   auto& picture = h.component<ChangeSpritesOnClick>("Sign");
   std::vector<std::string> shown;
   for (int tap = 0; tap < 4; ++tap) {
-    picture.Clicked();
+    picture.clicked();
     shown.push_back(picture.MyImage->sprite.name);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"kit_number_1", "kit_number_2", "kit_number_3", "kit_number_1"}));
@@ -121,9 +121,9 @@ TEST_F(Props, TheNumbersSayTheirNumberAndBirdsSing) {
      "ChangeSpritesOnClick": {"ChangeSprites": ["kit_number_1", "kit_number_2"]}},
     {"name": "Bird", "Image": {}, "ChangeSpritesOnClick": {"ChangeSprites": ["kit_number_1"]}}]})");
   h.step();
-  h.component<ChangeSpritesOnClick>("Numbers").Clicked();
-  h.component<ChangeSpritesOnClick>("Numbers").Clicked();
-  h.component<ChangeSpritesOnClick>("Bird").Clicked();
+  h.component<ChangeSpritesOnClick>("Numbers").clicked();
+  h.component<ChangeSpritesOnClick>("Numbers").clicked();
+  h.component<ChangeSpritesOnClick>("Bird").clicked();
   EXPECT_EQ(plays("number_1"), 1);
   EXPECT_EQ(plays("number_2"), 1);
   EXPECT_EQ(plays("bird_"), 1);
@@ -148,13 +148,13 @@ TEST_F(Props, UnderwaterTheTreasureBoxGlittersWhileOpenAndTheShellToo) {
     return on;
   };
   auto& box = h.component<ChangeSpritesOnClick>("TreasureBox1");
-  box.Clicked();
+  box.clicked();
   EXPECT_EQ(box.MyImage->sprite.name, "caf_umbrella_open");
   EXPECT_EQ(playing(), "011110000");
   EXPECT_TRUE(h.component<engine::AudioSource>("TreasureBox1").isPlaying());
-  h.component<ChangeSpritesOnClick>("Shell").Clicked();
+  h.component<ChangeSpritesOnClick>("Shell").clicked();
   EXPECT_EQ(playing(), "111110000");
-  box.Clicked();
+  box.clicked();
   EXPECT_EQ(box.MyImage->sprite.name, "caf_umbrella_shut");
   EXPECT_EQ(playing(), "100000000");
   EXPECT_TRUE(h.component<engine::AudioSource>("TreasureBox1").isPlaying()) << "the sound is not stopped";
@@ -168,11 +168,11 @@ TEST_F(Props, OnDryLandTheUmbrellasOpenWithTheirSound) {
     {"name": "Umberalla2", "Image": {"sprite": "caf_umbrella_shut"},
      "ChangeSpritesOnClick": {"Image1": "caf_umbrella_shut", "Image2": "caf_umbrella_open"}}]})");
   h.step();
-  h.component<ChangeSpritesOnClick>("Umbrallah").Clicked();  // opens: sounds
-  h.component<ChangeSpritesOnClick>("Umbrallah").Clicked();  // shuts: silent
+  h.component<ChangeSpritesOnClick>("Umbrallah").clicked();  // opens: sounds
+  h.component<ChangeSpritesOnClick>("Umbrallah").clicked();  // shuts: silent
   EXPECT_EQ(plays("umbrella"), 1);
-  h.component<ChangeSpritesOnClick>("Umberalla2").Clicked();
-  h.component<ChangeSpritesOnClick>("Umberalla2").Clicked();
+  h.component<ChangeSpritesOnClick>("Umberalla2").clicked();
+  h.component<ChangeSpritesOnClick>("Umberalla2").clicked();
   EXPECT_EQ(plays("umbrella"), 3);
 }
 
@@ -182,16 +182,16 @@ TEST_F(Props, TheBrushTakesThePotsNameAndPaintsThePictureMoreOpaqueEachStep) {
     {"name": "Red", "tag": "Color", "BoxCollider2D": {"isTrigger": true}},
     {"name": "CharacterImgs", "tag": "Color", "Image": {"color": "#ffffff00"}, "BoxCollider2D": {"isTrigger": true}}]})");
   h.step();
-  auto& tip = h.component<BurshTipHandler>("Tip");
-  BurshTipHandler::tempcolor = 0.5f;
+  auto& tip = h.component<BrushTipHandler>("Tip");
+  BrushTipHandler::tempcolor = 0.5f;
   tip.onTriggerEnter(area("Red"));
   EXPECT_EQ(tip.gameObject().name, "Red");
-  EXPECT_EQ(BurshTipHandler::tempcolor, 0);
+  EXPECT_EQ(BrushTipHandler::tempcolor, 0);
   tip.onTriggerEnter(area("CharacterImgs"));
   EXPECT_EQ(plays("painting"), 1);
   for (int step = 0; step < 3; ++step) tip.onTriggerStay(area("CharacterImgs"));
   EXPECT_FLOAT_EQ(h.component<Image>("CharacterImgs").color.a, 0.01f);
-  EXPECT_FLOAT_EQ(BurshTipHandler::tempcolor, 0.015f);
+  EXPECT_FLOAT_EQ(BrushTipHandler::tempcolor, 0.015f);
   tip.onTriggerExit(area("CharacterImgs"));
   EXPECT_FALSE(h.component<engine::AudioSource>("SoundManager").isPlaying());
 }
@@ -212,9 +212,9 @@ TEST_F(Props, TheFishSwimsBehindTheNetAndInFrontAgain) {
     {"name": "Fish", "ChangeChildIndex": {"parent": "Tank", "net": "Tank/Net"}}]}]})");
   h.step();
   auto& fish = h.component<ChangeChildIndex>("Tank/Fish");
-  fish.ChangeLayer();
+  fish.changeLayer();
   EXPECT_EQ(fish.transform().siblingIndex(), 0);
-  fish.ChangeLayer();
+  fish.changeLayer();
   EXPECT_EQ(fish.transform().siblingIndex(), 1);
   EXPECT_EQ(fish.netLayer, 1);
   EXPECT_EQ(fish.myLayer, 0);
@@ -226,11 +226,11 @@ TEST_F(Props, ADoorSwapsItsTwoPicturesAndAnotherNumberIsAnErrorOfTheScene) {
     {"name": "Doors", "Door": {"doorItems": [{"open": "Open", "close": "Shut"}]}}]})");
   h.step();
   auto& doors = h.component<Door>("Doors");
-  doors.DoorClicked(0);
+  doors.doorClicked(0);
   EXPECT_TRUE(h.object("Open").activeSelf());
   EXPECT_FALSE(h.object("Shut").activeSelf());
-  doors.DoorClicked(0);
+  doors.doorClicked(0);
   EXPECT_TRUE(h.object("Shut").activeSelf());
-  EXPECT_THROW(doors.DoorClicked(1), std::out_of_range);
+  EXPECT_THROW(doors.doorClicked(1), std::out_of_range);
   EXPECT_EQ(plays(""), 0) << "doors make no sound";
 }

@@ -4,7 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "rewards/AchievementUpdater.h"
-#include "rewards/Mubo_GameData.h"
+#include "rewards/GameData.h"
 #include "scenes/kitchen/Kitchen.h"
 #include "scenes/kitchen/TissueController.h"
 #include "scenes/kitchen/WallClock.h"
@@ -43,9 +43,9 @@ TEST_F(KitchenScene, TheBoardCutsASecondSliceOnlyAfterTheFirstIsCarriedOff) {
 TEST_F(KitchenScene, DoorsCarpetsAndPotsWithAnotherNumberOnlySound) {
   const std::string carpet = image("Canvas/Room/Carpet").sprite.name;
   const std::string flower = image("Canvas/Room/Flower").sprite.name;
-  kitchen().DoorClicked(3);
-  kitchen().CarpetClicked(0);
-  kitchen().PlantClicked(7);
+  kitchen().doorClicked(3);
+  kitchen().carpetClicked(0);
+  kitchen().plantClicked(7);
   EXPECT_EQ(plays("door"), 1);
   EXPECT_EQ(plays("click_"), 2);
   EXPECT_TRUE(active("Canvas/Room/CupboardL/Closed"));
@@ -67,7 +67,7 @@ TEST_F(KitchenScene, CupboardDoorsOpenAndShutOneAtATime) {
 }
 
 TEST_F(KitchenScene, TheTwoCarpetsAndPotsCycleThroughTheSameDesignsIndependently) {
-  const auto& designs = kitchen().Carpets;
+  const auto& designs = kitchen().carpets;
   tap("Carpet");
   tap("Carpet");
   tap("Carpet2");
@@ -77,7 +77,7 @@ TEST_F(KitchenScene, TheTwoCarpetsAndPotsCycleThroughTheSameDesignsIndependently
   EXPECT_EQ(image("Canvas/Room/Carpet").sprite, designs[0]) << "back to the first after the last";
 
   tap("Flower2");
-  EXPECT_EQ(image("Canvas/Room/Flower2").sprite, kitchen().Plants[0]);
+  EXPECT_EQ(image("Canvas/Room/Flower2").sprite, kitchen().plants[0]);
   EXPECT_EQ(image("Canvas/Room/Flower").sprite.name, "kit_pot_tulip");
 }
 
@@ -111,16 +111,16 @@ TEST_F(KitchenScene, TheShutFridgeFreezesItsContentsAndOpeningDoesNotMakeThemFal
 
 TEST_F(KitchenScene, TheCarDrivesForFiveSecondsAndItsButtonIsOffMeanwhile) {
   tap("CarPlace/Car");
-  ASSERT_TRUE(kitchen().CarMoveTyre);
+  ASSERT_TRUE(kitchen().carMoveTyre);
   EXPECT_FALSE(button("CarPlace/Car").interactable);
   float tyre = h.object("Canvas/Room/CarPlace/Car/Tyre1").transform().localRotation();
   h.step(10);
   EXPECT_NEAR(h.object("Canvas/Room/CarPlace/Car/Tyre1").transform().localRotation(), tyre - 50, 1e-3);
   tap("CarPlace/Car");
   h.advance(4.5f);
-  EXPECT_TRUE(kitchen().CarMoveTyre);
+  EXPECT_TRUE(kitchen().carMoveTyre);
   h.advance(0.6f);
-  EXPECT_FALSE(kitchen().CarMoveTyre);
+  EXPECT_FALSE(kitchen().carMoveTyre);
   EXPECT_TRUE(button("CarPlace/Car").interactable);
   EXPECT_FALSE(h.component<engine::Animation>("Canvas/Room/CarPlace/Car").isPlaying());
 }
@@ -159,10 +159,10 @@ TEST_F(KitchenScene, TheSinkFillsInTenStepsAndDrainsInEleven) {
 
 TEST_F(KitchenScene, TheSinkReadsTheOpacityTheWaterReallyHas) {
   image("Canvas/Room/Sink/Water").color.a = 1;  // full in the scene, though the level says 0
-  kitchen().SinkController(1);
+  kitchen().sinkController(1);
   h.advance(0.5f);
   EXPECT_EQ(kitchen().waterLayerColor, 0);
-  kitchen().SinkController(2);
+  kitchen().sinkController(2);
   h.advance(0.15f);
   EXPECT_FLOAT_EQ(image("Canvas/Room/Sink/Water").color.a, -0.1f);
 }
@@ -212,7 +212,7 @@ TEST_F(KitchenScene, EveryTapOnTheClockAddsFiftyAndToggles) {
   EXPECT_FALSE(clock.isStart);
   EXPECT_FALSE(h.component<engine::AudioSource>("Canvas/Room/Clock").isPlaying());
   EXPECT_FALSE(h.component<engine::Animation>("Canvas/Room/Clock/Bell").isPlaying());
-  EXPECT_FLOAT_EQ(Mubo_GameData::current()->GetAchievementProgressData("clock"), 100);
+  EXPECT_FLOAT_EQ(GameData::current()->getAchievementProgressData("clock"), 100);
 }
 
 TEST_F(KitchenScene, WhatTheFingerHoldsIsNotFrozenWithTheFridge) {
@@ -222,7 +222,7 @@ TEST_F(KitchenScene, WhatTheFingerHoldsIsNotFrozenWithTheFridge) {
   h.step(2);
   ASSERT_EQ(carried(), &h.object("Cheese"));
   h.object("Cheese").transform().setParent(&h.object("Canvas/Room/Fridge/Contents/ShelfTop").transform(), true);
-  kitchen().FrigDoorClicked();
+  kitchen().fridgeDoorClicked();
   h.release();
   EXPECT_TRUE(h.component<engine::BoxCollider2D>("Cheese").enabled());
   EXPECT_FALSE(h.component<engine::BoxCollider2D>("Carrot").enabled());

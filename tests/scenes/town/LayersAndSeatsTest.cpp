@@ -109,12 +109,12 @@ TEST(LayersAndSeats, ACharacterLetGoOverSeveralSeatsTakesTheOneNearestTheFinger)
   Vec2 finger{swing.x - 40, swing.y - 20};
   carryTo(h, "Mom", finger);
   auto& mom = h.component<WendlowCharacters>("Mom");
-  EXPECT_FALSE(mom.TempBoat) << "not on the boat her elbow touched";
+  EXPECT_FALSE(mom.tempBoat) << "not on the boat her elbow touched";
   EXPECT_TRUE(h.component<engine::BoxCollider2D>("Canvas/Areas/Boat2").enabled());
 
   carryTo(h, "Boy", finger);
   EXPECT_TRUE(h.component<WendlowCharacters>("Boy").isSitting) << "a child takes the swing";
-  EXPECT_FALSE(h.component<WendlowCharacters>("Boy").TempBoat);
+  EXPECT_FALSE(h.component<WendlowCharacters>("Boy").tempBoat);
 }
 
 TEST(LayersAndSeats, BedsAndMatsStartFreeAndTheirSleepersLieAlongThem) {
@@ -135,7 +135,7 @@ TEST(LayersAndSeats, BedsAndMatsStartFreeAndTheirSleepersLieAlongThem) {
     const Transform& t = h.object(c.who).transform();
     EXPECT_EQ(t.parent(), &h.object(c.bed).transform());
     EXPECT_FLOAT_EQ(t.localRotation(), 90) << "lying along it";
-    EXPECT_TRUE(sleeper.Eyes->enabled()) << "eyes shut";
+    EXPECT_TRUE(sleeper.eyes->enabled()) << "eyes shut";
     // Lying, the body's width is its height on the screen.
     float halfHeight = t.size().x * std::abs(t.localScale().x) / 2;
     EXPECT_GT(canvasPointOf(h, c.who).y - halfHeight, -540) << "all of it on the screen";
@@ -153,7 +153,7 @@ TEST(LayersAndSeats, ChildrenOnTheChairsUnderTheTableSitOnTheSeat) {
   for (const Case& c : {Case{"Boy", "Canvas/Areas/ChairAreaL"}, Case{"Girl", "Canvas/Areas/ChairAreaR"}}) {
     SCOPED_TRACE(c.chair);
     carryTo(h, c.who, canvasPointOf(h, c.chair));
-    ASSERT_NE(h.component<PlayerSittingController>(c.who).TempChair.get(), nullptr);
+    ASSERT_NE(h.component<PlayerSittingController>(c.who).tempChair.get(), nullptr);
     h.advance(1.5f);
     EXPECT_NEAR(canvasPointOf(h, c.who).y, canvasPointOf(h, c.chair).y + 54, 2) << "on the seat, under the table top";
   }

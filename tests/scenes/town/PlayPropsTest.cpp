@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -54,8 +54,8 @@ class Garden : public ::testing::Test {
   engine::GameObject* item(const std::string& name) {
     return h.object("Canvas/Items").transform().find(name) ? &h.object("Canvas/Items/" + name) : nullptr;
   }
-  engine::GameObject& dragged() { return *h.component<DragAndDropPelmo>("DragAndDrop").draggedObject; }
-  bool carrying() { return bool(h.component<DragAndDropPelmo>("DragAndDrop").draggedObject); }
+  engine::GameObject& dragged() { return *h.component<DragController>("DragAndDrop").draggedObject; }
+  bool carrying() { return bool(h.component<DragController>("DragAndDrop").draggedObject); }
 
   Harness h;
 };
@@ -111,7 +111,7 @@ TEST_F(Garden, ABallInTheHoopCelebratesAndAFreshBallWaitsAtItsSpot) {
   h.advance(0.12f);
   EXPECT_EQ(scenetest::plays(h, "celebration"), 1);
 
-  h.advance(1.0f);  // the hoop's animation ends by calling EnableBallCollider
+  h.advance(1.0f);  // the hoop's animation ends by calling enableBallCollider
   ASSERT_NE(item("Ball"), nullptr);
   engine::GameObject& fresh = *item("Ball");
   EXPECT_FLOAT_EQ(fresh.transform().localPosition().x, -247.0988f);
@@ -160,7 +160,7 @@ TEST(GardenSlides, EveryOneOfTheFamilyLetGoOnASlideRidesDownLaughingAndStandsAtI
     SCOPED_TRACE(std::string(c.slide) + " " + c.who);
     Harness h;
     h.loadScene("5.GardenScene");
-    auto& drag = h.component<DragAndDropPelmo>("DragAndDrop");
+    auto& drag = h.component<DragController>("DragAndDrop");
     const std::string slide = std::string("Canvas/Room/") + c.slide, inGarden = std::string("Canvas/Items/") + c.who;
     auto& trigger = h.component<engine::BoxCollider2D>(slide);
     engine::Vec2 top =
@@ -266,7 +266,7 @@ TEST_F(Garden, TheTrampolineLetsGoForAMomentAfterEveryBounce) {
   EXPECT_FALSE(trampoline.myCollider->enabled());
   h.advance(0.15f);
   EXPECT_TRUE(trampoline.myCollider->enabled());
-  EXPECT_FALSE(trampoline.isInvoking(&TrampolineCollider::EnableCollider));
+  EXPECT_FALSE(trampoline.isInvoking(&TrampolineCollider::enableCollider));
 }
 
 TEST_F(Garden, ACharacterDroppedOnTheTrampolineBouncesAndLandsAgain) {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
@@ -37,7 +37,7 @@ class SceneFixture : public ::testing::Test {
     h.release();
   }
   void carryOnto(const std::string& path, const std::string& target) { carry(path, pixelOf(target)); }
-  engine::GameObject* carried() { return DragAndDropPelmo::Instance()->draggedObject.get(); }
+  engine::GameObject* carried() { return DragController::instance()->draggedObject.get(); }
 
   engine::testing::Harness h;
 

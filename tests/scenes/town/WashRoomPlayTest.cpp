@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "characters/WendlowCharacters.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -52,7 +52,7 @@ class WashRoomPlay : public ::testing::Test {
  protected:
   void SetUp() override { h.loadScene("3.WashRoom"); }
 
-  DragAndDropPelmo& drag() { return h.component<DragAndDropPelmo>("DragAndDrop"); }
+  DragController& drag() { return h.component<DragController>("DragAndDrop"); }
   GameObject& panelRow() { return h.object("Canvas/Panel/Content"); }
   Vec2 pixelOf(const std::string& path) { return pixelOfWorld(h.object(path).transform().position()); }
   int plays(const std::string& clip) {

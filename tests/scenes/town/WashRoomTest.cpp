@@ -61,13 +61,13 @@ TEST_F(WashRoomScene, TheSixthToiletPaperTapOnlySounds) {
 TEST_F(WashRoomScene, QuickTubTapTogglingLeavesExactlyOneStreamRoutine) {
   tap("Tub/Tap");
   tap("Tub/Tap");
-  EXPECT_FALSE(room().WaterFlow);
+  EXPECT_FALSE(room().waterFlow);
   EXPECT_FALSE(image("Tub/TapWater").shown);
   EXPECT_FALSE(image("Tub/TapWater2").shown);
   EXPECT_FALSE(active("Canvas/Room/Shower/Spray"));
   EXPECT_FALSE(h.component<engine::AudioSource>("Canvas/Room/Tub/TapWater2").isPlaying());
   tap("Tub/Tap");
-  ASSERT_TRUE(room().WaterFlow);
+  ASSERT_TRUE(room().waterFlow);
   EXPECT_EQ(room().runningRoutines(), 1u);
   EXPECT_TRUE(room().isRunning(room().streamRoutine()));
   EXPECT_TRUE(h.component<engine::AudioSource>("Canvas/Room/Tub/TapWater2").isPlaying());
@@ -129,8 +129,8 @@ TEST_F(WashRoomScene, AFullBasinFillsJustAboveOneAndDrainsInElevenSteps) {
   h.advance(2.5f);
   float full = 0;
   for (int i = 0; i < 10; ++i) full += 0.1f;
-  EXPECT_EQ(room()._waterColor2, full);
-  EXPECT_GT(room()._waterColor2, 1.0f);
+  EXPECT_EQ(room().waterColor2_, full);
+  EXPECT_GT(room().waterColor2_, 1.0f);
   EXPECT_EQ(image("Basin2/Water").color.a, full);
 
   tap("Basin2/Tap");
@@ -187,12 +187,12 @@ TEST_F(WashRoomScene, TheToiletSeatTriggerFollowsTheCabinDoors) {
 TEST_F(WashRoomScene, OutOfRangeHandlerArgumentsDoNothing) {
   const int basins[] = {0, 3, -1};
   const int toys[] = {0, 4, -1};
-  for (int n : basins) room().BasinTapClicked(n);
-  for (int n : toys) room().ToysClicked(n);
+  for (int n : basins) room().basinTapClicked(n);
+  for (int n : toys) room().toysClicked(n);
   h.step(70);
   EXPECT_TRUE(h.world().system<engine::AudioSystem>()->playedClips().empty());
   EXPECT_EQ(room().runningRoutines(), 0u);
-  EXPECT_FALSE(room().waterOn || room().waterOff || room().water2_On || room().water2_Off);
+  EXPECT_FALSE(room().waterOn || room().waterOff || room().water2On || room().water2Off);
   for (const char* toy : {"Tub/Frog", "Tub/Duck", "Tub/Osworld"}) EXPECT_TRUE(image(toy).shown) << toy;
   EXPECT_FALSE(image("Basin1/Stream").shown);
   EXPECT_FALSE(image("Basin2/Stream").shown);
@@ -240,9 +240,9 @@ TEST(WashRoom, AHandlerMissingItsReferencesLogsAndStops) {
   Harness h;
   h.addObjects(R"({"objects": [{"name": "WashRoom", "WashRoom": {}}]})");
   WashRoom& room = h.component<WashRoom>("WashRoom");
-  room.TubTapClicked();
-  room.ToiletRollerClicked();
-  EXPECT_TRUE(room.WaterFlow) << "the steps before the failure stay done";
+  room.tubTapClicked();
+  room.toiletRollerClicked();
+  EXPECT_TRUE(room.waterFlow) << "the steps before the failure stay done";
   EXPECT_EQ(room.Count, 0);
   EXPECT_GE(h.errors().size(), 2u);
 }

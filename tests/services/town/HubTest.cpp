@@ -8,7 +8,7 @@
 #include "engine/testing/FakeNotifications.h"
 #include "engine/testing/FakeRemoteSettings.h"
 #include "engine/testing/Harness.h"
-#include "services/AssignAdIds_Kiv.h"
+#include "services/AssignAdIds.h"
 
 using engine::testing::Harness;
 
@@ -25,15 +25,15 @@ class Hub : public ::testing::Test {
     engine::setWallClock([this] { return now; });
   }
   // One start of the game: a fresh hub in a fresh scene.
-  AssignAdIds_Kiv& start(const char* fields = "{}") {
+  AssignAdIds& start(const char* fields = "{}") {
     // The last start's hub survives scene changes; a new start of the game has none.
-    for (auto* old : h.world().findObjectsOfType<AssignAdIds_Kiv>(true)) h.world().destroy(&old->gameObject());
+    for (auto* old : h.world().findObjectsOfType<AssignAdIds>(true)) h.world().destroy(&old->gameObject());
     h.world().loadSceneNow("1.MainMenu");
     h.analytics().events.clear();
     std::string scene = std::string(R"({"objects": [{"name": "Hub", "AssignAdIds_Kiv": )") + fields + "}]}";
     h.addObjects(std::string_view(scene));
     h.step();
-    return h.component<AssignAdIds_Kiv>("Hub");
+    return h.component<AssignAdIds>("Hub");
   }
   std::string retentionValue() const {
     for (auto& e : h.analytics().events)
@@ -51,8 +51,8 @@ TEST_F(Hub, TheFirstStartRecordsTheDateReportsZeroAndSchedulesTenRemindersOnce) 
   engine::settings().set("notificationText", "");  // the scene file's text stays
   engine::settings().set("packageId", "org.tovendale.town");
   engine::settings().set("storeAddress", "https://store.example");
-  AssignAdIds_Kiv& hub = start(R"({"pushNotificationDescription": "Friends wait", "rates_us": "stale"})");
-  EXPECT_EQ(AssignAdIds_Kiv::current(), &hub);
+  AssignAdIds& hub = start(R"({"pushNotificationDescription": "Friends wait", "rates_us": "stale"})");
+  EXPECT_EQ(AssignAdIds::current(), &hub);
   std::string stored = h.prefs().getString("StartDate");
   EXPECT_EQ(stored, std::to_string(encodeLocalTicks(kFirstStart)));
   EXPECT_EQ(stored.front(), '-') << "bit 63 marks a local time";
@@ -125,8 +125,8 @@ TEST_F(Hub, TheStoredDateKeepsTheTickFormat) {
 
 TEST_F(Hub, AnUnreadableStartDateEndsTheCreationSequenceQuietly) {
   h.prefs().setString("StartDate", "not a date");
-  AssignAdIds_Kiv& hub = start();
-  EXPECT_EQ(AssignAdIds_Kiv::current(), &hub);
+  AssignAdIds& hub = start();
+  EXPECT_EQ(AssignAdIds::current(), &hub);
   EXPECT_EQ(retentionValue(), "(not sent)");
   EXPECT_TRUE(hub.rates_us.empty()) << "later steps do not run";
   EXPECT_TRUE(h.notifications().reminders.empty());
@@ -157,13 +157,13 @@ TEST_F(Hub, TheSettingsRefreshMirrorsOnlyARisingCounterThreeSecondsLater) {
     h.prefs().deleteAll();
     if (c.stored >= 0) h.prefs().setInt("updateCounter", c.stored);
     h.remoteSettings().values = c.remote;
-    AssignAdIds_Kiv& hub = start(c.sceneFlag ? R"({"Kiv_Promotion": true})" : "{}");
+    AssignAdIds& hub = start(c.sceneFlag ? R"({"Kiv_Promotion": true})" : "{}");
     h.advance(2.9f);
     EXPECT_EQ(h.prefs().hasKey("Show_Kiv"), false) << "not before 3 seconds";
     h.advance(0.2f);
     EXPECT_EQ(h.prefs().getInt("updateCounter", -1), c.wantCounter);
     EXPECT_EQ(h.prefs().getInt("Show_Kiv", -1), c.wantShow);
-    EXPECT_EQ(hub.Kiv_Promotion, c.wantFlag);
+    EXPECT_EQ(hub.selfPromotion, c.wantFlag);
   }
 }
 
@@ -171,12 +171,12 @@ TEST_F(Hub, SettingsGiveTheAddressesAndTextsAndTheSceneKeepsWhatTheyLeaveOut) {
   engine::settings().set("moreGamesAddress", "https://games.example");
   engine::settings().set("gifPromotionAddress", "https://cdn.example/gif.json");
   engine::settings().set("privacyPolicyAddress", "");
-  AssignAdIds_Kiv& hub = start(R"({"privacypolicy": "https://scene.example/privacy", "moreGames": "https://old"})");
+  AssignAdIds& hub = start(R"({"privacypolicy": "https://scene.example/privacy", "moreGames": "https://old"})");
   EXPECT_EQ(hub.moreGames, "https://games.example");
   EXPECT_EQ(hub.gifAdsDropboxLink, "https://cdn.example/gif.json");
   EXPECT_EQ(hub.privacypolicy, "https://scene.example/privacy");
-  hub.SendAnalytics("Tapped", "from", "menu");
-  hub.SendAnalytics("Bare");
+  hub.sendAnalytics("Tapped", "from", "menu");
+  hub.sendAnalytics("Bare");
   auto& events = h.analytics().events;
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events[events.size() - 2].params, (engine::EventParams{{"from", "menu"}}));

@@ -83,8 +83,8 @@ TEST_F(GateTest, TwoWrongAnswersRefuseForThirtySecondsInWordsAndSpoken) {
   ASSERT_TRUE(gate().isOpen());
   EXPECT_TRUE(gate().refusing()) << "another door, the same refusal";
   EXPECT_NE(refusalWords().find("ten seconds"), std::string::npos) << refusalWords();
-  gate().Press(gate().product() / 10);
-  gate().Press(gate().product() % 10);
+  gate().press(gate().product() / 10);
+  gate().press(gate().product() % 10);
   EXPECT_TRUE(h.outside().opened.empty()) << "no answer is taken while it refuses";
   h.tap(kBesideTheCard);
   EXPECT_FALSE(gate().isOpen()) << "a tap beside the words goes back";
@@ -125,7 +125,7 @@ TEST_F(RandomTaps, NoneOfAThousandHalfMinutesOfRandomTappingGetsThrough) {
   for (int session = 0; session < kSessions; ++session) {
     h.prefs().deleteKey("GateFailedTries");
     h.prefs().deleteKey("GateRefusedUntil");
-    if (gate().isOpen()) gate().Cancel();
+    if (gate().isOpen()) gate().cancel();
     h.outside().opened.clear();
     h.clearLog();
     std::mt19937 random(static_cast<unsigned>(session + 1));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/DragAndDropPelmo.h"
+#include "characters/DragController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -73,7 +73,7 @@ TEST(TrainTest, ASecondStartTrainSoundsTheHornAgainAndStopsTheTrainAndItsSound) 
   h.addObjects(std::string_view(ambientScene(kTrain)));
   h.step();
   Train& train = h.component<Train>("Train");
-  train.StartTrain();
+  train.startTrain();
   EXPECT_EQ(plays(h, "train_horn"), 2);
   EXPECT_FALSE(train.IsStart);
   EXPECT_FALSE(h.component<engine::AudioSource>("Train").isPlaying());
@@ -121,7 +121,7 @@ TEST(ToyTrainTest, APieceSnapsOnlyOntoASlotOfItsKind) {
         h.screenOfWorld({h.object(c.piece).transform().position().x, h.object(c.piece).transform().position().y});
     h.press(from);
     h.move({960, 540});
-    DragAndDropPelmo& drag = *DragAndDropPelmo::Instance();
+    DragController& drag = *DragController::instance();
     // Frame by frame, so the piece is seen where it was put before it falls under gravity.
     for (int frame = 0; frame < 5 && drag.draggedObject; ++frame) h.move({962.0f + frame, 540});
     const auto& controller = h.component<TrainColliderController>(c.slot);
@@ -132,7 +132,7 @@ TEST(ToyTrainTest, APieceSnapsOnlyOntoASlotOfItsKind) {
       h.release();
       continue;
     }
-    const auto& pictures = std::string(c.slot) == "Enginr" ? controller.Engine : controller.Boxes;
+    const auto& pictures = std::string(c.slot) == "Enginr" ? controller.Engine : controller.boxes;
     EXPECT_EQ(image.sprite.name, pictures[size_t(c.picture)].name);
     EXPECT_FALSE(drag.draggedObject);
     EXPECT_FALSE(h.component<engine::BoxCollider2D>(c.piece).isTrigger());
@@ -167,7 +167,7 @@ struct Patrol {
 TEST(MoveLeftRightTest, TurnsAtEachEndFacingTheWayItGoesAndStepsRightInTheTurningFrame) {
   Patrol p;
   EXPECT_FALSE(p.car().isStart) << "away from the town map a patroller waits for a tap";
-  p.car().StartCar();
+  p.car().startCar();
   float step = 60.0f / 60;
   // Put it one step short of the left turning point.
   p.at().setLocalPosition({-100 + step / 2, 0, 0});
@@ -205,31 +205,31 @@ TEST(MoveLeftRightTest, OnTheTownMapAPatrollerStartsByItself) {
 TEST(MoveLeftRightTest, SpeedBoostsNeverAddUpAndEndFiveSecondsAfterTheLastTap) {
   Patrol p;
   for (int i = 0; i < 3; ++i) {
-    p.car().AquraimClicked();
-    EXPECT_EQ(p.car().MovingSpeed, 260.0f);
+    p.car().aquariumClicked();
+    EXPECT_EQ(p.car().movingSpeed, 260.0f);
     p.h.advance(2);
   }
-  EXPECT_EQ(p.car().MovingSpeed, 260.0f) << "4 s after the first tap, 2 s after the last";
+  EXPECT_EQ(p.car().movingSpeed, 260.0f) << "4 s after the first tap, 2 s after the last";
   p.h.advance(2.9f);
-  EXPECT_EQ(p.car().MovingSpeed, 260.0f);
+  EXPECT_EQ(p.car().movingSpeed, 260.0f);
   p.h.advance(0.2f);
-  EXPECT_EQ(p.car().MovingSpeed, 60.0f);
+  EXPECT_EQ(p.car().movingSpeed, 60.0f);
 }
 
 TEST(MoveLeftRightTest, TheHornStopsAtTheSecondTapAndTheFiveSecondStopIsCancelled) {
   Patrol p;
   auto& horn = p.h.component<engine::AudioSource>("Car");
-  p.car().PlayCarHorn();
+  p.car().playCarHorn();
   EXPECT_TRUE(horn.isPlaying());
   p.h.advance(2);
-  p.car().PlayCarHorn();
+  p.car().playCarHorn();
   EXPECT_FALSE(horn.isPlaying());
   EXPECT_FALSE(p.car().playhorn);
   p.h.advance(4);
   EXPECT_FALSE(p.car().playhorn) << "a stale stop would have turned it on again";
   EXPECT_FALSE(horn.isPlaying());
 
-  p.car().PlayCarHorn();
+  p.car().playCarHorn();
   p.h.advance(5.1f);
   EXPECT_FALSE(horn.isPlaying()) << "left alone, the horn stops after 5 s";
   EXPECT_FALSE(p.car().playhorn);
@@ -237,11 +237,11 @@ TEST(MoveLeftRightTest, TheHornStopsAtTheSecondTapAndTheFiveSecondStopIsCancelle
 
 TEST(MoveLeftRightTest, ChangeDirectionTurnsTheCarRound) {
   Patrol p;
-  p.car().ChangeDirection();
+  p.car().changeDirection();
   EXPECT_TRUE(p.car().right);
   EXPECT_FALSE(p.car().left);
   EXPECT_EQ(p.at().localScale().x, -1.0f);
-  p.car().StartCar();
+  p.car().startCar();
   p.h.step();
   EXPECT_GT(p.at().localPosition().x, 0.0f);
 }

@@ -13,9 +13,9 @@
 #include "scenes/iceland/IceLandScene.h"
 #include "scenes/iceskating/IceSkatingScene.h"
 #include "scenes/shared/MoveLeftRight.h"
-#include "scenes/snowman/SnowManColliderController.h"
+#include "scenes/snowman/SnowmanColliderController.h"
 #include "scenes/iceskating/SkatingIce.h"
-#include "scenes/snowman/SnowManScene.h"
+#include "scenes/snowman/SnowmanScene.h"
 #include "tests/scenes/town/outdoor/OutdoorFixture.h"
 
 using outdoortest::Place;
@@ -28,7 +28,7 @@ constexpr const char* kSnowMan = "Canvas/Field/SnowMan";
 
 TEST(SnowManPlace, TheCapWaitsForTheUpperBodyAndEachAcceptedPartCountsTen) {
   Place p("6.SnowManScene");
-  auto& snowman = p.h.component<SnowManColliderController>(kSnowMan);
+  auto& snowman = p.h.component<SnowmanColliderController>(kSnowMan);
   p.carry("Canvas/Items/Cap", kSnowMan);
   EXPECT_TRUE(p.active("Canvas/Items/Cap")) << "a cap before the upper body stays loose";
   EXPECT_FALSE(p.active("Canvas/Field/SnowMan/Cap"));
@@ -108,7 +108,7 @@ TEST(SnowManPlace, AMouseHitWithTheHammerSeesStarsForFiveSecondsThenHides) {
 
 TEST(SnowManPlace, FiguresStartAndStopWithWhatGoesAlongWithThem) {
   Place p("6.SnowManScene");
-  auto& scene = p.h.component<SnowManScene>("SnowManScene");
+  auto& scene = p.h.component<SnowmanScene>("SnowManScene");
   EXPECT_TRUE(scene.rotateBall) << "the snowball rolls from the start";
   auto& fairy = p.h.component<engine::Image>("Canvas/Field/Fairy");
   p.h.tapObject("Canvas/Field/Skier");
@@ -194,7 +194,7 @@ TEST(SkatingPlace, TheSkateboardRidesForwardOnlyAtAPositiveScale) {
     Place p("12.IceSkating");
     auto& board = p.h.object("Canvas/Rink/SkateBoard").transform();
     board.setLocalScale({c.scaleX, 1, 1});
-    p.h.component<IceSkatingScene>("IceSkatingScene").SkateBoardClicked();
+    p.h.component<IceSkatingScene>("IceSkatingScene").skateboardClicked();
     EXPECT_EQ(p.h.component<engine::Animation>("Canvas/Rink/SkateBoard").currentClip(), c.clip) << c.scaleX;
     EXPECT_EQ(p.progress("skateboard"), 50.0f);
   }

@@ -1,0 +1,363 @@
+#include "characters/DragController.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "characters/SnowmanHintSource.h"
+#include "characters/WendlowCharacters.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RenderSystem.h"
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+using engine::Vec3;
+
+engine::Ref<DragController> DragController::instance() {
+  return engine::world().findObjectOfType<DragController>(true);
+}
+
+namespace {
+
+constexpr float kPickRayWorldUnits = 0.7f;
+constexpr float kTieWorldUnits = 1e-4f;
+
+// Nearest hits with these tags are floors, furniture and panel parts: they hide what lies
+// farther along the ray.
+constexpr std::array<std::string_view, 10> kUnpickableTags = {
+    "surface", "Chair", "CharacterPanel", "Bucket", "Finish", "Face", "WaterItems", "Bee", "SandSpoon", "Boat"};
+
+constexpr std::array<std::string_view, 5> kSnowmanParts = {"UpperBody", "Hand1", "Hand2", "SkarfPart2", "Cap"};
+// How far inside the room's edges a carried thing's centre is held, worldUnits; more at the
+// bottom, so that it is let go above the scene's floor rather than inside it.
+constexpr float kRoomMargin = 0.3f;
+constexpr float kFloorMargin = 1.0f;
+// How far below the room a thing falls before it is brought back, worldUnits.
+constexpr float kFallenBelowRoom = 2.0f;
+
+// The carried thing stays in the room the child sees, wherever the pointer goes: the mouse
+// is still reported outside the window while the button is held, and the side bars of a
+// wide screen are pointer space too.
+engine::Vec3 insideRoom(Vec2 p) {
+  constexpr float kHalfWidth = 1920 / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
+  constexpr float kHalfHeight = 1080 / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
+  const engine::Camera* camera = engine::Camera::main();
+  engine::Vec3 c = camera ? camera->transform().position() : engine::Vec3{};
+  float bottom = c.y - kHalfHeight - kRoomMargin + kFloorMargin;
+  return {std::clamp(p.x, c.x - kHalfWidth, c.x + kHalfWidth), std::clamp(p.y, bottom, c.y + kHalfHeight), 0};
+}
+
+bool contains(const auto& list, std::string_view value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Scene data must give pickable objects these parts; a missing one ends the handler.
+template <class T>
+T& required(const GameObject& object, const char* part) {
+  if (T* c = object.getComponent<T>()) return *c;
+  throw engine::MissingReference("'" + object.path() + "' has no " + part);
+}
+
+Transform& requiredChild(const GameObject& object, size_t index) {
+  if (Transform* child = object.transform().child(index)) return *child;
+  throw engine::MissingReference("'" + object.path() + "' has no child " + std::to_string(index + 1));
+}
+
+void setDepth(Transform& t, float depth) {
+  Vec3 p = t.localPosition();
+  t.setLocalPosition({p.x, p.y, depth});
+}
+
+void showImage(const GameObject& object, bool shown) { required<engine::Image>(object, "Image").shown = shown; }
+
+engine::ParticleSystem& firstChildParticles(const GameObject& object) {
+  return required<engine::ParticleSystem>(requiredChild(object, 0).gameObject(), "ParticleSystem");
+}
+
+// The snowman scene's hint object; none outside that scene.
+GameObject* snowmanIndicator() {
+  const auto* source = engine::world().findObjectOfType<SnowmanHintSource>();
+  return source ? source->indicator.get() : nullptr;
+}
+
+}  // namespace
+
+Vec2 DragController::currentTouchPosition() {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) throw engine::MissingReference("no camera tagged MainCamera");
+  const engine::Input& in = engine::input();
+  return camera->screenToWorld(in.primaryScreen(), in.screenWidth(), in.screenHeight());
+}
+
+bool DragController::hasInput() { return engine::input().primaryHeld(); }
+
+void DragController::update() {
+  if (hasInput()) {
+    dragOrPickUp();
+    return;
+  }
+  takenOver_.reset();
+  setScrolling(true);
+  if (draggingItem) dropItem();
+}
+
+void DragController::fixedUpdate() {
+  catchReleasedCarry();
+  bringBackFallenThings();
+  if (hasInput() || !draggedObject) return;
+  if (auto* collider = draggedObject->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
+}
+
+// A thing let go where the scene has no floor under it (over water, past a floor's end)
+// would fall for ever: once it is well below the room, it is put back just inside the room's
+// bottom edge and stays there at rest until the child picks it up again.
+void DragController::bringBackFallenThings() {
+  if (!ItemParent) return;
+  const engine::Camera* camera = engine::Camera::main();
+  const float bottom = (camera ? camera->transform().position().y : 0) - 1080 / 2 / engine::kUiUnitsPerWorldUnit;
+  for (Transform* child : ItemParent->transform().children()) {
+    GameObject& thing = child->gameObject();
+    if (&thing == draggedObject.get() || !thing.activeInHierarchy()) continue;
+    Vec3 p = child->position();
+    if (p.y > bottom - kFallenBelowRoom) continue;
+    auto* body = thing.getComponent<engine::Rigidbody2D>();
+    if (!body) continue;
+    child->setPosition(insideRoom({p.x, bottom + kFloorMargin}));
+    body->setVelocity({0, 0});
+    body->setGravityScale(0);  // where there is no floor it would only fall again
+  }
+}
+
+// A component may end a carry that is not its own (a character falling into the shower
+// ends whatever the finger holds). Left a falling trigger, the released object would drop
+// through the floor and be lost to the child, so it turns solid as at a drop. Objects the
+// taker put away or placed somewhere (a bin, a bed, a shower, a boat) are inactive, no
+// longer under ItemParent or no longer fall, and are left alone.
+void DragController::catchReleasedCarry() {
+  GameObject* object = lastCarried_.get();
+  if (!object || object == draggedObject.get()) return;
+  lastCarried_.reset();
+  takenOver_ = object;
+  auto* body = object->getComponent<engine::Rigidbody2D>();
+  bool fallingFree = body && body->gravityScale() > 0 && object->activeInHierarchy() &&
+                     object->transform().parent() == &ItemParent->transform();
+  if (!fallingFree) return;
+  auto* character = object->getComponent<WendlowCharacters>();
+  if (!character) {
+    if (auto* collider = object->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
+    return;
+  }
+  for (auto* collider : object->getComponentsInChildren<engine::BoxCollider2D>()) collider->setTrigger(false);
+  object->transform().setLocalScale(character->myLocalScale);
+}
+
+void DragController::setScrolling(bool on) {
+  if (currentScroll) currentScroll->horizontal = on;
+}
+
+void DragController::dragOrPickUp() {
+  Vec2 touch = currentTouchPosition();
+  if (draggedObject && draggingItem) {
+    carry(*draggedObject, touch);
+    return;
+  }
+  pick(touch);
+}
+
+// The renderer draws what the finger holds lifted over a shadow; the drop puts it down.
+void DragController::showLifted(GameObject* object) {
+  if (auto* render = engine::world().system<engine::RenderSystem>()) render->setLifted(object);
+}
+
+void DragController::carry(GameObject& object, Vec2 touch) {
+  carriedSincePick_ = true;
+  showLifted(&object);
+  setScrolling(false);
+  Transform& t = object.transform();
+  setDepth(t, 1);
+  t.setPosition(insideRoom({touch.x + touchOffset.x, touch.y + touchOffset.y}));
+  if (auto* body = object.getComponent<engine::Rigidbody2D>()) body->setGravityScale(1);
+  if (auto* character = object.getComponent<WendlowCharacters>()) carryCharacter(*character);
+  if (object.name == "ToothBursh" || object.name == "Hair Dryer") {
+    // Restarted whenever it ends, so the sound lasts as long as the carry.
+    if (auto* sound = object.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) sound->play();
+  }
+  if (contains(kSnowmanParts, object.name)) showIndicator();
+  // Every frame, so an object that another component re-parented is pulled back.
+  t.setParent(&ItemParent->transform(), true);
+}
+
+void DragController::carryCharacter(WendlowCharacters& character) {
+  tempPlayer_ = &character;
+  character.inPanel = false;
+  tempCollider.clear();
+  for (engine::BoxCollider2D* collider : character.gameObject().getComponentsInChildren<engine::BoxCollider2D>()) {
+    collider->setTrigger(true);
+    tempCollider.emplace_back(collider);
+  }
+  if (isSitOnChair) character.chairColliderOn();
+  if (isSitOnBoat) character.boatColliderOn();
+}
+
+void DragController::showIndicator() {
+  if (!indicator) indicator = snowmanIndicator();
+  if (indicator) indicator->setActive(true);
+}
+
+// A thing that a character, bed or panel has just taken out of the hand stays where it was
+// put for the rest of the press; and what the panel scrolls out of view is not there for
+// the finger.
+bool DragController::withinReach(const GameObject& object, Vec2 touch) const {
+  const Transform& t = object.transform();
+  if (takenOver_ && (takenOver_.get() == &object || t.isChildOf(takenOver_->transform()))) return false;
+  if (!currentScroll) return true;
+  const Transform& view = currentScroll->viewportTransform();
+  if (!t.isChildOf(view) || !view.hasRect()) return true;
+  Vec2 local = view.inverseTransformPoint(touch);
+  Vec2 size = view.size(), pivot = view.pivot();
+  float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
+  return local.x >= left && local.x <= left + size.x && local.y >= bottom && local.y <= bottom + size.y;
+}
+
+// An area without a body of its own (a bed, a seat of another tag) is part of the room:
+// the finger would carry it off and leave its reactions behind.
+bool DragController::pickable(const GameObject& object) {
+  return !contains(kUnpickableTags, object.tag) && object.getComponent<engine::Rigidbody2D>();
+}
+
+// Areas that hold the finger's point all lie at distance 0 and tie; a thing put down on a
+// seat or a shelf after it was made would lose that tie to it and could not be taken at
+// its centre. Among the tied nearest hits a pickable thing wins; farther hits never do.
+DragController::Hit DragController::pickableInTie(Hit nearest, Vec2 touch) const {
+  if (pickable(nearest->collider->gameObject())) return nearest;
+  for (Hit h = nearest; h != pickHits_.end() && h->distance <= nearest->distance + kTieWorldUnits; ++h) {
+    const GameObject& object = h->collider->gameObject();
+    if (withinReach(object, touch) && pickable(object)) return h;
+  }
+  return nearest;
+}
+
+void DragController::pick(Vec2 touch) {
+  if (lastCarried_ && !draggedObject) takenOver_ = lastCarried_;
+  showLifted(nullptr);
+  // The ray points away from the world origin, through the finger.
+  std::vector<engine::RaycastHit2D>& hits = pickHits_;  // a press slides on: a ray every frame
+  engine::Physics2D::raycastAll(touch, touch, kPickRayWorldUnits, hits);
+  auto nearest = std::find_if(hits.begin(), hits.end(), [&](const engine::RaycastHit2D& hit) {
+    return withinReach(hit.collider->gameObject(), touch);
+  });
+  if (nearest == hits.end()) return;
+  GameObject& object = pickableInTie(nearest, touch)->collider->gameObject();
+  if (!pickable(object)) return;
+  if (lastCarried_.get() != &object) catchReleasedCarry();
+  lastCarried_ = &object;
+  draggingItem = true;
+  carriedSincePick_ = false;
+  draggedObject = &object;
+  // A character taken over earlier in this press must not be settled by this object's drop.
+  tempPlayer_.reset();
+  tempCollider.clear();
+  Vec3 at = object.transform().position();
+  touchOffset = {at.x - touch.x, at.y - touch.y};
+  grab(object);
+}
+
+void DragController::grab(GameObject& object) {
+  Transform& t = object.transform();
+  if (object.tag == "Fire") {
+    required<engine::Animation>(object, "Animation").play();
+    requiredChild(object, 0).setRotation(-20);
+  }
+  required<engine::Rigidbody2D>(object, "Rigidbody2D").setSimulated(true);
+  required<engine::BoxCollider2D>(object, "BoxCollider2D").setTrigger(true);
+  temp = t.parent() ? &t.parent()->gameObject() : nullptr;
+  if (object.tag == "Towel") {
+    showImage(*temp, false);
+    showImage(requiredChild(*temp, 0).gameObject(), true);
+    showImage(object, true);
+  }
+  if (object.name == "Dryer") firstChildParticles(object).play();
+  if (object.tag == "Spray" || object.name == "Hammer") required<engine::Animation>(object, "Animation").play();
+  if (object.name == "WaterCannon") t.setLocalRotation(30);
+  if (object.name == "CoffeeJug") t.setLocalRotation(60);
+  if (auto* sound = object.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) sound->play();
+  t.setParent(&ItemParent->transform(), true);
+  t.setAsLastSibling();
+  setDepth(t, 1);
+  Vec3 world = t.position();
+  t.setPosition({world.x, world.y, 1});
+}
+
+void DragController::dropItem() {
+  // A tap lifts the finger before any carry frame ran: carry once where the object is, so
+  // it falls with gravity (and a character leaves the panel) exactly as after a drag.
+  if (draggedObject && !carriedSincePick_) carry(*draggedObject, currentTouchPosition());
+  catchReleasedCarry();
+  lastCarried_.reset();
+  if (GameObject* object = draggedObject.get()) drop(*object);
+  if (GameObject* object = draggedObject.get(); object && tempPlayer_) settleCharacter(*object, *tempPlayer_);
+  if (indicator) indicator->setActive(false);
+  draggedObject.reset();
+  tempPlayer_.reset();
+  showLifted(nullptr);
+}
+
+void DragController::drop(GameObject& object) {
+  draggingItem = false;
+  Transform& t = object.transform();
+  setDepth(t, 1);
+  t.setLocalRotation(0);
+  if (object.tag == "Fire") {
+    required<engine::Animation>(object, "Animation").stop();
+    requiredChild(object, 0).setRotation(8.514f);
+    requiredChild(object, 1).setLocalScale({0, 0, 0});
+  }
+  dropSound->play();
+  required<engine::BoxCollider2D>(object, "BoxCollider2D").setTrigger(false);
+  if (object.name == "Dryer") firstChildParticles(object).stop();
+  if (object.tag == "Spray" || object.name == "Hammer") required<engine::Animation>(object, "Animation").stop();
+  if (object.name == "WaterCannon" || object.name == "CoffeeJug") t.setLocalRotation(0);
+  if (object.name == "Net") t.setLocalRotation(-60);
+  if (object.name == "Garoo") {
+    if (auto& particles = firstChildParticles(object); particles.isPlaying()) particles.stop();
+  }
+  if (auto* sound = object.getComponent<engine::AudioSource>(); sound && sound->isPlaying()) sound->stop();
+  if (object.tag == "Towel") returnTowel(object);
+}
+
+void DragController::returnTowel(GameObject& towel) {
+  GameObject& rack = *temp;
+  showImage(rack, true);
+  showImage(requiredChild(rack, 0).gameObject(), false);
+  showImage(towel, false);
+  auto& body = required<engine::Rigidbody2D>(towel, "Rigidbody2D");
+  body.setGravityScale(0);
+  body.setVelocity({0, 0});
+  towel.transform().setParent(&rack.transform(), true);
+  towel.transform().setLocalPosition({0, 30, 0});
+  draggedObject.reset();
+}
+
+void DragController::settleCharacter(GameObject& object, WendlowCharacters& character) {
+  for (const auto& collider : tempCollider)
+    if (collider) collider->setTrigger(false);
+  object.transform().setLocalScale(character.myLocalScale);
+  character.afterSleepAwake();
+}
+
+void DragController::reflect(engine::TypeInfo<DragController>& t) {
+  t.field("ItemParent", &DragController::ItemParent)
+      .field("dropSound", &DragController::dropSound)
+      .field("CurrentScroll", &DragController::currentScroll);
+}
+
+TOVENDALE_COMPONENT_NAMED(DragController, "DragAndDropPelmo");

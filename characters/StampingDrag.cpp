@@ -1,0 +1,61 @@
+#include "characters/StampingDrag.h"
+
+#include "characters/Utility.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+
+engine::Vec2 StampingDrag::setPosOnUP;
+
+void StampingDrag::start() { engine::input().setMultiTouchEnabled(false); }
+
+engine::Vec3 StampingDrag::pointer() const { return {Utility::screenToWorld(engine::input().primaryScreen()), screenPoint.z}; }
+
+void StampingDrag::onMouseDowns() {
+  offset = transform().position() - pointer();
+  setPosOnUP = transform().position().xy();
+  Utility::raise(actionDownEvent);
+}
+
+// Strictly inside, on both axes, the drawn rectangle of "rct1".
+bool StampingDrag::insideStampArea(engine::Vec2 world) const {
+  engine::GameObject* area = engine::world().find("rct1");
+  if (!area) return false;
+  auto* graphic = area->getComponent<engine::Graphic>();
+  if (!graphic) return false;
+  engine::Vec2 local = area->transform().inverseTransformPoint(world);
+  engine::Vec2 lo = graphic->rectMin(), size = graphic->rectSize();
+  return local.x > lo.x && local.x < lo.x + size.x && local.y > lo.y && local.y < lo.y + size.y;
+}
+
+void StampingDrag::onPointerPress() {
+  onMouseDowns();
+  onPointerDrag();
+}
+
+void StampingDrag::onPointerDrag() {
+  engine::Vec3 at = pointer() + offset;
+  transform().setPosition(at);
+  if (mask && insideStampArea(at.xy())) {
+    // Off the brush, in the brush's own layer: the stamp stays where it was made.
+    engine::Transform* place = transform().parent();
+    engine::Vec3 where = mask->transform().position();
+    engine::GameObject* stamp = engine::instantiate(*mask, place);
+    stamp->transform().setPosition(where);
+  }
+  Utility::raise(actionMoveEvent);
+}
+
+void StampingDrag::onPointerRelease() { Utility::raise(actionUpEvent); }
+
+void StampingDrag::reflect(engine::TypeInfo<StampingDrag>& t) {
+  t.field("screenPoint", &StampingDrag::screenPoint)
+      .field("mask", &StampingDrag::mask)
+      .field("ActionDownEvent", &StampingDrag::actionDownEvent)
+      .field("ActionMoveEvent", &StampingDrag::actionMoveEvent)
+      .field("ActionUpEvent", &StampingDrag::actionUpEvent)
+      .method("OnMouseDowns", &StampingDrag::onMouseDowns);
+}
+
+TOVENDALE_COMPONENT_NAMED(StampingDrag, "Drag2");

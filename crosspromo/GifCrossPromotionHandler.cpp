@@ -1,0 +1,219 @@
+#include "crosspromo/GifCrossPromotionHandler.h"
+
+#include "crosspromo/PromoServices.h"
+#include "crosspromo/RoutineWithData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+
+std::vector<GifImagesList> GifCrossPromotionHandler::imagesList;
+std::optional<std::vector<std::string>> GifCrossPromotionHandler::videoLinks;
+bool GifCrossPromotionHandler::isLooding = false;
+
+namespace {
+
+constexpr int kFastEchoMilliseconds = 69;
+constexpr float kLoadPollSeconds = 0.2f;
+constexpr float kPreparedPollSeconds = 0.05f;
+constexpr float kVideoSeconds = 30;
+
+// The load's progress lines. They carry no behaviour, so they go to the plain log: on the
+// error log every menu visit would read as a failure.
+void traceLine(const std::string& text) { engine::log(text); }
+
+// The shared lists hold paths into one data folder; a world on another one (a test's next
+// harness) starts from empty lists instead of reading another run's files.
+std::string& listsFolder() {
+  static std::string folder;
+  return folder;
+}
+
+}  // namespace
+
+void GifCrossPromotionHandler::start() {
+  if (listsFolder() != engine::dataFolder().string()) {
+    listsFolder() = engine::dataFolder().string();
+    imagesList.clear();
+    videoLinks.reset();
+    isLooding = false;
+  }
+  persistancePath = engine::dataFolder().string();
+  seedFromBundle(family());
+  if (splashLoadCrossPromotion) {
+    makingThreadToLoadImages();
+    return;
+  }
+  accountNameText->text = PromoServices::current().hub().accountName;
+  startRoutine(updateUI(false));
+}
+
+void GifCrossPromotionHandler::makingThreadToLoadImages() {
+  isLooding = true;
+  engine::log("Thread Started");
+  loadConfig();
+  checkForUpdates();
+}
+
+void GifCrossPromotionHandler::loadGifImagesInList() { startRoutine(loadImages(false)); }
+
+void GifCrossPromotionHandler::loadConfig() {
+  engine::log("At LoadConfig");
+  if (!Norvane::SelfCrossPromo::GifCrossPromotionUtils_Kiv::configFileExists(persistancePath)) {
+    engine::log("At LoadConfig else");
+    return;
+  }
+  engine::log("At LoadConfig if");
+  PromoComponent::loadConfig();
+}
+
+void GifCrossPromotionHandler::checkForUpdates() {
+  traceLine("Going To check internet");
+  PromoServices& services = PromoServices::current();
+  std::string address = services.hub().gifAdsDropboxLink;
+  // Only a service that may be asked is measured, and only at its own host.
+  if (services.isReachable() && services.mayContact(address)) {
+    engine::Ref<GifCrossPromotionHandler> self(this);
+    services.checkInternet(address, [self](bool connected, int echo) {
+      if (self) self->afterCheckInternet(connected, echo);
+    });
+    return;
+  }
+  traceLine("No Internet Going to load images");
+  if (currentDesc_) startRoutine(loadImages(false));
+  else isLooding = false;
+}
+
+void GifCrossPromotionHandler::afterCheckInternet(bool, int pingMilliseconds) {
+  if (pingMilliseconds <= kFastEchoMilliseconds) {
+    traceLine("At CheckForUpdates");
+    startRoutine(downloadJsonDescriptor(PromoServices::current().hub().gifAdsDropboxLink));
+    return;
+  }
+  if (currentDesc_) startRoutine(loadImages(false));
+  else isLooding = false;
+}
+
+engine::Routine<> GifCrossPromotionHandler::descriptorUnreadable() {
+  if (!currentDesc_) {
+    isLooding = false;
+    co_return;
+  }
+  co_await loadImages(false);
+}
+
+engine::Routine<> GifCrossPromotionHandler::versionNotNew() { co_await loadImages(false); }
+
+engine::Routine<> GifCrossPromotionHandler::loadImages(bool forceReplace) {
+  isLooding = false;
+  imagesList.clear();
+  videoLinks.reset();
+  if (!currentDesc_) {
+    engine::logError("crosspromo", family().text.noDescriptor);
+    co_return;
+  }
+  engine::log("At LoadImages");
+  if (!splashLoadCrossPromotion) co_return;
+  engine::log("At LoadImages if");
+  for (int i = 0; currentDesc_ && i < int(currentDesc_->items.size()); ++i) {
+    engine::log("At LoadImages For");
+    bool ready = !forceReplace && mediaExists(i);
+    if (ready) {
+      engine::log("At LoadImages found");
+    } else {
+      RoutineWithData<bool> download(downloadImage(i));
+      co_await download.routine;
+      ready = download.result.value_or(false);
+    }
+    if (!ready || !currentDesc_ || i >= int(currentDesc_->items.size())) continue;
+    const AppItem& item = currentDesc_->items[i];
+    imagesList.emplace_back(item.Id.value_or(""), item.appTitle.value_or(""));
+    if (!videoLinks) videoLinks.emplace();
+    videoLinks->push_back(mediaPath(i));
+  }
+  traceLine("List size " + std::to_string(imagesList.size()));
+}
+
+engine::Routine<> GifCrossPromotionHandler::playMoreGamesVideo() {
+  PromoHub hub = PromoServices::current().hub();
+  videoPlayer->source = engine::VideoSource::VideoClip;
+  videoPlayer->clip = hub.videoClipAccount;
+  promoImage->setActive(true);
+  videoPlayer->play();
+  iconSprite->sprite = hub.accountIcon;
+  gameName->text = hub.accountName;
+  playBtn->removeAllListeners();
+  playBtn->addListener(getBtnMoreGame());
+  co_await engine::nextFrame();
+}
+
+std::function<void()> GifCrossPromotionHandler::getBtnMoreGame() const {
+  return [] { PromoServices::current().openAddress(PromoServices::current().hub().moreGames); };
+}
+
+engine::Routine<> GifCrossPromotionHandler::updateUI(bool) {
+  if (splashLoadCrossPromotion) co_return;
+  startRoutine(playMoreGamesVideo());
+  while (true) {
+    // A load started meanwhile resets the lists: wait for them again rather than read
+    // past their end.
+    while (!videoLinks || videoLinks->empty()) {
+      if (!isLooding) {
+        if (PromoServices::current().isReachable()) makingThreadToLoadImages();
+        co_return;
+      }
+      co_await engine::wait(kLoadPollSeconds);
+    }
+    int r = engine::world().random().range(0, int(videoLinks->size()));
+    randomNumberofApps = r;
+    id = imagesList[r].bundleId;
+    std::string name = imagesList[r].name;
+    videoPlayer->source = engine::VideoSource::Url;
+    videoPlayer->url = (*videoLinks)[r];
+    promoImage->setActive(true);
+    videoPlayer->setTime(0);
+    videoPlayer->play();
+    while (true) {
+      bool prepared = videoPlayer->isPrepared();
+      co_await engine::wait(kPreparedPollSeconds);
+      if (prepared) break;
+    }
+    takeSnapshot(name);
+    playBtn->removeAllListeners();
+    playBtn->addListener(getBtnAction(id));
+    co_await engine::wait(kVideoSeconds);
+  }
+}
+
+void GifCrossPromotionHandler::takeSnapshot(const std::string& name) {
+  std::optional<engine::Picture> frame = videoPlayer->readFrame();
+  if (frame) {
+    engine::Sprite icon = Norvane::SelfCrossPromo::GifCrossPromotionUtils_Kiv::spriteFromTex2d(
+        std::move(*frame), "promo:snapshot:" + videoPlayer->textureName());
+    if (icon) iconSprite->sprite = icon;
+  }
+  gameName->text = name;
+}
+
+engine::Routine<> GifCrossPromotionHandler::loadGifImage(std::string imagePath, std::string bundleId) {
+  engine::log("Image Path " + imagePath);
+  mutex_ = true;
+  gifImage_->decode(imagePath, bundleId, true);
+  while (!gifImage_->finished()) co_await engine::nextFrame();
+  mutex_ = false;
+}
+
+void GifCrossPromotionHandler::reflect(engine::TypeInfo<GifCrossPromotionHandler>& t) {
+  reflectPromo(t);
+  t.field("PromoImage", &GifCrossPromotionHandler::promoImage)
+      .field("PlayBtn", &GifCrossPromotionHandler::playBtn)
+      .field("iconSprite", &GifCrossPromotionHandler::iconSprite)
+      .field("gameName", &GifCrossPromotionHandler::gameName)
+      .field("accountNameText", &GifCrossPromotionHandler::accountNameText)
+      .field("videoPlayer", &GifCrossPromotionHandler::videoPlayer)
+      .field("m_gifImage", &GifCrossPromotionHandler::gifImage_)
+      .method("LoadGifImagesInList", &GifCrossPromotionHandler::loadGifImagesInList);
+}
+
+TOVENDALE_COMPONENT_NAMED(GifCrossPromotionHandler, "GifCrossPromotionHandler_Kiv");

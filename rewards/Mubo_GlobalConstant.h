@@ -1,7 +1,0 @@
-// Mubo_GlobalConstant — run-time state shared by the achievements UI.
-#pragma once
-
-struct Mubo_GlobalConstant {
-  // Reached achievements waiting to be claimed (the badge); 0 at every start, never stored.
-  static inline int notificationCount = 0;
-};

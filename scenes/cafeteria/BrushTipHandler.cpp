@@ -1,0 +1,43 @@
+#include "scenes/cafeteria/BrushTipHandler.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Image.h"
+#include "scenes/shared/HouseholdProps.h"
+#include "play/SoundManager.h"
+
+float BrushTipHandler::tempcolor = 0;
+
+namespace {
+
+constexpr int kPaintingSound = 23;
+constexpr float kOpacityPerStep = 0.005f;
+
+bool isPaint(const engine::GameObject& go) { return go.tag == "Color"; }
+bool isPicture(const engine::GameObject& go) { return isPaint(go) && go.name == "CharacterImgs"; }
+
+}  // namespace
+
+void BrushTipHandler::onTriggerEnter(engine::BoxCollider2D& other) {
+  engine::GameObject& go = other.gameObject();
+  if (!isPaint(go)) return;
+  if (isPicture(go)) {
+    household::sounds().playObjectsSounds(kPaintingSound);
+    return;
+  }
+  gameObject().name = go.name;
+  tempcolor = 0;
+}
+
+void BrushTipHandler::onTriggerStay(engine::BoxCollider2D& other) {
+  engine::GameObject& go = other.gameObject();
+  if (!isPicture(go)) return;
+  household::required<engine::Image>(go, "image").color = {1, 1, 1, tempcolor};
+  tempcolor += kOpacityPerStep;
+}
+
+void BrushTipHandler::onTriggerExit(engine::BoxCollider2D& other) {
+  if (isPicture(other.gameObject())) household::sounds().StopSound();
+}
+
+TOVENDALE_COMPONENT_NAMED(BrushTipHandler, "BurshTipHandler");

@@ -1,0 +1,40 @@
+#include "scenes/garden/DiamondCollider.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+constexpr float kKnockAlpha = 0.01f;  // opacity gained when the tip arrives
+constexpr float kRubAlpha = 0.005f;   // opacity gained per physics step while it stays
+
+engine::Image& gemImage(const engine::GameObject& gem) {
+  auto* image = gem.getComponent<engine::Image>();
+  if (!image) throw engine::MissingReference("the gem '" + gem.path() + "' has no Image");
+  return *image;
+}
+
+}  // namespace
+
+void DiamondCollider::onTriggerEnter(engine::BoxCollider2D& other) {
+  const std::string& name = other.gameObject().name;
+  engine::log("Collide with : " + name);
+  if (name != "HammerTip") return;
+  engine::log("Hammer Tip");
+  engine::Image& gem = gemImage(gameObject());
+  if (gem.color.a < 1) gem.color = {1, 1, 1, std::min(1.0f, gem.color.a + kKnockAlpha)};
+}
+
+void DiamondCollider::onTriggerStay(engine::BoxCollider2D& other) {
+  if (other.gameObject().name != "HammerTip") return;
+  engine::Image& gem = gemImage(gameObject());
+  if (gem.color.a < 1) gem.color = {1, 1, 1, std::min(1.0f, gem.color.a + kRubAlpha)};
+  // A gem that shines fully is no longer held by the rock: the child can take it.
+  if (gem.color.a >= 1) gameObject().tag = "Untagged";
+}
+
+TOVENDALE_COMPONENT_NAMED(DiamondCollider, "DiammondCollider");
