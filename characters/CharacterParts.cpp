@@ -115,7 +115,7 @@ void playObjectSound(int number) {
 }
 
 void stopSound() {
-  if (SoundManager::current()) SoundManager::current()->StopSound();
+  if (SoundManager::current()) SoundManager::current()->stopSound();
 }
 
 }  // namespace charparts

@@ -12,12 +12,12 @@ constexpr int kClosed = 2;
 void CharacterPopupController::start() { disableAllPanels(); }
 
 void CharacterPopupController::iconClicked() {
-  int state = Icon->getInteger("State");
+  int state = icon->getInteger("State");
   if (state != kOpen) {
-    Icon->setInteger("State", kOpen);
+    icon->setInteger("State", kOpen);
     return;
   }
-  Icon->setInteger("State", kClosed);
+  icon->setInteger("State", kClosed);
   disableAllPanels();
 }
 
@@ -38,7 +38,7 @@ void CharacterPopupController::grandParentClicked() { showOnly(*grandParents); }
 
 void CharacterPopupController::reflect(engine::TypeInfo<CharacterPopupController>& t) {
   using C = CharacterPopupController;
-  t.field("Icon", &C::Icon)
+  t.field("Icon", &C::icon)
       .field("babyPanel", &C::babyPanel)
       .field("adultPanel", &C::adultPanel)
       .field("parentsPanel", &C::parentsPanel)

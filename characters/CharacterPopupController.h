@@ -11,7 +11,7 @@ class Animator;
 
 class CharacterPopupController : public engine::Behaviour {
  public:
-  engine::Ref<engine::Animator> Icon;  // integer "State": 0 initial, 1 open, 2 closed
+  engine::Ref<engine::Animator> icon;  // integer "State": 0 initial, 1 open, 2 closed
   engine::Ref<engine::GameObject> babyPanel, adultPanel, parentsPanel, grandParents;
 
   // Opens the panel, or closes it and hides every group.

@@ -121,10 +121,10 @@ void DragController::fixedUpdate() {
 // would fall for ever: once it is well below the room, it is put back just inside the room's
 // bottom edge and stays there at rest until the child picks it up again.
 void DragController::bringBackFallenThings() {
-  if (!ItemParent) return;
+  if (!itemParent) return;
   const engine::Camera* camera = engine::Camera::main();
   const float bottom = (camera ? camera->transform().position().y : 0) - 1080 / 2 / engine::kUiUnitsPerWorldUnit;
-  for (Transform* child : ItemParent->transform().children()) {
+  for (Transform* child : itemParent->transform().children()) {
     GameObject& thing = child->gameObject();
     if (&thing == draggedObject.get() || !thing.activeInHierarchy()) continue;
     Vec3 p = child->position();
@@ -149,7 +149,7 @@ void DragController::catchReleasedCarry() {
   takenOver_ = object;
   auto* body = object->getComponent<engine::Rigidbody2D>();
   bool fallingFree = body && body->gravityScale() > 0 && object->activeInHierarchy() &&
-                     object->transform().parent() == &ItemParent->transform();
+                     object->transform().parent() == &itemParent->transform();
   if (!fallingFree) return;
   auto* character = object->getComponent<WendlowCharacters>();
   if (!character) {
@@ -193,7 +193,7 @@ void DragController::carry(GameObject& object, Vec2 touch) {
   }
   if (contains(kSnowmanParts, object.name)) showIndicator();
   // Every frame, so an object that another component re-parented is pulled back.
-  t.setParent(&ItemParent->transform(), true);
+  t.setParent(&itemParent->transform(), true);
 }
 
 void DragController::carryCharacter(WendlowCharacters& character) {
@@ -290,7 +290,7 @@ void DragController::grab(GameObject& object) {
   if (object.name == "WaterCannon") t.setLocalRotation(30);
   if (object.name == "CoffeeJug") t.setLocalRotation(60);
   if (auto* sound = object.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) sound->play();
-  t.setParent(&ItemParent->transform(), true);
+  t.setParent(&itemParent->transform(), true);
   t.setAsLastSibling();
   setDepth(t, 1);
   Vec3 world = t.position();
@@ -355,7 +355,7 @@ void DragController::settleCharacter(GameObject& object, WendlowCharacters& char
 }
 
 void DragController::reflect(engine::TypeInfo<DragController>& t) {
-  t.field("ItemParent", &DragController::ItemParent)
+  t.field("ItemParent", &DragController::itemParent)
       .field("dropSound", &DragController::dropSound)
       .field("CurrentScroll", &DragController::currentScroll);
 }

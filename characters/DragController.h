@@ -24,7 +24,7 @@ class DragController : public engine::Behaviour {
   bool draggingItem = false;                      // a pick whose release is not handled yet
   engine::Ref<engine::GameObject> draggedObject;  // being carried; others clear it to take over
   engine::Vec2 touchOffset;                       // object minus touch at pick, worldUnits
-  engine::Ref<engine::GameObject> ItemParent;     // container of carried and spawned objects
+  engine::Ref<engine::GameObject> itemParent;     // container of carried and spawned objects
   engine::Ref<engine::AudioSource> dropSound;
   engine::Ref<engine::ScrollRect> currentScroll;  // the panel; no horizontal scroll while carrying
   engine::Ref<engine::GameObject> temp;           // parent of the last picked object at pick time

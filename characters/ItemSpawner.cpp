@@ -52,7 +52,7 @@ void letFall(const GameObject& copy) {
 void moveToItemParent(GameObject& copy) {
   auto* controller = engine::world().findObjectOfType<DragController>();
   if (!controller) throw engine::MissingReference("no DragAndDropPelmo in the scene");
-  copy.transform().setParent(&controller->ItemParent->transform(), true);
+  copy.transform().setParent(&controller->itemParent->transform(), true);
 }
 
 void keepBesideOnScreen(GameObject& copy, const Transform& from) {

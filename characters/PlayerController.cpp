@@ -219,9 +219,9 @@ void PlayerController::pickableItemsActivated(std::string Name) {
 
 void PlayerController::glassesActivate(std::string GlassesName) {
   int n = GlassesName.size() == 8 && GlassesName.starts_with("GLasses") ? GlassesName[7] - '0' : 0;
-  if (n >= 1 && n <= 8 && size_t(n) <= Glasses.size()) {
-    glassesSit->sprite = Glasses[n - 1];
-    glassesStand->sprite = Glasses[n - 1];
+  if (n >= 1 && n <= 8 && size_t(n) <= glasses.size()) {
+    glassesSit->sprite = glasses[n - 1];
+    glassesStand->sprite = glasses[n - 1];
   } else {
     engine::log("Glasses Not Matched");
   }
@@ -254,7 +254,7 @@ void PlayerController::reflect(engine::TypeInfo<PlayerController>& t) {
   t.field("Eyes", &P::eyes)
       .field("SittingEyes", &P::sittingEyes)
       .field("inPanel", &P::inPanel)
-      .field("Glasses", &P::Glasses)
+      .field("Glasses", &P::glasses)
       .field("GlassesSit", &P::glassesSit)
       .field("GlassesStand", &P::glassesStand)
       .field("GlassesPositions", &P::glassesPositions)

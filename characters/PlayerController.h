@@ -22,7 +22,7 @@ class PlayerController : public engine::Behaviour {
   engine::Ref<engine::Image> eyes, sittingEyes;  // closed-eyes overlays of both bodies
   engine::Ref<DragController> tmpDrag;
   bool inPanel = true;
-  std::vector<engine::Sprite> Glasses;  // entry n-1 for the glasses named "GLasses<n>"
+  std::vector<engine::Sprite> glasses;  // entry n-1 for the glasses named "GLasses<n>"
   engine::Ref<engine::Image> glassesSit, glassesStand;
   std::vector<engine::Ref<engine::Transform>> glassesPositions;  // where worn-on glasses are sent
   std::vector<engine::Sprite> pickableItems;                     // held-item looks by item index

@@ -153,7 +153,7 @@ void PlayerDressController::generateFoldingDress() {
   copy->transform().setLocalPosition({0, 0, 0});
   auto drag = DragController::instance();
   if (!drag) throw engine::MissingReference("no DragAndDropPelmo for the folded dress");
-  copy->transform().setParent(&drag->ItemParent->transform(), true);
+  copy->transform().setParent(&drag->itemParent->transform(), true);
   // Beside the character rather than under it, where the finger would pick the character.
   engine::Vec3 at = copy->transform().position();
   copy->transform().setPosition({at.x + kFoldedBesideWorldUnits, at.y, at.z});

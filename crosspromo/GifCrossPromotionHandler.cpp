@@ -128,7 +128,7 @@ engine::Routine<> GifCrossPromotionHandler::loadImages(bool forceReplace) {
     }
     if (!ready || !currentDesc_ || i >= int(currentDesc_->items.size())) continue;
     const AppItem& item = currentDesc_->items[i];
-    imagesList.emplace_back(item.Id.value_or(""), item.appTitle.value_or(""));
+    imagesList.emplace_back(item.id.value_or(""), item.appTitle.value_or(""));
     if (!videoLinks) videoLinks.emplace();
     videoLinks->push_back(mediaPath(i));
   }

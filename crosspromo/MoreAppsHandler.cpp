@@ -39,7 +39,7 @@ void MoreAppsHandler::loadStaticItems() {
   std::string own = PromoServices::current().hub().packageId;
   for (const ItemElement& app : loader->androidApps) {
     if (app.appId == own || !list) continue;
-    list->addItem({.sprite = app.appIcon, .appName = app.AppName, .btnAction = getBtnAction(app.appId)});
+    list->addItem({.sprite = app.appIcon, .appName = app.appName, .btnAction = getBtnAction(app.appId)});
   }
   invoke(&MoreAppsHandler::destroyItemLoader, kItemLoaderSeconds);
 }
@@ -75,8 +75,8 @@ engine::Routine<> MoreAppsHandler::updateUI(bool forceReplace) {
     if (!cleared) list->clearList();
     cleared = true;
     const AppItem& item = currentDesc_->items[i];
-    if (item.Id && *item.Id == own) continue;
-    std::string id = item.Id.value_or("");
+    if (item.id && *item.id == own) continue;
+    std::string id = item.id.value_or("");
     list->addItem(
         {.sprite = mediaSprite(family(), i), .appName = item.appTitle.value_or(""), .btnAction = getBtnAction(id)});
   }

@@ -106,7 +106,7 @@ engine::Routine<> PromoComponent::updateDescriptor(std::string json) {
   if (family_.logsParsing) engine::log("At UpdateNativeAds");
   bool force = false;
   if (comparesWithCache() && promoCache().exists(family_.descriptorFile)) {
-    if (currentDesc_ && currentDesc_->Version >= fresh->Version) {
+    if (currentDesc_ && currentDesc_->version >= fresh->version) {
       logOnLine(family_.text.notNew);
       co_await versionNotNew();
       co_return;

@@ -49,8 +49,8 @@ std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const
   const json& root = *parsed;
   if (family.logsParsing) engine::log("result.version " + std::string(text) + root.dump());
   CrossPromoDescriptor result;
-  result.Version = versionOf(root);
-  if (family.logsParsing) engine::log("result.version " + std::to_string(result.Version));
+  result.version = versionOf(root);
+  if (family.logsParsing) engine::log("result.version " + std::to_string(result.version));
   auto list = root.find(std::string(KEY_APPLIST) + KEY_ANDROID);
   if (list == root.end()) return result;
   if (!list->is_array()) return std::nullopt;
@@ -59,7 +59,7 @@ std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const
     if (!node.is_object()) return std::nullopt;
     AppItem item = parseItem(node);
     ++result.appsCount;
-    if (!family.keepsOwnApp && item.Id && *item.Id == ownPackageId) continue;
+    if (!family.keepsOwnApp && item.id && *item.id == ownPackageId) continue;
     result.items.push_back(std::move(item));
   }
   return result;

@@ -21,12 +21,12 @@ inline constexpr const char* KEY_ANDROID = "-Android";
 struct AppItem {
   std::optional<std::string> appTitle;
   std::optional<std::string> iconUrl;
-  std::optional<std::string> Id;
+  std::optional<std::string> id;
 };
 
 struct CrossPromoDescriptor {
   int appsCount = 0;  // elements of the JSON list, this app's own entry included
-  int Version = 0;
+  int version = 0;
   std::vector<AppItem> items;
 };
 // The more-apps page's name for the same thing.

@@ -8,11 +8,11 @@ struct engine::FieldTraits<ItemElement> : engine::PlainFieldTraits<ItemElement> 
   static void read(ItemElement& v, const Json& j, LoadContext& ctx, const char* f) {
     if (!j.is_object()) return ctx.error(f, "expected {\"AppIcon\", \"AppName\", \"AppId\"}");
     if (j.contains("AppIcon")) FieldTraits<Sprite>::read(v.appIcon, j["AppIcon"], ctx, f);
-    if (j.contains("AppName")) FieldTraits<std::string>::read(v.AppName, j["AppName"], ctx, f);
+    if (j.contains("AppName")) FieldTraits<std::string>::read(v.appName, j["AppName"], ctx, f);
     if (j.contains("AppId")) FieldTraits<std::string>::read(v.appId, j["AppId"], ctx, f);
   }
   static Json write(const ItemElement& v) {
-    return Json{{"AppIcon", FieldTraits<Sprite>::write(v.appIcon)}, {"AppName", v.AppName}, {"AppId", v.appId}};
+    return Json{{"AppIcon", FieldTraits<Sprite>::write(v.appIcon)}, {"AppName", v.appName}, {"AppId", v.appId}};
   }
 };
 

@@ -12,7 +12,7 @@
 
 struct ItemElement {
   engine::Sprite appIcon;
-  std::string AppName;
+  std::string appName;
   std::string appId;  // store package id
 };
 

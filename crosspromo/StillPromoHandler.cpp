@@ -39,7 +39,7 @@ bool StillPromoHandler::showRandomApp() {
   if (!currentDesc_ || currentDesc_->items.empty()) return false;
   int r = engine::world().random().range(0, int(currentDesc_->items.size()));
   randomNumberofApps = r;
-  id = currentDesc_->items[r].Id.value_or("");
+  id = currentDesc_->items[r].id.value_or("");
   promoImage->gameObject().setActive(true);
   // A picture whose download failed leaves the one shown before.
   if (engine::Sprite picture = mediaSprite(family(), r)) promoImage->sprite = picture;

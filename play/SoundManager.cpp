@@ -104,7 +104,7 @@ void SoundManager::playObjectsSounds(int ObjIndex) {
   if (const Clip* clip = objectSound(ObjIndex)) play(*clip);
 }
 
-void SoundManager::StopSound() {
+void SoundManager::stopSound() {
   controller->stop();
   controller->clip = {};
 }
@@ -181,7 +181,7 @@ void SoundManager::reflect(engine::TypeInfo<SoundManager>& t) {
   t.method("PlayCartoon", &SoundManager::playCartoon);
   t.method("playParticleSound", &SoundManager::playParticleSound);
   t.method("PlayObjectsSounds", &SoundManager::playObjectsSounds);
-  t.method("StopSound", &SoundManager::StopSound);
+  t.method("StopSound", &SoundManager::stopSound);
 }
 
 TOVENDALE_COMPONENT(SoundManager);

@@ -65,7 +65,7 @@ class SoundManager : public engine::Behaviour {
   // Object sound 1..48; any other number plays nothing and leaves the current sound alone.
   void playObjectsSounds(int ObjIndex);
   // Stops the voice and clears its clip.
-  void StopSound();
+  void stopSound();
 
   static void reflect(engine::TypeInfo<SoundManager>& t);
 

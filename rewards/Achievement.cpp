@@ -21,20 +21,20 @@ void engine::FieldTraits<Achievement>::read(Achievement& v, const Json& j, LoadC
   for (auto it = j.begin(); it != j.end(); ++it)
     if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
       ctx.error(f, "an achievement has no field '" + it.key() + "'");
-  readMember(v.Key, j, "Key", ctx, f);
-  readMember(v.Name, j, "Name", ctx, f);
-  readMember(v.Description, j, "Description", ctx, f);
+  readMember(v.key, j, "Key", ctx, f);
+  readMember(v.name, j, "Name", ctx, f);
+  readMember(v.description, j, "Description", ctx, f);
   readMember(v.iconIncomplete, j, "IconIncomplete", ctx, f);
   readMember(v.iconComplete, j, "IconComplete", ctx, f);
   readMember(v.rewardPoints, j, "RewardPoints", ctx, f);
   readMember(v.targetProgress, j, "TargetProgress", ctx, f);
-  if (v.Key.empty()) ctx.error(f, "an achievement needs a \"Key\"");
+  if (v.key.empty()) ctx.error(f, "an achievement needs a \"Key\"");
 }
 
 engine::Json engine::FieldTraits<Achievement>::write(const Achievement& v) {
-  return Json{{"Key", v.Key},
-              {"Name", v.Name},
-              {"Description", v.Description},
+  return Json{{"Key", v.key},
+              {"Name", v.name},
+              {"Description", v.description},
               {"IconIncomplete", FieldTraits<Sprite>::write(v.iconIncomplete)},
               {"IconComplete", FieldTraits<Sprite>::write(v.iconComplete)},
               {"RewardPoints", v.rewardPoints},

@@ -9,9 +9,9 @@
 #include "engine/ui/Sprite.h"
 
 struct Achievement {
-  std::string Key;          // preference key of the progress; what scene events pass to Add
-  std::string Name;         // display name; the claimed flag is "is" + Name
-  std::string Description;  // shown on the row
+  std::string key;          // preference key of the progress; what scene events pass to Add
+  std::string name;         // display name; the claimed flag is "is" + Name
+  std::string description;  // shown on the row
   engine::Sprite iconIncomplete;
   engine::Sprite iconComplete;
   int rewardPoints = 0;        // shown on the row; claiming credits nothing else

@@ -31,7 +31,7 @@ void AchievementItem::setProgressBar() {
   progressSlider->setFillAmount(targetP > 0 ? currentp / targetP : 1.0f);
 }
 
-void AchievementItem::ClaimBtn() {
+void AchievementItem::claim() {
   playClick();
   claimBtn->setActive(false);
   claimedImage->setActive(true);
@@ -48,7 +48,7 @@ void AchievementItem::ClaimBtn() {
 void AchievementItem::reflect(engine::TypeInfo<AchievementItem>& t) {
   t.field("image", &AchievementItem::image)
       .field("name", &AchievementItem::name)
-      .field("Description", &AchievementItem::Description)
+      .field("Description", &AchievementItem::description)
       .field("rewardText", &AchievementItem::rewardText)
       .field("target", &AchievementItem::target)
       .field("curentProgress", &AchievementItem::curentProgress)
@@ -60,7 +60,7 @@ void AchievementItem::reflect(engine::TypeInfo<AchievementItem>& t) {
       .field("fill", &AchievementItem::fill)
       .field("background", &AchievementItem::background)
       .method("SetProgressBar", &AchievementItem::setProgressBar)
-      .method("ClaimBtn", &AchievementItem::ClaimBtn);
+      .method("ClaimBtn", &AchievementItem::claim);
 }
 
 TOVENDALE_COMPONENT(AchievementItem);

@@ -17,7 +17,7 @@ class AchievementItem : public engine::Behaviour {
   engine::Ref<engine::Image> image;  // the achievement's icon
   TextRef name;
   std::string key;  // the achievement's key (set by the panel)
-  TextRef Description;
+  TextRef description;
   TextRef rewardText;
   TextRef target;
   TextRef curentProgress;
@@ -35,7 +35,7 @@ class AchievementItem : public engine::Behaviour {
   // Reads the stored progress into the bar (full at the target and above).
   void setProgressBar();
   // The claim button: marks the row claimed, lowers the badge and stores the claim.
-  void ClaimBtn();
+  void claim();
 
   void start() override;
   void update() override;

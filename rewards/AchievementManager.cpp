@@ -33,11 +33,11 @@ void AchievementManager::initiateAchievement() {
     const Achievement& a = achievements[i];
     if (!getAllTargetProcess) {
       achivementTargetPrograss.push_back(a.targetProgress);
-      achivementKeys.push_back(a.Key);
-      achivementNames.push_back(a.Name.empty() ? a.Key : a.Name);
+      achivementKeys.push_back(a.key);
+      achivementNames.push_back(a.name.empty() ? a.key : a.name);
     }
     if (i >= achievementsRows.size()) {
-      engine::logError("achievements", "'" + gameObject().path() + "': no row for achievement '" + a.Key + "'");
+      engine::logError("achievements", "'" + gameObject().path() + "': no row for achievement '" + a.key + "'");
       continue;
     }
     fillRow(i, a);
@@ -51,14 +51,14 @@ void AchievementManager::fillRow(size_t index, const Achievement& a) {
   achievementObjGenerated.push_back(&row);
   itemInfo = row.getComponent<AchievementItem>();
   AchievementItem& item = *itemInfo;
-  item.name->text = a.Name;
-  item.key = a.Key;
-  item.Description->text = a.Description;
+  item.name->text = a.name;
+  item.key = a.key;
+  item.description->text = a.description;
   GameData& store = *GameData::current();
-  float p = store.getAchievementProgressData(a.Key);
+  float p = store.getAchievementProgressData(a.key);
   if (p >= a.targetProgress) {
     item.image->sprite = a.iconComplete;
-    if (store.getAchievementClaim("is" + a.Name)) {
+    if (store.getAchievementClaim("is" + a.name)) {
       item.claimedImage->setActive(true);
     } else {
       item.claimBtn->setActive(true);
@@ -85,7 +85,7 @@ void AchievementManager::destroyAll() {
   achievementObjGenerated.clear();
 }
 
-void AchievementManager::Close() { gameObject().setActive(false); }
+void AchievementManager::close() { gameObject().setActive(false); }
 
 void AchievementManager::reflect(engine::TypeInfo<AchievementManager>& t) {
   t.field("Achievements", &AchievementManager::achievements)
@@ -93,7 +93,7 @@ void AchievementManager::reflect(engine::TypeInfo<AchievementManager>& t) {
       .field("achivementContainer", &AchievementManager::achivementContainer)
       .method("InitaiteAchivement", &AchievementManager::initiateAchievement)
       .method("DestroyAll", &AchievementManager::destroyAll)
-      .method("Close", &AchievementManager::Close);
+      .method("Close", &AchievementManager::close);
 }
 
 TOVENDALE_COMPONENT(AchievementManager);

@@ -36,7 +36,7 @@ class AchievementManager : public engine::Behaviour {
   // Hides the rows of the last build and forgets them.
   void destroyAll();
   // Hides the panel (its close button).
-  void Close();
+  void close();
 
   void onEnable() override;
   void update() override;

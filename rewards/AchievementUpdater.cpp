@@ -55,7 +55,7 @@ void AchievementUpdater::awake() {
   engine::world().dontDestroyOnLoad(gameObject());
 }
 
-void AchievementUpdater::Add(const std::string& name, float progress) {
+void AchievementUpdater::add(const std::string& name, float progress) {
   record(name, progress);
   // A panel on screen shows the new progress at once rather than at its next showing.
   if (AchievementManager* panel = AchievementManager::current().get(); panel && panel->isActiveAndEnabled())
@@ -107,7 +107,7 @@ void AchievementUpdater::callToUpdateNotification(const std::string& name, float
 }
 
 void AchievementUpdater::addProgress(std::string_view name, float progress) {
-  if (AchievementUpdater* self = current().get()) return self->Add(std::string(name), progress);
+  if (AchievementUpdater* self = current().get()) return self->add(std::string(name), progress);
   static std::set<std::string, std::less<>> reported;
   if (reported.insert(std::string(name)).second)
     engine::log("achievements: no updater in this run; '" + std::string(name) + "' is not counted");

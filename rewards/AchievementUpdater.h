@@ -29,7 +29,7 @@ class AchievementUpdater : public engine::Behaviour {
   float data = 0;        // progress of the key being added, before the addition
 
   // Adds `progress` to the achievement `name` (see the header comment).
-  void Add(const std::string& name, float progress);
+  void add(const std::string& name, float progress);
   // Shows the oldest queued banner 0.1 s from now, unless one is being shown.
   void startShowNotification();
   // Shows one progress banner and takes ticket `key` out of the queue.

@@ -78,8 +78,8 @@ void CollectableStar::sendGlitter(engine::Vec3 from) {
   copy.transform().setLocalScale({stargame::kStarScale, stargame::kStarScale, 1});
   if (posx) engine::Tween::moveTo(copy, {{"position", posx->position()}, {"time", kToBarSeconds}});
   playParticles(copy, true);
-  if (auto controller = DragController::instance(); controller && controller->ItemParent)
-    copy.transform().setParent(&controller->ItemParent->transform(), true);
+  if (auto controller = DragController::instance(); controller && controller->itemParent)
+    copy.transform().setParent(&controller->itemParent->transform(), true);
 }
 
 void CollectableStar::stop() {

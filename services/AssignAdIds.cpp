@@ -82,7 +82,7 @@ void AssignAdIds::awake() {
   try {
     engine::world().dontDestroyOnLoad(gameObject());
     sendRetentionAnalytics();
-    rates_us = engine::storePageAddress(engine::ownPackageId());
+    rateUs = engine::storePageAddress(engine::ownPackageId());
     setupNotificationForAMonth();
     startRoutine(callForUpdateAdIds());
   } catch (const std::exception& e) {
@@ -179,7 +179,7 @@ void AssignAdIds::reflect(engine::TypeInfo<AssignAdIds>& t) {
       .field("accountIcon", &AssignAdIds::accountIcon)
       .field("moreGames", &AssignAdIds::moreGames)
       .field("privacypolicy", &AssignAdIds::privacypolicy)
-      .field("rates_us", &AssignAdIds::rates_us)
+      .field("rates_us", &AssignAdIds::rateUs)
       .field("nativeAdsLink", &AssignAdIds::nativeAdsLink)
       .field("loadingScreenLink", &AssignAdIds::loadingScreenLink)
       .field("gifAdsDropboxLink", &AssignAdIds::gifAdsDropboxLink)

@@ -27,7 +27,7 @@ class AssignAdIds : public engine::Behaviour {
   engine::Sprite accountIcon;
   std::string moreGames;
   std::string privacypolicy;
-  std::string rates_us;
+  std::string rateUs;
   std::string nativeAdsLink;
   std::string loadingScreenLink;
   std::string gifAdsDropboxLink;

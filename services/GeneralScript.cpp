@@ -59,7 +59,7 @@ engine::Routine<> GeneralScript::screenshot(engine::Ref<engine::GameObject> hide
   engine::CapturedImage& image = **shot;
   textureToSave = {.width = image.width, .height = image.height, .channels = 3, .pixels = std::move(image.rgb)};
   save();
-  Share();
+  share();
 }
 
 void GeneralScript::save() {
@@ -71,7 +71,7 @@ void GeneralScript::save() {
   imageFinalPath = engine::dataFolder() / relative;
 }
 
-void GeneralScript::Share() { engine::outside().share(services::shareText(), {imageFinalPath}); }
+void GeneralScript::share() { engine::outside().share(services::shareText(), {imageFinalPath}); }
 
 void GeneralScript::sendExceptionEmail(const std::string&, const std::string&) {}
 

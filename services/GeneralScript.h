@@ -36,7 +36,7 @@ class GeneralScript : public engine::Behaviour {
  private:
   engine::Routine<> screenshot(engine::Ref<engine::GameObject> hide, engine::Ref<engine::GameObject> show);
   void save();
-  void Share();
+  void share();
 
   bool nativeShareReady = false;
   engine::PixelImage textureToSave;

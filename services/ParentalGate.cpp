@@ -62,7 +62,7 @@ void ParentalGate::pass(std::function<void()> action) {
     engine::logError("gate", "no parental gate in this scene: the action stays in the game");
     return;
   }
-  current()->Open(std::move(action));
+  current()->open(std::move(action));
 }
 
 void ParentalGate::openAddress(const std::string& url, std::function<void()> then) {
@@ -99,7 +99,7 @@ bool ParentalGate::refusing() const {
   return left > 0 && left <= kRefusalMilliseconds;
 }
 
-void ParentalGate::Open(std::function<void()> action) {
+void ParentalGate::open(std::function<void()> action) {
   setActive(panel, true);
   raiseModal();
   if (refusing()) {

@@ -48,7 +48,7 @@ class ParentalGate : public engine::ModalPanel {
   static bool isOn();
   static void setOn(bool on);
 
-  void Open(std::function<void()> action);
+  void open(std::function<void()> action);
   // A number key: the digit 0 to 9.
   void press(int digit);
   // A tap on the gate that is not a key: a wrong answer.

@@ -26,7 +26,7 @@ std::string privacyPolicyAddress() { return fromHub(&AssignAdIds::privacypolicy,
 std::string shareText() { return engine::tr(fromHub(&AssignAdIds::textToShare, "shareText")); }
 
 std::string rateUsAddress() {
-  if (AssignAdIds::current()) return AssignAdIds::current()->rates_us;
+  if (AssignAdIds::current()) return AssignAdIds::current()->rateUs;
   return engine::storePageAddress(engine::ownPackageId());
 }
 

@@ -11,7 +11,7 @@ class LoadNewScene : public engine::Behaviour {
   std::string sceneName;
 
   // Replaces the current scene by sceneName.
-  void LoadScene();
+  void loadScene();
 
   static void reflect(engine::TypeInfo<LoadNewScene>& t);
 };

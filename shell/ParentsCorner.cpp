@@ -71,10 +71,10 @@ void ParentsCorner::awake() {
 
 void ParentsCorner::back() {
   if (confirmation && confirmation->activeSelf()) return cancelReset();
-  Close();
+  close();
 }
 
-void ParentsCorner::Open() {
+void ParentsCorner::open() {
   engine::Ref<ParentsCorner> self(this);
   ParentalGate::pass([self] {
     if (self) self->show();
@@ -90,7 +90,7 @@ void ParentsCorner::show() {
   refresh();
 }
 
-void ParentsCorner::Close() {
+void ParentsCorner::close() {
   setActive(panel, false);
   for (auto& object : hideWhileOpen) setActive(object, true);
 }
@@ -172,7 +172,7 @@ void ParentsCorner::previousScene() {
   refresh();
 }
 
-void ParentsCorner::TidyUp() {
+void ParentsCorner::tidyUp() {
   if (scenes_.empty()) return;
   SceneMemory::tidyUp(chosenScene());
   engine::log("parents: " + chosenScene() + " is tidied up");
@@ -245,8 +245,8 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .field("privacyText", &ParentsCorner::privacyText)
       .field("languageName", &ParentsCorner::languageName)
       .field("hideWhileOpen", &ParentsCorner::hideWhileOpen)
-      .method("Open", &ParentsCorner::Open)
-      .method("Close", &ParentsCorner::Close)
+      .method("Open", &ParentsCorner::open)
+      .method("Close", &ParentsCorner::close)
       .method("SwitchGate", &ParentsCorner::switchGate)
       .method("SwitchMemory", &ParentsCorner::switchMemory)
       .method("SwitchReminders", &ParentsCorner::switchReminders)
@@ -255,7 +255,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .method("PreviousScene", &ParentsCorner::previousScene)
       .method("NextLanguage", &ParentsCorner::nextLanguage)
       .method("PreviousLanguage", &ParentsCorner::previousLanguage)
-      .method("TidyUp", &ParentsCorner::TidyUp)
+      .method("TidyUp", &ParentsCorner::tidyUp)
       .method("Louder", &ParentsCorner::louder)
       .method("Softer", &ParentsCorner::softer)
       .method("SwitchMute", &ParentsCorner::switchMute)

@@ -29,8 +29,8 @@ class ParentsCorner : public engine::ModalPanel {
   bool modalOpen() const override { return isOpen(); }
   void back() override;
 
-  void Open();  // through the gate
-  void Close();
+  void open();  // through the gate
+  void close();
   void switchGate();
   void switchMemory();
   void switchReminders();
@@ -40,7 +40,7 @@ class ParentsCorner : public engine::ModalPanel {
   void previousScene();
   void nextLanguage();
   void previousLanguage();
-  void TidyUp();
+  void tidyUp();
   void louder();
   void softer();
   void switchMute();

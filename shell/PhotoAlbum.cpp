@@ -88,7 +88,7 @@ engine::Sprite makeSprite(const std::string& name, engine::Picture picture) {
 
 void PhotoAlbum::back() {
   if (shown_ >= 0) return closeViewer();
-  Close();
+  close();
 }
 
 bool PhotoAlbum::isOpen() const { return panel && panel->activeInHierarchy(); }
@@ -114,14 +114,14 @@ std::vector<std::filesystem::path> PhotoAlbum::findPictures() {
   return paths;
 }
 
-void PhotoAlbum::Open() {
+void PhotoAlbum::open() {
   if (panel) panel->setActive(true);
   raiseModal();
   closeViewer();
   refresh();
 }
 
-void PhotoAlbum::Close() {
+void PhotoAlbum::close() {
   closeViewer();
   if (panel) panel->setActive(false);
 }
@@ -235,8 +235,8 @@ void PhotoAlbum::reflect(engine::TypeInfo<PhotoAlbum>& t) {
       .field("shownImage", &PhotoAlbum::shownImage)
       .field("columns", &PhotoAlbum::columns)
       .field("spacing", &PhotoAlbum::spacing)
-      .method("Open", &PhotoAlbum::Open)
-      .method("Close", &PhotoAlbum::Close)
+      .method("Open", &PhotoAlbum::open)
+      .method("Close", &PhotoAlbum::close)
       .method("Show", &PhotoAlbum::show)
       .method("Next", &PhotoAlbum::next)
       .method("Previous", &PhotoAlbum::previous)

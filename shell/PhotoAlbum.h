@@ -29,8 +29,8 @@ class PhotoAlbum : public engine::ModalPanel {
   bool modalOpen() const override { return isOpen(); }
   void back() override;
 
-  void Open();
-  void Close();
+  void open();
+  void close();
   // Shows the picture at `index` (0 the newest) full size.
   void show(int index);
   void next();

@@ -12,10 +12,10 @@ void RestartSceneButton::reload() {
   w.loadScene(w.sceneIndex());
 }
 
-void RestartSceneButton::reset_item() { resetItem(gameObject()); }
+void RestartSceneButton::resetItem() { ::resetItem(gameObject()); }
 
 void RestartSceneButton::reflect(engine::TypeInfo<RestartSceneButton>& t) {
-  t.method("reload", &RestartSceneButton::reload).method("reset_item", &RestartSceneButton::reset_item);
+  t.method("reload", &RestartSceneButton::reload).method("reset_item", &RestartSceneButton::resetItem);
 }
 
 TOVENDALE_COMPONENT_NAMED(RestartSceneButton, "reloadscene");

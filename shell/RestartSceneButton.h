@@ -9,7 +9,7 @@ class RestartSceneButton : public engine::Behaviour {
   // Loads the current scene again by its build index, new (forgetting how it was left).
   void reload();
   // Disables the button on this object and puts the object at its parent's origin.
-  void reset_item();
+  void resetItem();
 
   static void reflect(engine::TypeInfo<RestartSceneButton>& t);
 };

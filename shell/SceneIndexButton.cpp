@@ -36,11 +36,11 @@ engine::Routine<> SceneIndexButton::wiggle() {
   }
 }
 
-void SceneIndexButton::reset_item() { resetItem(gameObject()); }
+void SceneIndexButton::resetItem() { ::resetItem(gameObject()); }
 
 void SceneIndexButton::reflect(engine::TypeInfo<SceneIndexButton>& t) {
   t.method("Ontaptochangescene", &SceneIndexButton::onTapToChangeScene)
-      .method("reset_item", &SceneIndexButton::reset_item);
+      .method("reset_item", &SceneIndexButton::resetItem);
 }
 
 TOVENDALE_COMPONENT_NAMED(SceneIndexButton, "taptochangescene");

@@ -12,7 +12,7 @@ class SceneIndexButton : public engine::Behaviour {
   // Replaces the current scene by the one at build `index`; wiggles when there is none yet.
   void onTapToChangeScene(int index);
   // Disables the button on this object and puts the object at its parent's origin.
-  void reset_item();
+  void resetItem();
 
   static void reflect(engine::TypeInfo<SceneIndexButton>& t);
 

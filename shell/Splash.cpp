@@ -4,9 +4,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
-void Splash::start() { startRoutine(Run()); }
+void Splash::start() { startRoutine(run()); }
 
-engine::Routine<> Splash::Run() {
+engine::Routine<> Splash::run() {
   co_await engine::wait(0.1f);
   engine::Tween::scaleTo(*fill, {{"x", 1.0f}, {"islocal", true}, {"time", 4.0f}, {"easeType", "linear"}});
   co_await engine::wait(4.1f);

@@ -13,5 +13,5 @@ class Splash : public engine::Behaviour {
   static void reflect(engine::TypeInfo<Splash>& t);
 
  private:
-  engine::Routine<> Run();
+  engine::Routine<> run();
 };

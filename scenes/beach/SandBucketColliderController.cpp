@@ -22,7 +22,7 @@ void SandBucketColliderController::onTriggerEnter(engine::BoxCollider2D& other) 
   spoon->spoonSand->shown = false;
   if (!fills) return;
   level.setLocalPosition({at.x, at.y + kSpoonfulUiUnits, 0});
-  spoon->SandOut();
+  spoon->pourSandOut();
 }
 
 void SandBucketColliderController::reflect(engine::TypeInfo<SandBucketColliderController>& t) {

@@ -10,7 +10,7 @@ void SandSpoonColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
   myAudio->play();
 }
 
-void SandSpoonColliderController::SandOut() {
+void SandSpoonColliderController::pourSandOut() {
   myAudio->clip = sandOut;
   myAudio->play();
 }
@@ -21,7 +21,7 @@ void SandSpoonColliderController::reflect(engine::TypeInfo<SandSpoonColliderCont
       .field("myAudio", &S::myAudio)
       .field("sandIn", &S::sandIn)
       .field("sandOut", &S::sandOut)
-      .method("SandOut", &S::SandOut);
+      .method("SandOut", &S::pourSandOut);
 }
 
 TOVENDALE_COMPONENT(SandSpoonColliderController);

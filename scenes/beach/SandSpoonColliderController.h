@@ -15,7 +15,7 @@ class SandSpoonColliderController : public engine::Behaviour {
   engine::AudioClip sandIn, sandOut;
 
   // Plays the pouring sound (called by the bucket that took the sand).
-  void SandOut();
+  void pourSandOut();
 
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   static void reflect(engine::TypeInfo<SandSpoonColliderController>& t);

@@ -37,7 +37,7 @@ void BrushTipHandler::onTriggerStay(engine::BoxCollider2D& other) {
 }
 
 void BrushTipHandler::onTriggerExit(engine::BoxCollider2D& other) {
-  if (isPicture(other.gameObject())) household::sounds().StopSound();
+  if (isPicture(other.gameObject())) household::sounds().stopSound();
 }
 
 TOVENDALE_COMPONENT_NAMED(BrushTipHandler, "BurshTipHandler");

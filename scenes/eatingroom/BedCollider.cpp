@@ -8,7 +8,7 @@ void BedCollider::headClicked(int _Position) {
   switch (_Position) {
     case 1: return wakeOnBed(sleepingHead, bed1);
     case 2: return wakeOnBed(sleepingHead2, bed2);
-    case 3: return wakeOnMat(sleepingHead3, Blanket, mat1);
+    case 3: return wakeOnMat(sleepingHead3, blanket, mat1);
     case 4: return wakeOnMat(sleepingHead4, blanket2, mat2);
     case 5: return wakeOnMat(sleepingHead5, blanket3, mat3);
     default: return;
@@ -29,7 +29,7 @@ void BedCollider::wakeOnMat(ImageRef& head, engine::Ref<engine::GameObject>& bla
 
 void BedCollider::reflect(engine::TypeInfo<BedCollider>& t) {
   using B = BedCollider;
-  t.field("Blanket", &B::Blanket)
+  t.field("Blanket", &B::blanket)
       .field("Blanket2", &B::blanket2)
       .field("Blanket3", &B::blanket3)
       .field("Bed1", &B::bed1)

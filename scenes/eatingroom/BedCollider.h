@@ -13,7 +13,7 @@ class BedCollider : public engine::Behaviour {
   using AreaRef = engine::Ref<engine::BoxCollider2D>;
   using ImageRef = engine::Ref<engine::Image>;
 
-  engine::Ref<engine::GameObject> Blanket, blanket2, blanket3;  // over mats 1, 2, 3
+  engine::Ref<engine::GameObject> blanket, blanket2, blanket3;  // over mats 1, 2, 3
   AreaRef bed1, bed2;
   AreaRef mat1, mat2, mat3;  // each on an object that also carries the mat's button
   // A sleeper's head on bed 1, bed 2, mat 1, mat 2, mat 3.

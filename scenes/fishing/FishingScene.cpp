@@ -55,7 +55,7 @@ void FishingScene::fishingRodClicked() {
   engine::Tween::scaleTo(*fishingString, args);
 }
 
-void FishingScene::CatchFish() {
+void FishingScene::landFish() {
   if (!catchFish) return;
   bool rubbish = engine::random().range(0, 10) % 5 == 0;
   const Sprites& pictures = rubbish ? trash : fishes;
@@ -74,7 +74,7 @@ void FishingScene::reflect(engine::TypeInfo<FishingScene>& t) {
       .field("fishes", &F::fishes)
       .field("trash", &F::trash)
       .method("FishingRodClicked", &F::fishingRodClicked)
-      .method("CatchFish", &F::CatchFish)
+      .method("CatchFish", &F::landFish)
       .method("CallBirdAnimPass", &F::callBirdAnimPass)
       .method("CallFireAnimPass", &F::callFireAnimPass);
 }

@@ -29,7 +29,7 @@ class FishingScene : public engine::Behaviour {
   void start() override;
   void fishingRodClicked();
   // Shows a random catch, if the line has just been let out (when its tween completes).
-  void CatchFish();
+  void landFish();
   void callBirdAnimPass();
   void callFireAnimPass();
 

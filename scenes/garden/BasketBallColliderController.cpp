@@ -23,7 +23,7 @@ void BasketBallColliderController::onTriggerEnter(engine::BoxCollider2D& other) 
   if (ball.tag != "Ball") return;
   prop::holdStill(ball);
   tempBall = &ball;
-  Name = ball.name;
+  name = ball.name;
   other.setEnabled(false);
   ball.name = "BasketBall";
   ball.transform().setParent(&transform(), true);
@@ -42,7 +42,7 @@ void BasketBallColliderController::enableBallCollider() {
   generated = tempBall;
   engine::GameObject& ball = *generated;
   engine::destroy(&ball);
-  ball.name = Name;
+  ball.name = name;
   engine::GameObject& fresh = prop::copyIntoItemParent(ball);
   fresh.transform().setLocalPosition(kBallSpot);
 }
@@ -50,7 +50,7 @@ void BasketBallColliderController::enableBallCollider() {
 void BasketBallColliderController::reflect(engine::TypeInfo<BasketBallColliderController>& t) {
   using B = BasketBallColliderController;
   t.field("TempBall", &B::tempBall)
-      .field("Name", &B::Name)
+      .field("Name", &B::name)
       .field("Generated", &B::generated)
       .method("Dealy", &B::delay)
       .method("EnableBallCollider", &B::enableBallCollider);

@@ -11,7 +11,7 @@
 class BasketBallColliderController : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> tempBall;   // run time: the ball in the hoop
-  std::string Name;                           // run time: that ball's name before it entered
+  std::string name;                           // run time: that ball's name before it entered
   engine::Ref<engine::GameObject> generated;  // run time: the ball to copy
 
   // The celebration, 0.1 s after a ball went in: the sound and the hoop's animation.

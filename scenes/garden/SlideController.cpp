@@ -93,7 +93,7 @@ void SlideController::holdToy(engine::GameObject& toy, engine::BoxCollider2D& co
   if (!collider.enabled()) return;
   prop::holdStill(toy);
   tempBall = &toy;
-  Name = toy.name;
+  name = toy.name;
   collider.setEnabled(false);
   toy.name = "Bunny";
   toy.transform().setParent(&transform(), true);
@@ -124,7 +124,7 @@ void SlideController::enableBallCollider() {
   if (!toy) return;
   engine::destroy(toy);
   engine::GameObject& fresh = prop::copyIntoItemParent(*toy);
-  fresh.name = Name;
+  fresh.name = name;
   if (gameObject().name == "Slide") fresh.transform().setLocalPosition(kBigSlideFoot);
   else if (gameObject().name == "SmallSlide") fresh.transform().setLocalPosition(kSmallSlideFoot);
 }
@@ -132,7 +132,7 @@ void SlideController::enableBallCollider() {
 void SlideController::reflect(engine::TypeInfo<SlideController>& t) {
   using S = SlideController;
   t.field("TempBall", &S::tempBall)
-      .field("Name", &S::Name)
+      .field("Name", &S::name)
       .field("Generated", &S::generated)
       .field("rideTop", &S::rideTop)
       .field("rideFoot", &S::rideFoot)

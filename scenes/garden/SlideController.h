@@ -18,7 +18,7 @@ class WendlowCharacters;
 class SlideController : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> tempBall;   // run time: the toy on the slide
-  std::string Name;                           // run time: its name before it entered
+  std::string name;                           // run time: its name before it entered
   engine::Ref<engine::GameObject> generated;  // run time: the toy to copy
 
   // A family rider's way down, local to the slide: from the top to the foot, uiUnits.

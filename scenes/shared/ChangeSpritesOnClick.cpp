@@ -25,8 +25,8 @@ bool isUmbrella(const std::string& name) {
 }  // namespace
 
 void ChangeSpritesOnClick::start() {
-  MyImage = gameObject().getComponent<engine::Image>();
-  MyImage.setFieldName("MyImage");
+  myImage = gameObject().getComponent<engine::Image>();
+  myImage.setFieldName("MyImage");
   tempScene = engine::world().findObjectOfType<JewelryGlitterSource>();
 }
 
@@ -35,15 +35,15 @@ void ChangeSpritesOnClick::clicked() {
   if (engine::world().sceneIndex() == kSnowmanSceneIndex && name == "SnowMan2")
     AchievementUpdater::addProgress("snowman", kSnowmanProgress);
   if (!changeSprites.empty()) return cycle();
-  if (MyImage->sprite == image1) openUp();
+  if (myImage->sprite == image1) openUp();
   else shutDown();
   if (isUmbrella(name)) household::sounds().playObjectsSounds(kUmbrellaSound);
 }
 
 void ChangeSpritesOnClick::cycle() {
   if (tempIndex < 0 || size_t(tempIndex) >= changeSprites.size()) tempIndex = 0;
-  MyImage->sprite = changeSprites[size_t(tempIndex)];
-  MyImage->setNativeSize();
+  myImage->sprite = changeSprites[size_t(tempIndex)];
+  myImage->setNativeSize();
   const std::string& name = gameObject().name;
   SoundManager& sounds = household::sounds();
   if (name == "Numbers") sounds.numbersClicked(tempIndex + 1);
@@ -53,8 +53,8 @@ void ChangeSpritesOnClick::cycle() {
 }
 
 void ChangeSpritesOnClick::openUp() {
-  MyImage->sprite = image2;
-  MyImage->setNativeSize();
+  myImage->sprite = image2;
+  myImage->setNativeSize();
   const std::string& name = gameObject().name;
   if (!tempScene) {
     if (name == "Umbrallah") household::sounds().playObjectsSounds(kUmbrellaSound);
@@ -68,8 +68,8 @@ void ChangeSpritesOnClick::openUp() {
 }
 
 void ChangeSpritesOnClick::shutDown() {
-  MyImage->sprite = image1;
-  MyImage->setNativeSize();
+  myImage->sprite = image1;
+  myImage->setNativeSize();
   if (!tempScene) return;
   const std::string& name = gameObject().name;
   if (name == "Shell") glitter(0, 0, false);
@@ -88,7 +88,7 @@ void ChangeSpritesOnClick::glitter(int first, int last, bool on) {
 
 void ChangeSpritesOnClick::enableOrDisableImage() {
   household::sounds().playClick();
-  MyImage->shown = !MyImage->shown;
+  myImage->shown = !myImage->shown;
 }
 
 // The first empty cup is filled, so that each tap fills one more until all are full (the

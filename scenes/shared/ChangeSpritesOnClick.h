@@ -16,7 +16,7 @@ class ChangeSpritesOnClick : public engine::Behaviour {
  public:
   engine::Sprite image1, image2;                // the two states of a two-state picture
   std::vector<engine::Sprite> changeSprites;    // a cycling picture's sprites; may be empty
-  engine::Ref<engine::Image> MyImage;           // own image (run time)
+  engine::Ref<engine::Image> myImage;           // own image (run time)
   engine::Ref<JewelryGlitterSource> tempScene;  // the underwater scene's controller, if any (run time)
   int tempIndex = 0;                            // next sprite of the cycle
 

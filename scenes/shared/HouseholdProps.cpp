@@ -26,7 +26,7 @@ void releaseFromFinger(const engine::GameObject& item) {
 engine::Transform& itemParent() {
   DragController* drag = DragController::instance().get();
   if (!drag) throw engine::MissingReference("the scene has no drag controller");
-  return drag->ItemParent->transform();
+  return drag->itemParent->transform();
 }
 
 engine::GameObject& thingOf(const engine::BoxCollider2D& area) {

@@ -34,7 +34,7 @@ void holdStill(engine::GameObject& object) {
 }
 
 engine::GameObject& copyIntoItemParent(const engine::GameObject& original) {
-  engine::GameObject* copy = engine::instantiate(original, &dragController().ItemParent->transform());
+  engine::GameObject* copy = engine::instantiate(original, &dragController().itemParent->transform());
   part<engine::Image>(*copy, "Image").shown = true;
   part<engine::BoxCollider2D>(*copy, "BoxCollider2D").setEnabled(true);
   return *copy;

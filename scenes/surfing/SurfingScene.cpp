@@ -18,7 +18,7 @@ void SurfingScene::update() {
   if (bgCount >= kBlinkCycleFrames) bgCount = 0;
 }
 
-void SurfingScene::GoldFishClicked() {
+void SurfingScene::goldFishClicked() {
   if (!goldFish->isPlaying()) goldFish->play();
 }
 
@@ -38,7 +38,7 @@ void SurfingScene::reflect(engine::TypeInfo<SurfingScene>& t) {
   t.field("bg", &SurfingScene::bg)
       .field("goldFish", &SurfingScene::goldFish)
       .field("octupus", &SurfingScene::octupus)
-      .method("GoldFishClicked", &SurfingScene::GoldFishClicked)
+      .method("GoldFishClicked", &SurfingScene::goldFishClicked)
       .method("OctupusClicked", &SurfingScene::octopusClicked)
       .method("OctupusBack", &SurfingScene::octopusBack)
       .method("OcotupusDefaultState", &SurfingScene::octopusDefaultState);

@@ -15,7 +15,7 @@ class SurfingScene : public engine::Behaviour {
   engine::Ref<engine::Animation> octupus;
 
   void update() override;
-  void GoldFishClicked();
+  void goldFishClicked();
   // Each tap plays the octopus's greeting and schedules its own return (8 s, then 1.5 s).
   void octopusClicked();
   void octopusBack();

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 
-void TapAnswer::Answer() {
+void TapAnswer::answer() {
   if (sound) sound->play();
   engine::Tween::punchScale(gameObject(), {{"x", punch}, {"y", punch}, {"time", seconds}});
 }
@@ -13,7 +13,7 @@ void TapAnswer::reflect(engine::TypeInfo<TapAnswer>& t) {
   t.field("sound", &TapAnswer::sound)
       .field("punch", &TapAnswer::punch)
       .field("seconds", &TapAnswer::seconds)
-      .method("Answer", &TapAnswer::Answer);
+      .method("Answer", &TapAnswer::answer);
 }
 
 TOVENDALE_COMPONENT(TapAnswer);

@@ -13,7 +13,7 @@ class TapAnswer : public engine::Behaviour {
   float seconds = 0.5f;                    // the jolt and its settling
 
   // Bound to the picture's button.
-  void Answer();
+  void answer();
 
   static void reflect(engine::TypeInfo<TapAnswer>& t);
 };

@@ -14,16 +14,16 @@ void Train::start() { startTrain(); }
 
 void Train::startTrain() {
   SoundManager::current()->playObjectsSounds(kTrainHorn);
-  IsStart = !IsStart;
+  isStart = !isStart;
   // A train without a running sound of its own still runs.
   auto* running = gameObject().getComponent<engine::AudioSource>();
   if (!running) return;
-  if (IsStart) running->play();
+  if (isStart) running->play();
   else running->stop();
 }
 
 void Train::update() {
-  if (!IsStart) return;
+  if (!isStart) return;
   for (auto& tyre : tyres) {
     engine::Transform& t = tyre->transform();
     t.setLocalRotation(t.localRotation() + kTrainTyreDegrees);
@@ -38,7 +38,7 @@ void Train::reflect(engine::TypeInfo<Train>& t) {
       .field("EndingPosition", &Train::endingPosition)
       .field("Speed", &Train::speed)
       .field("Tyres", &Train::tyres)
-      .field("IsStart", &Train::IsStart)
+      .field("IsStart", &Train::isStart)
       .method("StartTrain", &Train::startTrain);
 }
 

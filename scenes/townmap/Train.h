@@ -14,7 +14,7 @@ class Train : public engine::Behaviour {
   float endingPosition = 0;  // local x where the train leaves
   float speed = 100;         // local units per second
   std::vector<engine::Ref<engine::GameObject>> tyres;
-  bool IsStart = false;  // running
+  bool isStart = false;  // running
 
   void start() override;
   void update() override;

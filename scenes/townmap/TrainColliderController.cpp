@@ -41,7 +41,7 @@ void TrainColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
   if (piece.tag != (engineSlot ? "Engine" : "TrainBox")) return;
   for (const TrainPiece& fit : kTrainPieces) {
     if (fit.engineSlot != engineSlot || fit.name != piece.name) continue;
-    const auto& pictures = fit.pictures == Pictures::Engine ? Engine : boxes;
+    const auto& pictures = fit.pictures == Pictures::Engine ? enginePictures : boxes;
     requiredOn<engine::Image>(gameObject(), "image").sprite = pictures.at(fit.picture);
     engine::Vec2 to = positions.at(fit.position);
     DragController::instance()->draggedObject.reset();
@@ -52,7 +52,7 @@ void TrainColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
 }
 
 void TrainColliderController::reflect(engine::TypeInfo<TrainColliderController>& t) {
-  t.field("Engine", &TrainColliderController::Engine)
+  t.field("Engine", &TrainColliderController::enginePictures)
       .field("Boxes", &TrainColliderController::boxes)
       .field("positions", &TrainColliderController::positions);
 }

@@ -12,7 +12,7 @@
 
 class TrainColliderController : public engine::Behaviour {
  public:
-  std::vector<engine::Sprite> Engine;   // engine pictures
+  std::vector<engine::Sprite> enginePictures;
   std::vector<engine::Sprite> boxes;    // carriage pictures
   std::vector<engine::Vec2> positions;  // where accepted pieces are put (local)
 

@@ -88,7 +88,7 @@ void WashRoom::vacuumClicked() {
 
 void WashRoom::vacuumBtnEnabled() {
   guarded("VacuumBtnEnabled", [&] {
-    sounds().StopSound();
+    sounds().stopSound();
     auto* button = vacuum->gameObject().getComponentInChildren<engine::Button>();
     if (!button) throw std::runtime_error("the vacuum has no button");
     button->interactable = true;
@@ -122,7 +122,7 @@ void WashRoom::tubTapClicked() {
     }
     waterFlow = true;
     stopRoutine(stream_);
-    stream_ = startRoutine(StreamRoutine(), "stream");
+    stream_ = startRoutine(stream(), "stream");
     tapWater->shown = true;
     tapWater2->shown = true;
     particle->setActive(true);
@@ -130,7 +130,7 @@ void WashRoom::tubTapClicked() {
   });
 }
 
-engine::Routine<> WashRoom::StreamRoutine() {
+engine::Routine<> WashRoom::stream() {
   for (;;) {
     if (!waterFlow) {
       tapWater->shown = false;
@@ -235,14 +235,14 @@ void WashRoom::flushEnabled() {
 void WashRoom::toiletRollerClicked() {
   guarded("ToiletRollerClicked", [&] {
     sounds().playObjectsSounds(kTissueOut);
-    if (Count > 4) return;
+    if (count > 4) return;
     engine::GameObject* piece = engine::instantiate(*toiletPaperPrefabs, &*toiletPaperPosition);
     piece->transform().setLocalPosition({0, 0, 0});
-    ++Count;
+    ++count;
     // Each piece flies a little farther out than the one before, so that they land side by
     // side on the floor instead of piling up into a tower over the roll.
     if (auto* body = piece->getComponent<engine::Rigidbody2D>())
-      body->setVelocity({-kPaperPushWorldUnitsPerSecond * float(Count), 0});
+      body->setVelocity({-kPaperPushWorldUnitsPerSecond * float(count), 0});
   });
 }
 

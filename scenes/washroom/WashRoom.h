@@ -41,7 +41,7 @@ class WashRoom : public engine::Behaviour {
   bool water2On = false, water2Off = false;
   float waterColor_ = 0;   // opacity of basinWater
   float waterColor2_ = 0;  // opacity of basinWater2
-  int Count = 0;           // toilet-paper pieces made this visit
+  int count = 0;           // toilet-paper pieces made this visit
 
   void mainDoorClicked();
   void vacuumClicked();
@@ -71,7 +71,7 @@ class WashRoom : public engine::Behaviour {
   static void reflect(engine::TypeInfo<WashRoom>& t);
 
  private:
-  engine::Routine<> StreamRoutine();
+  engine::Routine<> stream();
   engine::Routine<> basinFade(bool& on, bool& off, float& level, ImageRef water);
   void toggleBasin(ImageRef& stream, ImageRef& water, bool& on, bool& off, float& level);
   void squeeze(int sound, ImageRef& rest, ImageRef& squeezed, void (WashRoom::*restore)());

@@ -59,7 +59,7 @@ TEST(CharacterPopupController, TheIconOpensAndClosesThePanelAndTheTabsShowOneGro
 
   h.tapObject("Icon");
   h.advance(0.5f);
-  EXPECT_EQ(popup.Icon->getInteger("State"), 1);
+  EXPECT_EQ(popup.icon->getInteger("State"), 1);
   EXPECT_TRUE(h.object("Canvas/CharacterPopup/Tray").activeSelf()) << "the tray opens";
   EXPECT_TRUE(groupShown(h, "Canvas/CharacterPopup/Tray/Baby")) << "opening shows the first group";
   h.tapObject("AdultsTab");
@@ -67,13 +67,13 @@ TEST(CharacterPopupController, TheIconOpensAndClosesThePanelAndTheTabsShowOneGro
     EXPECT_EQ(groupShown(h, std::string("Canvas/CharacterPopup/Tray/") + g), std::string(g) == "Adults") << g;
 
   h.tapObject("Icon");
-  EXPECT_EQ(popup.Icon->getInteger("State"), 2);
+  EXPECT_EQ(popup.icon->getInteger("State"), 2);
   for (const char* g : groups)
     EXPECT_FALSE(groupShown(h, std::string("Canvas/CharacterPopup/Tray/") + g)) << g << ": closing hides every group";
   h.advance(0.5f);
   EXPECT_FALSE(h.object("Canvas/CharacterPopup/Tray").activeSelf());
   h.tapObject("Icon");
-  EXPECT_EQ(popup.Icon->getInteger("State"), 1) << "and opens again";
+  EXPECT_EQ(popup.icon->getInteger("State"), 1) << "and opens again";
 }
 
 TEST(NewCharIcon, EachTapShowsOrHidesItsPanel) {

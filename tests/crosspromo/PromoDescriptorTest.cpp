@@ -21,13 +21,13 @@ TEST(PromoDescriptor, ThisAppIsLeftOutOfItemsButCountedExceptOnTheMoreAppsPage) 
     ASSERT_EQ(d->items.size(), 3u) << family->descriptorFile;
     EXPECT_EQ(d->items[1].appTitle, "Map") << "the next app takes this app's place and media number";
     EXPECT_FALSE(d->items[1].iconUrl) << "a missing key reads as no value";
-    EXPECT_FALSE(d->items[2].Id) << "a missing id counts as another app";
+    EXPECT_FALSE(d->items[2].id) << "a missing id counts as another app";
   }
   auto more = parseResponse(text, kMoreAppsFamily, kOwn);
   ASSERT_TRUE(more);
   EXPECT_EQ(more->appsCount, 4);
   ASSERT_EQ(more->items.size(), 4u);
-  EXPECT_EQ(more->items[1].Id, kOwn);
+  EXPECT_EQ(more->items[1].id, kOwn);
 }
 
 TEST(PromoDescriptor, VersionIsAWholeNumberPlainOrQuotedElseZero) {
@@ -39,10 +39,10 @@ TEST(PromoDescriptor, VersionIsAWholeNumberPlainOrQuotedElseZero) {
   for (const Case& c : cases) {
     auto d = parseResponse(std::string(R"({"Version": )") + c.version + "}", kNativeAdsFamily, kOwn);
     ASSERT_TRUE(d) << c.version;
-    EXPECT_EQ(d->Version, c.expected) << c.version;
+    EXPECT_EQ(d->version, c.expected) << c.version;
     EXPECT_EQ(d->appsCount, 0) << "no list reads as an empty one";
   }
-  EXPECT_EQ(parseResponse(R"({"AppsList-Android": []})", kNativeAdsFamily, kOwn)->Version, 0);
+  EXPECT_EQ(parseResponse(R"({"AppsList-Android": []})", kNativeAdsFamily, kOwn)->version, 0);
 }
 
 TEST(PromoDescriptor, TextsThatAreNoDescriptorLogTheFamilysParseError) {

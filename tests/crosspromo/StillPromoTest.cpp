@@ -70,7 +70,7 @@ TEST_F(Tiles, ANewerShorterListDeletesTheSurplusPicturesAndDownloadsTheRestAgain
   for (int i = 0; i < 3; ++i) EXPECT_EQ(requests(std::string(kServer) + "pic" + std::to_string(i) + ".png"), 1) << i;
   EXPECT_EQ(cachedText(kTilesFile), descriptor(5, apps(3, "pic", ".png")));
   ASSERT_TRUE(tile().currentDescriptor());
-  EXPECT_EQ(tile().currentDescriptor()->Version, 5);
+  EXPECT_EQ(tile().currentDescriptor()->version, 5);
 }
 
 TEST_F(Tiles, TheFirstDownloadWritesTheDescriptorAndFetchesOnlyMissingPictures) {

@@ -185,10 +185,10 @@ TEST_F(MenuOverlays, TheTrophiesPanelCoversTheServiceButtons) {
 
 TEST_F(MenuOverlays, PanelsOpenedOverTheTrophiesPanelComeOverIt) {
   openTrophies();
-  run.h.component<ParentsCorner>("Canvas/ParentsCorner").Open();
+  run.h.component<ParentsCorner>("Canvas/ParentsCorner").open();
   run.h.step();
   EXPECT_TRUE(run.isInside(run.tappedAt("Canvas/ParentsCorner/Panel/Card"), "Canvas/ParentsCorner/Panel"));
-  run.h.component<ParentsCorner>("Canvas/ParentsCorner").Close();
+  run.h.component<ParentsCorner>("Canvas/ParentsCorner").close();
   run.h.step();
   run.h.key(engine::Key::Escape);  // the menu's own back key: the leave question
   run.h.step();

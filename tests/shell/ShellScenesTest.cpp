@@ -115,7 +115,7 @@ TEST(ShellScenes, TheTownMapsSunCarsBusAndTrainAnswerATapWithASoundAndAMotion) {
   const Case cases[] = {{"Canvas/Sun", scaleOf("Canvas/Sun")},
                         {"Canvas/PatrolCar", speedOf("Canvas/PatrolCar")},
                         {"Canvas/PatrolBus", speedOf("Canvas/PatrolBus")},
-                        {"Canvas/Train", [&h] { return h.component<Train>("Canvas/Train").IsStart ? 1.f : 0.f; }}};
+                        {"Canvas/Train", [&h] { return h.component<Train>("Canvas/Train").isStart ? 1.f : 0.f; }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     int before = sounds();

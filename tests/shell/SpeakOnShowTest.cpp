@@ -126,7 +126,7 @@ TEST(SpeakOnShow, TheParentalGateSaysWhoItIsForEachTimeItOpens) {
   h.step();
   EXPECT_EQ(shelltest::timesPlayed("ask_a_grown_up"), 0) << "said while closed";
   for (int time = 1; time <= 2; ++time) {
-    gate.Open([] {});
+    gate.open([] {});
     h.advance(8);  // past the menu's own voices
     EXPECT_EQ(shelltest::timesPlayed("ask_a_grown_up"), time);
     gate.cancel();

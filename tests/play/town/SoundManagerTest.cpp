@@ -67,7 +67,7 @@ TEST(SoundManager, PianoWrapsToTheFirstNoteAndNumbersCountFromOne) {
 TEST(SoundManager, StopSoundSilencesAndClearsTheClip) {
   ManagerScene s;
   s.manager->playClick();
-  s.manager->StopSound();
+  s.manager->stopSound();
   EXPECT_FALSE(s.voice().isPlaying());
   EXPECT_FALSE(s.voice().clip);
 }

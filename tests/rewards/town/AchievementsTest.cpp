@@ -188,7 +188,7 @@ TEST_F(achievements, TheBronzeMedalTappedThreeTimesIsUnlocked) {
   EXPECT_TRUE(item("BronzeFree").claimBtn->activeSelf());
   EXPECT_EQ(item("BronzeFree").curentProgress->text, "21");
   EXPECT_EQ(item("BronzeFree").target->text, "21");
-  const std::string description = item("BronzeFree").Description->text;
+  const std::string description = item("BronzeFree").description->text;
   EXPECT_NE(description.find("21"), std::string::npos) << "the entry promises what the bar counts: " << description;
   for (int drag = 0; drag < 2; ++drag) {  // its row is the last one: scroll the list up to it
     h.press({960, 900});

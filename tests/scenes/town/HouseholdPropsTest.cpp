@@ -108,7 +108,7 @@ TEST_F(Props, ACyclingPictureShowsItsSpritesInTurnFromTheFirstTap) {
   std::vector<std::string> shown;
   for (int tap = 0; tap < 4; ++tap) {
     picture.clicked();
-    shown.push_back(picture.MyImage->sprite.name);
+    shown.push_back(picture.myImage->sprite.name);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"kit_number_1", "kit_number_2", "kit_number_3", "kit_number_1"}));
   EXPECT_EQ(h.object("Sign").transform().size().x, 140) << "each at its own size";
@@ -149,13 +149,13 @@ TEST_F(Props, UnderwaterTheTreasureBoxGlittersWhileOpenAndTheShellToo) {
   };
   auto& box = h.component<ChangeSpritesOnClick>("TreasureBox1");
   box.clicked();
-  EXPECT_EQ(box.MyImage->sprite.name, "caf_umbrella_open");
+  EXPECT_EQ(box.myImage->sprite.name, "caf_umbrella_open");
   EXPECT_EQ(playing(), "011110000");
   EXPECT_TRUE(h.component<engine::AudioSource>("TreasureBox1").isPlaying());
   h.component<ChangeSpritesOnClick>("Shell").clicked();
   EXPECT_EQ(playing(), "111110000");
   box.clicked();
-  EXPECT_EQ(box.MyImage->sprite.name, "caf_umbrella_shut");
+  EXPECT_EQ(box.myImage->sprite.name, "caf_umbrella_shut");
   EXPECT_EQ(playing(), "100000000");
   EXPECT_TRUE(h.component<engine::AudioSource>("TreasureBox1").isPlaying()) << "the sound is not stopped";
   EXPECT_EQ(plays("umbrella"), 0);

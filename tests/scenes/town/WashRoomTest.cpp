@@ -53,7 +53,7 @@ TEST_F(WashRoomScene, TheSixthToiletPaperTapOnlySounds) {
     tap("Cabin/Roll");
     h.step(5);
   }
-  EXPECT_EQ(room().Count, 5);
+  EXPECT_EQ(room().count, 5);
   EXPECT_EQ(h.object("Canvas/Room/Cabin/PaperSpot").transform().childCount(), 5u);
   EXPECT_EQ(plays("tissue_out"), 6);
 }
@@ -243,6 +243,6 @@ TEST(WashRoom, AHandlerMissingItsReferencesLogsAndStops) {
   room.tubTapClicked();
   room.toiletRollerClicked();
   EXPECT_TRUE(room.waterFlow) << "the steps before the failure stay done";
-  EXPECT_EQ(room.Count, 0);
+  EXPECT_EQ(room.count, 0);
   EXPECT_GE(h.errors().size(), 2u);
 }

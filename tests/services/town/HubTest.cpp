@@ -57,7 +57,7 @@ TEST_F(Hub, TheFirstStartRecordsTheDateReportsZeroAndSchedulesTenRemindersOnce) 
   EXPECT_EQ(stored, std::to_string(encodeLocalTicks(kFirstStart)));
   EXPECT_EQ(stored.front(), '-') << "bit 63 marks a local time";
   EXPECT_EQ(retentionValue(), "0");
-  EXPECT_EQ(hub.rates_us, "https://store.example/store/apps/details?id=org.tovendale.town");
+  EXPECT_EQ(hub.rateUs, "https://store.example/store/apps/details?id=org.tovendale.town");
   auto& reminders = h.notifications().reminders;
   ASSERT_EQ(reminders.size(), 10u);
   const int days[] = {1, 3, 5, 7, 11, 15, 19, 23, 28, 31};
@@ -128,7 +128,7 @@ TEST_F(Hub, AnUnreadableStartDateEndsTheCreationSequenceQuietly) {
   AssignAdIds& hub = start();
   EXPECT_EQ(AssignAdIds::current(), &hub);
   EXPECT_EQ(retentionValue(), "(not sent)");
-  EXPECT_TRUE(hub.rates_us.empty()) << "later steps do not run";
+  EXPECT_TRUE(hub.rateUs.empty()) << "later steps do not run";
   EXPECT_TRUE(h.notifications().reminders.empty());
   h.remoteSettings().values = {{"updateCounter", 4}};
   h.advance(3.5f);

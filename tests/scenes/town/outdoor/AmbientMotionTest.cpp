@@ -50,7 +50,7 @@ TEST(TrainTest, CrossesInTwentySecondsAndJumpsBackTheFrameAfterPassingTheEnd) {
   h.addObjects(std::string_view(ambientScene(kTrain)));
   h.step();
   Train& train = h.component<Train>("Train");
-  ASSERT_TRUE(train.IsStart) << "a train runs from creation";
+  ASSERT_TRUE(train.isStart) << "a train runs from creation";
   EXPECT_TRUE(h.component<engine::AudioSource>("Train").isPlaying());
   float wheelBefore = h.object("Canvas/Train/Wheel").transform().localRotation();
   h.step();
@@ -75,7 +75,7 @@ TEST(TrainTest, ASecondStartTrainSoundsTheHornAgainAndStopsTheTrainAndItsSound) 
   Train& train = h.component<Train>("Train");
   train.startTrain();
   EXPECT_EQ(plays(h, "train_horn"), 2);
-  EXPECT_FALSE(train.IsStart);
+  EXPECT_FALSE(train.isStart);
   EXPECT_FALSE(h.component<engine::AudioSource>("Train").isPlaying());
   float x = localX(h, "Train");
   h.step(30);
@@ -132,7 +132,7 @@ TEST(ToyTrainTest, APieceSnapsOnlyOntoASlotOfItsKind) {
       h.release();
       continue;
     }
-    const auto& pictures = std::string(c.slot) == "Enginr" ? controller.Engine : controller.boxes;
+    const auto& pictures = std::string(c.slot) == "Enginr" ? controller.enginePictures : controller.boxes;
     EXPECT_EQ(image.sprite.name, pictures[size_t(c.picture)].name);
     EXPECT_FALSE(drag.draggedObject);
     EXPECT_FALSE(h.component<engine::BoxCollider2D>(c.piece).isTrigger());

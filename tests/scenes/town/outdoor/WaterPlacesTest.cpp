@@ -55,14 +55,14 @@ TEST(FishingPlace, RubbishBitesOnlyOnADrawOfZeroOrFive) {
   lake.catchFish = true;
   for (int draw = 0; draw < 10; ++draw) {
     p.h.world().random().scriptInts({draw, 0});
-    lake.CatchFish();
+    lake.landFish();
     bool rubbish = draw == 0 || draw == 5;
     EXPECT_EQ(contains(lake.trash, lake.fish->sprite), rubbish) << draw;
     EXPECT_EQ(contains(lake.fishes, lake.fish->sprite), !rubbish) << draw;
   }
   lake.catchFish = false;
   lake.fish->shown = false;
-  lake.CatchFish();
+  lake.landFish();
   EXPECT_FALSE(lake.fish->shown) << "no bite on a line that was reeled in";
 }
 
