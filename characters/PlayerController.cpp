@@ -197,7 +197,7 @@ void PlayerController::ChairColliderOn() {
   charparts::showBody(gameObject(), false);
 }
 
-void PlayerController::PickAbleItemsActivated(std::string Name) {
+void PlayerController::PickAbleItemsActivated(const std::string& Name) {
   NormalPos->setEnabled(false);
   PickingPos->setEnabled(true);
   HeldItem item = heldItem(Name);

@@ -38,7 +38,7 @@ class PlayerController : public engine::Behaviour {
   void OpenEyes();
   void CloseEyes();
   // Shows the item named `Name` in the hand (see the item table in the source).
-  void PickAbleItemsActivated(std::string Name);
+  void PickAbleItemsActivated(const std::string& Name);
   // Puts on the look of the glasses named "GLasses1" to "GLasses8".
   void GlassesActivate(std::string GlassesName);
   // Stands up from the chair, while carried and out of the panel.

@@ -152,10 +152,10 @@ void Cafeteria::juiceUp() {
   }
   engine::Transform* jug = Juice->transform().parent();
   if (!jug) throw std::runtime_error("the juice has no jug");
-  _Jug = &jug->gameObject();
-  engine::log(_Jug->name);
+  lastJug_ = &jug->gameObject();
+  engine::log(lastJug_->name);
   // The fruit in the jug is used up (the jug itself has no body of its own).
-  for (auto* body : _Jug->getComponentsInChildren<engine::Rigidbody2D>()) body->gameObject().setActive(false);
+  for (auto* body : lastJug_->getComponentsInChildren<engine::Rigidbody2D>()) body->gameObject().setActive(false);
   _tempjuice = (_tempjuice + 1) % int(DiffertJuice.size());
 }
 

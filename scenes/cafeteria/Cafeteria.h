@@ -36,7 +36,7 @@ class Cafeteria : public engine::Behaviour {
 
   static engine::Ref<Cafeteria> _instance;
   int _tempjuice = 0;                    // next juice colour
-  engine::Ref<engine::GameObject> _Jug;  // the jug of the last juicing
+  engine::Ref<engine::GameObject> lastJug_;  // the jug of the last juicing
 
   void start() override;
   void MainDoorClicked();

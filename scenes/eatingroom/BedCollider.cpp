@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "scenes/shared/HouseholdProps.h"
 
-void BedCollider::HeadCLicked(int _Position) {
-  switch (_Position) {
+void BedCollider::HeadCLicked(int position) {
+  switch (position) {
     case 1: return wakeOnBed(SleepingHead, Bed1);
     case 2: return wakeOnBed(SleepingHead2, Bed2);
     case 3: return wakeOnMat(SleepingHead3, Blanket, mat1);

@@ -20,7 +20,7 @@ class BedCollider : public engine::Behaviour {
   ImageRef SleepingHead, SleepingHead2, SleepingHead3, SleepingHead4, SleepingHead5;
 
   // Wakes the sleeper of place 1 (bed 1), 2 (bed 2) or 3-5 (mats 1-3); other numbers do nothing.
-  void HeadCLicked(int _Position);
+  void HeadCLicked(int position);
 
   static void reflect(engine::TypeInfo<BedCollider>& t);
 

@@ -129,12 +129,12 @@ void Kitchen::ToyClicked() {
   });
 }
 
-void Kitchen::SinkController(int _IsOn) {
+void Kitchen::SinkController(int tapState) {
   guarded("SinkController", [&] {
-    if (_IsOn != 1 && _IsOn != 2) return;
-    bool on = _IsOn == 1;
-    _Start = on;
-    _Stop = !on;
+    if (tapState != 1 && tapState != 2) return;
+    bool on = tapState == 1;
+    sinkFilling_ = on;
+    sinkDraining_ = !on;
     WaterFromTap->shown = on;
     if (on) runningWater(*WaterFromTap).play();
     else runningWater(*WaterFromTap).stop();
@@ -146,12 +146,12 @@ void Kitchen::SinkController(int _IsOn) {
 engine::Routine<> Kitchen::FillRoutine() {
   // The conditions read the opacity the water really has (the scene's own until the first
   // write); the value written is the kitchen's level.
-  while (_Start && SinkWater->color.a < 1) {
+  while (sinkFilling_ && SinkWater->color.a < 1) {
     waterLayerColor += kFillStep;
     co_await engine::wait(kFillStepSeconds);
     setWaterLevel();
   }
-  while (_Stop && SinkWater->color.a > 0) {
+  while (sinkDraining_ && SinkWater->color.a > 0) {
     waterLayerColor -= kFillStep;
     co_await engine::wait(kFillStepSeconds);
     setWaterLevel();

@@ -51,7 +51,7 @@ class Kitchen : public engine::Behaviour {
   bool CarMoveTyre = false;
   int _tempCarpetIndex = 0, _tempCarpetIndex2 = 0;
   int _tempFlowerIndex = 0, _tempFlowerIndex2 = 0;
-  bool _Start = false, _Stop = false;  // the sink is filling / draining
+  bool sinkFilling_ = false, sinkDraining_ = false;  // the sink is filling / draining
   float waterLayerColor = 0;           // opacity written to the sink water and bubbles
   int _tempPicIndex = 0;
   std::vector<engine::Ref<engine::BoxCollider2D>> bxc;  // the fridge contents' areas, at the last door tap
@@ -69,7 +69,7 @@ class Kitchen : public engine::Behaviour {
   void CarStop();
   void ToyClicked();
   // The sink's tap: 1 on, 2 off.
-  void SinkController(int _IsOn);
+  void SinkController(int tapState);
   void PicClicked();
   void FrigDoorClicked();
   void MilkMachineClicked();

@@ -3,9 +3,9 @@
 
 #include "engine/render/Rasterizer.h"
 
-#include <map>
+#include <SDL2/SDL_ttf.h>
 
-typedef struct _TTF_Font TTF_Font;
+#include <map>
 
 namespace engine::detail {
 
