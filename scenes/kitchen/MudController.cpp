@@ -6,10 +6,10 @@
 #include "scenes/shared/HouseholdProps.h"
 
 namespace {
-constexpr float kReturnSeconds = 5;
+constexpr float kMudReturnSeconds = 5;
 }
 
-void MudController::enabledMud() { invoke(&MudController::MudOn, kReturnSeconds); }
+void MudController::enabledMud() { invoke(&MudController::MudOn, kMudReturnSeconds); }
 
 void MudController::MudOn() {
   household::required<engine::BoxCollider2D>(gameObject(), "box area").setEnabled(true);

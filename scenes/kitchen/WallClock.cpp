@@ -10,7 +10,7 @@ constexpr float kMinuteDegreesPerFrame = -5;
 constexpr float kHourDegreesPerFrame = -2;
 constexpr float kClockProgress = 50;
 
-void turn(engine::GameObject& hand, float degrees) {
+void turnHand(engine::GameObject& hand, float degrees) {
   hand.transform().setLocalRotation(hand.transform().localRotation() + degrees);
 }
 }  // namespace
@@ -31,8 +31,8 @@ void WallClock::StartClock() {
 
 void WallClock::update() {
   if (!isStart) return;
-  turn(*Mint, kMinuteDegreesPerFrame);
-  turn(*Hour, kHourDegreesPerFrame);
+  turnHand(*Mint, kMinuteDegreesPerFrame);
+  turnHand(*Hour, kHourDegreesPerFrame);
 }
 
 void WallClock::reflect(engine::TypeInfo<WallClock>& t) {

@@ -5,7 +5,7 @@
 #include "scenes/shared/HouseholdProps.h"
 
 namespace {
-constexpr float kReturnSeconds = 5;
+constexpr float kSplashReturnSeconds = 5;
 }
 
 void WaterSplashCollider::start() {
@@ -17,7 +17,7 @@ void WaterSplashCollider::onTriggerEnter(engine::BoxCollider2D& other) {
   if (other.gameObject().tag != "EditorOnly") return;
   if (household::wipeOnce(*myImage)) return;
   household::required<engine::BoxCollider2D>(gameObject(), "box area").setEnabled(false);
-  invoke(&WaterSplashCollider::ResetAgain, kReturnSeconds);
+  invoke(&WaterSplashCollider::ResetAgain, kSplashReturnSeconds);
 }
 
 void WaterSplashCollider::ResetAgain() {

@@ -213,6 +213,10 @@ async function main() {
         assert.ok(d <= TOLERANCE, `mean difference ${d.toFixed(4)} > ${TOLERANCE}`);
       });
     }
+  } catch (e) {
+    // What the page itself said is most of the story of a page that stopped.
+    if (errors.length) console.log(`the page said:\n  ${errors.join('\n  ')}`);
+    throw e;
   } finally {
     await close();
     if (server.listening) server.close();

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <string_view>
+
 #include "engine/audio/detail/SoundFile.h"
 #include "engine/core/Log.h"
 
@@ -25,7 +27,15 @@ int mixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 
 // drivers on a machine without sound; the game says in one line what it found instead.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
+// Only where SDL was built with its ALSA driver (a web page's SDL has none, nor any dlopen).
+bool sdlHasAlsa() {
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+    if (std::string_view(SDL_GetAudioDriver(i)) == "alsa") return true;
+  return false;
+}
+
 void silenceAlsaErrors() {
+  if (!sdlHasAlsa()) return;
   void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
   if (!alsa) return;
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
