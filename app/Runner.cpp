@@ -460,7 +460,7 @@ int run(const Options& o) {
   if (headless) {
     runHeadless(world, o, player.get(), monkey.get(), session->tracer);
   } else if (runWindow(*session) == engine::LoopEnd::Continues) {
-    session.release();  // the browser's frames own it now, for as long as the page is open
+    static_cast<void>(session.release());  // the browser's frames own it now, for as long as the page is open
     return 0;
   }
 

@@ -110,6 +110,7 @@ std::vector<std::filesystem::path> PhotoAlbum::findPictures() {
     return a.first != b.first ? a.first > b.first : a.second.filename() > b.second.filename();
   });
   std::vector<std::filesystem::path> paths;
+  paths.reserve(found.size());
   for (auto& [time, path] : found) paths.push_back(std::move(path));
   return paths;
 }
@@ -152,7 +153,8 @@ void PhotoAlbum::addThumbnail(int index) {
   int cols = std::max(columns, 1);
   engine::Vec2 cell = thumbTemplate->transform().size() + engine::Vec2{spacing, spacing};
   float x = (float(index % cols) - float(cols - 1) / 2) * cell.x;
-  float y = -float(index / cols) * cell.y - cell.y / 2;
+  int row = index / cols;
+  float y = -float(row) * cell.y - cell.y / 2;
   copy->transform().setLocalPosition({x, y, 0});
   if (engine::Transform* picture = copy->transform().child(0))
     if (auto* image = picture->gameObject().getComponent<engine::Image>()) image->sprite = sprite;

@@ -38,6 +38,7 @@ class Behaviour : public Component {
 
   // Starts a routine; it runs now up to its first wait. `name` allows stopping it by name.
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the routine
   RoutineId startRoutine(Routine<T> r, std::string name = {}) {
     detail::PromiseBase* p = r.promise();
     return startErased(r.release(), p, std::move(name));

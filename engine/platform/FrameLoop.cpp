@@ -26,6 +26,7 @@ void waitUntil(std::chrono::steady_clock::time_point moment) {
 // Frames are paced to the display's rate, sleeping in between: vsync does that where it
 // holds, and where it does not (virtual displays, some drivers) the game would otherwise
 // draw as fast as it can.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): taken by value for the web loop, which keeps it
 LoopEnd runFrameLoop(FrameStep step, int framesPerSecond) {
   using Clock = std::chrono::steady_clock;
   const auto framePeriod = std::chrono::duration_cast<Clock::duration>(

@@ -235,8 +235,9 @@ const Reminder* latestDue(const std::vector<Reminder>& all, int64_t nowUnixMs) {
   return latest;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the public declaration takes the folder by value
 std::unique_ptr<Notifications> makeDesktopNotifications(std::filesystem::path folder) {
-  return std::make_unique<DesktopNotifications>(std::move(folder));
+  return std::make_unique<DesktopNotifications>(folder);
 }
 
 Notifications& notifications() { return notificationsSlot().get(); }
