@@ -62,7 +62,7 @@ const SoundManager::Clip* SoundManager::objectSound(int number) const {
       &SoundManager::curtain,
       &SoundManager::eat,
       &SoundManager::drink,
-      &SoundManager::Door,
+      &SoundManager::door,
       &SoundManager::octopus,
       &SoundManager::umbrella,
       &SoundManager::egyptAnimal,

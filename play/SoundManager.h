@@ -32,7 +32,7 @@ class SoundManager : public engine::Behaviour {
   Clips cartoon;
 
   Clip telephone, printer, lamp, coffeePour, flush, cabin;
-  Clip curtain, Door, drink, eat, vacuumCleaner, token;
+  Clip curtain, door, drink, eat, vacuumCleaner, token;
   Clip selectItem, paintingSound, tissueOut, tvClicked, horse, trainHorn;
   Clip ouch, toy, toyFrog, waterDropSound, bedToys, celebration;
   Clip liftDoor, ball1, ball2, coconutFalling, sandInBucket, sandOutFromBucket;

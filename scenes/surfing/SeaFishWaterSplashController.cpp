@@ -34,9 +34,9 @@ void SeaFishWaterSplashController::showParentImage(bool shown) {
   image->shown = shown;
 }
 
-void SeaFishWaterSplashController::startSplashAnimation() { startRoutine(Splash()); }
+void SeaFishWaterSplashController::startSplashAnimation() { startRoutine(splash()); }
 
-engine::Routine<> SeaFishWaterSplashController::Splash() {
+engine::Routine<> SeaFishWaterSplashController::splash() {
   if (waterSplash.empty()) co_return;
   waterSplashOut->sprite = waterSplash.front();
   waterSplashIn->sprite = waterSplash.front();

@@ -28,6 +28,6 @@ class SeaFishWaterSplashController : public engine::Behaviour {
   static void reflect(engine::TypeInfo<SeaFishWaterSplashController>& t);
 
  private:
-  engine::Routine<> Splash();
+  engine::Routine<> splash();
   void showParentImage(bool shown);
 };
