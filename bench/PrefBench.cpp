@@ -1,6 +1,9 @@
 // Preference store figures: committed writes to a real store file.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "bench/Figures.h"
@@ -37,5 +40,28 @@ void PrefWrite(benchmark::State& state) {
   figure("pref-write", clock.seconds() * 1e6 / static_cast<double>(writes), "us/op");
 }
 BENCHMARK(PrefWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Quitting while another program holds the store file exclusively: the changes go to the
+// side journal and the game must not wait on the lock (goal: under 200 ms).
+void PrefQuitUnderForeignLock(benchmark::State& state) {
+  double worst = 0;
+  for (auto _ : state) {
+    engine::test::TempFolder folder;
+    { engine::PreferenceStore(folder.path()).setString("StartDate", "638000000000000000"); }
+    sqlite3* other = nullptr;
+    sqlite3_open((folder.path() / "prefs.sqlite").c_str(), &other);
+    sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    std::optional<engine::PreferenceStore> store(std::in_place, folder.path());
+    for (int i = 0; i < 200; ++i) store->setInt("change" + std::to_string(i), i);
+    Stopwatch clock;
+    clock.start();
+    store.reset();
+    clock.stop();
+    worst = std::max(worst, clock.seconds() * 1e3);
+    sqlite3_close(other);
+  }
+  figure("pref-quit-under-foreign-lock", worst, "ms");
+}
+BENCHMARK(PrefQuitUnderForeignLock)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

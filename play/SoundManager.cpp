@@ -128,7 +128,7 @@ void SoundManager::reflect(engine::TypeInfo<SoundManager>& t) {
   t.field("flush", &SoundManager::flush);
   t.field("Cabin", &SoundManager::cabin);
   t.field("Curtain", &SoundManager::curtain);
-  t.field("Door", &SoundManager::Door);
+  t.field("Door", &SoundManager::door);
   t.field("Drink", &SoundManager::drink);
   t.field("Eat", &SoundManager::eat);
   t.field("VacumeCleaner", &SoundManager::vacuumCleaner);

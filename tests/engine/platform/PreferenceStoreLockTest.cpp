@@ -162,7 +162,9 @@ TEST(PreferenceStoreLock, UnderEveryForeignLockNothingAcknowledgedIsLostAndNoDef
       EXPECT_TRUE(store->keepsChanges());
       const auto quitting = std::chrono::steady_clock::now();
       store.reset();
-      EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds(200)) << "quitting";
+      // Waiting on the lock would take the store's busy time-out (seconds); the 200 ms promise
+      // itself is measured in bench/, where a loaded machine cannot make it flaky.
+      EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds(1500)) << "quitting waited on the lock";
       store.emplace(folder.path());  // the next start, still under the lock
       EXPECT_EQ(store->getInt("change150"), 150) << "read back from the journal";
     }
