@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/CanvasSize.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr size_t kErrorsShown = 20;
 // Half the visible room in world units: the 1920 × 1080 canvas around the camera.
-constexpr float kRoomHalfWidth = 1920 / 2 / engine::kUiUnitsPerWorldUnit;
-constexpr float kRoomHalfHeight = 1080 / 2 / engine::kUiUnitsPerWorldUnit;
+constexpr float kRoomHalfWidth = engine::kCanvasWidth / 2 / engine::kUiUnitsPerWorldUnit;
+constexpr float kRoomHalfHeight = engine::kCanvasHeight / 2 / engine::kUiUnitsPerWorldUnit;
 // A body may poke this far out (its centre at an edge) before it counts as lost.
 constexpr float kEdgeSlack = 0.5f;
 constexpr long long kLookEveryFrames = 30;

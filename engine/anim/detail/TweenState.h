@@ -38,6 +38,7 @@ struct TweenState {
   float delay = 0;
   Ease ease = kDefaultEase;
   LoopType loop = LoopType::None;
+  bool ambient = false;  // calmer in a calm world
   bool paused = false;
 
   std::function<void()> onComplete;

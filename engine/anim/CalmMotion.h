@@ -1,0 +1,12 @@
+// CalmMotion — how ambient motion plays in a world that asks for calm motion (for children
+// easily overstimulated or motion-sick): half as far and half as fast, spins no faster than
+// a turn in six seconds. Motion that answers the child plays as it always does.
+#pragma once
+
+namespace engine {
+
+inline constexpr float kCalmAmplitude = 0.5f;  // of a swing, a bob or a punch
+inline constexpr float kCalmSpeed = 0.5f;      // of the pace
+inline constexpr float kCalmSpinDegreesPerSecond = 60;
+
+}  // namespace engine
