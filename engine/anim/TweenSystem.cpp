@@ -211,14 +211,17 @@ bool TweenSystem::step(TweenState& t, float seconds, std::vector<std::function<v
   if (!go || go->destroyRequested()) return false;
   if (t.paused || !go->activeInHierarchy()) return true;
   double dt = seconds;
+  bool calmed = calm_ && t.ambient;
+  float target = calmed && !isSpin(t) ? kCalmAmplitude : 1;
   if (!t.begun) {
     t.waited += dt;
     if (t.waited < t.delay) return true;
     dt = t.waited - t.delay;
     begin(t, *go);
+    t.amplitude = target;
   }
-  bool calmed = calm_ && t.ambient;
-  float amplitude = calmed && !isSpin(t) ? kCalmAmplitude : 1;
+  t.amplitude = calmAmplitudeTowards(t.amplitude, target, seconds);
+  const float amplitude = t.amplitude;
   double previous = t.elapsed;
   t.elapsed += calmed ? dt * calmRate(t, amplitude) : dt;
   double d = std::max(0.0f, t.seconds);

@@ -128,13 +128,15 @@ void ClipPlayer::advance(float seconds, bool calm) {
   double before = fresh_ ? kBeforeStart : elapsed_;
   fresh_ = false;
   bool calmed = calm && clip_->ambient;
+  float target = calmed ? kCalmAmplitude : 1;
+  amplitude_ = before < 0 ? target : calmAmplitudeTowards(amplitude_, target, seconds);
   elapsed_ += double(seconds) * speed_ * (calmed ? calmPace() : 1);
   bool once = clip_->wrap == WrapMode::Once || clip_->length <= 0;
   if (once && elapsed_ >= clip_->length) {
     elapsed_ = clip_->length;
     playing_ = false;
   }
-  sample(localTime(elapsed_), calmed ? kCalmAmplitude : 1);
+  sample(localTime(elapsed_), amplitude_);
   fireEvents(before, elapsed_);
 }
 

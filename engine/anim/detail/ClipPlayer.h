@@ -43,6 +43,7 @@ class ClipPlayer {
   std::vector<Ref<GameObject>> targets_;  // per track; empty when the path is missing
   double elapsed_ = 0;
   float speed_ = 1;
+  float amplitude_ = 1;  // the share of its motion it plays now (below 1 while calmed)
   bool playing_ = false;
   uint64_t plays_ = 0;
   bool fresh_ = false;  // no advance yet: events at time 0 are still due

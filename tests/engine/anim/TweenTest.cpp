@@ -308,8 +308,11 @@ TEST_F(TweenFixture, CalmMotionHalvesAnAmbientSwingAndItsPaceButLeavesPlayAlone)
   EXPECT_FLOAT_EQ(other.transform().position().x, 2) << "and its full way";
 
   h.world().system<engine::TweenSystem>()->setCalm(false);
+  float before = x();
   h.step();
-  EXPECT_NEAR(x(), 0, 0.05f) << "back to full the moment the parent turns it off";
+  EXPECT_NEAR(x(), before, 0.05f) << "turned off, the swing widens without a jump";
+  h.advance(1 - 1.0f / 60);
+  EXPECT_NEAR(x(), 2, 0.02f) << "and is back to its full way and pace";
 }
 
 TEST_F(TweenFixture, CalmMotionSlowsAFastSpinToTheLimitAndKeepsItWhole) {
