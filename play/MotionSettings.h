@@ -18,11 +18,16 @@ class MotionSettings : public engine::System {
   static void setCalm(bool calm);
   // The music's level while calm, of what it would be.
   static constexpr float kCalmMusicLevel = 0.5f;
+  // A turn that code steps by a fixed amount each frame (wheels, glows), as it plays now:
+  // while calm at half the pace and no faster than the spin limit (frames of 1/60 s).
+  static float turnStep(float degreesPerFrame);
 
   int order() const override { return -1000; }
   void input() override;
 
  private:
+  static bool stored();
   static void applyTo(engine::World& world);
   bool applied_ = false;
+  bool calm_ = false;
 };

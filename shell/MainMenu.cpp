@@ -1,14 +1,11 @@
 #include "shell/MainMenu.h"
 
-#include "engine/anim/CalmMotion.h"
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
 #include "play/MotionSettings.h"
 
 namespace {
-// Degrees a frame; calm motion turns them half as fast.
-constexpr float kGlowStep = 1.0f;
-constexpr float kCalmGlowStep = kGlowStep * engine::kCalmSpeed;
+constexpr float kGlowDegreesPerFrame = -1;
 }  // namespace
 
 int MainMenu::playSound = 0;
@@ -22,10 +19,10 @@ void MainMenu::start() {
 
 void MainMenu::update() {
   // A fixed step per frame, not per second: the glows turn faster on faster screens.
-  const float step = MotionSettings::calm() ? kCalmGlowStep : kGlowStep;
+  const float step = MotionSettings::turnStep(kGlowDegreesPerFrame);
   for (auto& g : glow) {
     engine::Transform& t = g->transform();
-    t.setLocalRotation(t.localRotation() - step);
+    t.setLocalRotation(t.localRotation() + step);
   }
 }
 

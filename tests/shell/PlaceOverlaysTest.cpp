@@ -14,6 +14,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "play/MotionSettings.h"
 #include "services/ParentalGate.h"
 #include "shell/LoadingHandler.h"
 #include "shell/ParentsCorner.h"
@@ -118,7 +119,7 @@ TEST(PlaceOverlays, TheCameraTakesAPictureWithoutAGateWithTheShutterAndAFlash) {
 
 TEST(PlaceOverlays, WithCalmMotionTheCameraTakesItsPictureWithoutTheFlash) {
   TownRun run;
-  run.h.prefs().setInt("CalmMotion", 1);
+  MotionSettings::setCalm(true);
   run.open("5.GardenScene");
   run.h.tapObject("HomeOverlay/Content/Camera");
   auto& flash = run.h.component<engine::Image>("HomeOverlay/Flash");
