@@ -16,6 +16,7 @@
 #include "app/MonkeyPlayer.h"
 #include "app/ScriptPlayer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/CanvasSize.h"
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Dump.h"
 #include "engine/core/Json.h"
@@ -415,7 +416,8 @@ int run(const Options& o) {
     }
   }
   bool headless = o.headless;
-  if (headless && (ScriptPlayer::needsRenderer(script))) renderer = engine::Renderer::createHeadless(1920, 1080);
+  if (headless && (ScriptPlayer::needsRenderer(script)))
+    renderer = engine::Renderer::createHeadless(engine::kCanvasWidth, engine::kCanvasHeight);
 
   engine::WorldConfig config;
   config.seed = o.seedGiven ? o.seed : static_cast<uint64_t>(std::time(nullptr));

@@ -21,15 +21,15 @@ void AdvanceTenThousandTweens(benchmark::State& state) {
   for (int i = 0; i < 10000; ++i) {
     engine::GameObject& go = *h.world().objects()[size_t(i)];
     switch (i % 4) {
-      case 0: engine::Tween::moveTo(go, {{"x", 50}, {"time", 30}, {"loopType", "pingPong"}}); break;
+      case 0: engine::Tween::moveTo(go, {.x = 50, .time = 30, .loop = engine::LoopType::PingPong}); break;
       case 1:
-        engine::Tween::scaleTo(go,
-                               {{"x", 2}, {"y", 2}, {"time", 30}, {"easeType", "easeOutBack"}, {"loopType", "loop"}});
+        engine::Tween::scaleTo(
+            go, {.x = 2, .y = 2, .time = 30, .ease = engine::Ease::EaseOutBack, .loop = engine::LoopType::Loop});
         break;
       case 2:
-        engine::Tween::rotateBy(go, {{"z", 1}, {"time", 30}, {"easeType", "linear"}, {"loopType", "loop"}});
+        engine::Tween::rotateBy(go, {.z = 1, .time = 30, .ease = engine::Ease::Linear, .loop = engine::LoopType::Loop});
         break;
-      default: engine::Tween::punchScale(go, {{"x", 0.3f}, {"y", 0.3f}, {"time", 30}, {"loopType", "loop"}}); break;
+      default: engine::Tween::punchScale(go, {.x = 0.3f, .y = 0.3f, .time = 30, .loop = engine::LoopType::Loop}); break;
     }
   }
   auto* tweens = h.world().system<engine::TweenSystem>();

@@ -8,6 +8,7 @@
 #include "characters/WendlowCharacters.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/CanvasSize.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -48,8 +49,8 @@ constexpr float kFallenBelowRoom = 2.0f;
 // is still reported outside the window while the button is held, and the side bars of a
 // wide screen are pointer space too.
 engine::Vec3 insideRoom(Vec2 p) {
-  constexpr float kHalfWidth = 1920 / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
-  constexpr float kHalfHeight = 1080 / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
+  constexpr float kHalfWidth = engine::kCanvasWidth / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
+  constexpr float kHalfHeight = engine::kCanvasHeight / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
   const engine::Camera* camera = engine::Camera::main();
   engine::Vec3 c = camera ? camera->transform().position() : engine::Vec3{};
   float bottom = c.y - kHalfHeight - kRoomMargin + kFloorMargin;
@@ -123,7 +124,8 @@ void DragController::fixedUpdate() {
 void DragController::bringBackFallenThings() {
   if (!itemParent) return;
   const engine::Camera* camera = engine::Camera::main();
-  const float bottom = (camera ? camera->transform().position().y : 0) - 1080 / 2 / engine::kUiUnitsPerWorldUnit;
+  const float bottom =
+      (camera ? camera->transform().position().y : 0) - engine::kCanvasHeight / 2 / engine::kUiUnitsPerWorldUnit;
   for (Transform* child : itemParent->transform().children()) {
     GameObject& thing = child->gameObject();
     if (&thing == draggedObject.get() || !thing.activeInHierarchy()) continue;

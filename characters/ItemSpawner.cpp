@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/DragController.h"
+#include "engine/core/CanvasSize.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -116,11 +117,11 @@ constexpr int kClearSteps = 40;
 }  // namespace
 
 void keepClearOfNeighbours(GameObject& copy) {
-  // The room is the canvas: 1920 uiUnits wide about the camera's centre.
+  // The room is the canvas, as wide about the camera's centre.
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   float centre = camera->transform().position().x;
-  float halfWidth = 960 / engine::kUiUnitsPerWorldUnit;
+  float halfWidth = engine::kCanvasWidth / 2 / engine::kUiUnitsPerWorldUnit;
   std::vector<Box> taken = neighbours(copy);
   Vec3 at = copy.transform().position();
   auto clear = [&](float x) {

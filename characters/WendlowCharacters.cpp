@@ -12,6 +12,7 @@
 #include "characters/DragController.h"
 #include "characters/ItemSpawner.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CanvasSize.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr float kSeatLiftUiUnits = 50;
 constexpr Vec3 kBeachChairSeat{0, 200, 0};
 constexpr Vec3 kSwingSeat{-40, -110, 0};
-constexpr float kScreenHalfWidthWorldUnits = 960 / engine::kUiUnitsPerWorldUnit;
+constexpr float kScreenHalfWidthWorldUnits = engine::kCanvasWidth / 2 / engine::kUiUnitsPerWorldUnit;
 constexpr float kSideGapWorldUnits = 4 / engine::kUiUnitsPerWorldUnit;
 constexpr float kRowGapUiUnits = 10;
 

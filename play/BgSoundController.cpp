@@ -1,5 +1,6 @@
 #include "play/BgSoundController.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
@@ -13,6 +14,7 @@ void BgSoundController::awake() {
     return;
   }
   engine::world().dontDestroyOnLoad(gameObject());
+  if (auto* music = gameObject().getComponent<engine::AudioSource>()) music->setMusic(true);
 }
 
 void BgSoundController::reflect(engine::TypeInfo<BgSoundController>&) {}

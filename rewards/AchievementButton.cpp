@@ -31,8 +31,7 @@ void AchievementButton::showBadge() {
 void AchievementButton::btn() {
   content->setActive(true);
   transform().setLocalScale({0, 0, transform().localScale().z});
-  engine::Tween::moveTo(*content,
-                        {{"y", 0}, {"delay", 0.2f}, {"islocal", true}, {"time", 3}, {"easetype", "easeOutBack"}});
+  engine::Tween::moveTo(*content, {.y = 0, .time = 3, .delay = 0.2f, .ease = engine::Ease::EaseOutBack, .local = true});
 }
 
 void AchievementButton::btnscale() {

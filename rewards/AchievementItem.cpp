@@ -38,8 +38,8 @@ void AchievementItem::claim() {
   background->setActive(false);
   fill->setActive(false);
   engine::Tween::moveTo(*achevmenticon,
-                        {{"x", 341}, {"y", -30}, {"islocal", true}, {"easeType", "linear"}, {"time", 0.2f}});
-  engine::Tween::scaleTo(*achevmenticon, {{"x", 1.4f}, {"y", 1.4f}, {"time", 0.4f}});
+                        {.x = 341, .y = -30, .time = 0.2f, .ease = engine::Ease::Linear, .local = true});
+  engine::Tween::scaleTo(*achevmenticon, {.x = 1.4f, .y = 1.4f, .time = 0.4f});
   chk = true;
   --GlobalConstants::notificationCount;
   GameData::current()->setAchievementClaim("is" + name->text, true);

@@ -76,7 +76,7 @@ void CollectableStar::sendGlitter(engine::Vec3 from) {
   tempObject = &copy;
   copy.transform().setLocalPosition({});
   copy.transform().setLocalScale({stargame::kStarScale, stargame::kStarScale, 1});
-  if (posx) engine::Tween::moveTo(copy, {{"position", posx->position()}, {"time", kToBarSeconds}});
+  if (posx) engine::Tween::moveTo(copy, {.to = posx->position(), .time = kToBarSeconds});
   playParticles(copy, true);
   if (auto controller = DragController::instance(); controller && controller->itemParent)
     copy.transform().setParent(&controller->itemParent->transform(), true);

@@ -35,7 +35,7 @@ engine::Routine<> FlyingStar::cycle() {
   engine::Ref<engine::ParticleSystem> glitter = gameObject().getComponentInChildren<engine::ParticleSystem>(true);
   if (glitter) glitter->play();
   std::string path = "star_path" + std::to_string(engine::random().range(1, kPaths + 1));
-  engine::Tween::moveTo(gameObject(), {{"path", path}, {"time", kPathSeconds}, {"easetype", "linear"}});
+  engine::Tween::moveTo(gameObject(), {.pathName = path, .time = kPathSeconds, .ease = engine::Ease::Linear});
   co_await engine::wait(kAfterFlightSeconds);
   if (glitter) glitter->stop();
   startCycle();

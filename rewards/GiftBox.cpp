@@ -53,7 +53,7 @@ void GiftBox::zerostar() {
 }
 
 void GiftBox::boxOpen() {
-  engine::Tween::scaleTo(*giftbox, {{"x", 2}, {"y", 2}, {"islocal", true}, {"easeType", "easeOutBack"}, {"time", 1}});
+  engine::Tween::scaleTo(*giftbox, {.x = 2, .y = 2, .time = 1, .ease = engine::Ease::EaseOutBack, .local = true});
   lid->transform().setLocalRotation(0);
   col->setActive(true);
   giftbox->setActive(true);
@@ -66,7 +66,7 @@ void GiftBox::giftBox() {
   myList.clear();
   stargame::setButton(gameObject(), false);
   stargame::playNamed("gift_press");
-  engine::Tween::rotateTo(*lid, {{"z", 150}, {"islocal", true}, {"easeType", "easeOutBounce"}, {"time", 0.75f}});
+  engine::Tween::rotateTo(*lid, {.z = 150, .time = 0.75f, .ease = engine::Ease::EaseOutBounce, .local = true});
   bool allWon = engine::prefs().getInt(kCycleComplete, 0) == 1;
   for (auto& item : items) {
     if (!item) continue;
@@ -84,7 +84,7 @@ void GiftBox::popItem(engine::GameObject& item) {
   item.setActive(true);
   stargame::setButton(item, true);
   if (GiftItemLock* lock = lockOf(item)) lock->unlock();
-  engine::Tween::moveTo(item, {{"y", 100}, {"islocal", true}, {"easeType", "easeOutBack"}, {"time", 0.5f}});
+  engine::Tween::moveTo(item, {.y = 100, .time = 0.5f, .ease = engine::Ease::EaseOutBack, .local = true});
   invoke(&GiftBox::resetpos, kStarsBackSeconds);
   resetBar();
   CollectableStar::counter = -1;

@@ -10,7 +10,7 @@
 namespace {
 
 void scaleTo(engine::GameObject& go, float scale, float delay) {
-  engine::Tween::scaleTo(go, {{"scale", engine::Vec3{scale, scale, scale}}, {"time", 0.2f}, {"delay", delay}});
+  engine::Tween::scaleTo(go, {.to = engine::Vec3{scale, scale, scale}, .time = 0.2f, .delay = delay});
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ engine::Routine<> RateUsCheck::thanksShow() {
   for (auto& b : allStarsBtn) b->interactable = true;
   for (auto& s : selectedStarsImg) s->setActive(false);
   thankYouText->setActive(false);
-  engine::Tween::scaleTo(*thankYouText, {{"scale", engine::Vec3{0, 0, 0}}, {"time", 0.2f}});
+  engine::Tween::scaleTo(*thankYouText, {.to = engine::Vec3{0, 0, 0}, .time = 0.2f});
   mainPanel->setActive(false);
 }
 

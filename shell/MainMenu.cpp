@@ -2,6 +2,11 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
+#include "play/MotionSettings.h"
+
+namespace {
+constexpr float kGlowDegreesPerFrame = -1;
+}  // namespace
 
 int MainMenu::playSound = 0;
 
@@ -14,9 +19,10 @@ void MainMenu::start() {
 
 void MainMenu::update() {
   // A fixed step per frame, not per second: the glows turn faster on faster screens.
+  const float step = MotionSettings::turnStep(kGlowDegreesPerFrame);
   for (auto& g : glow) {
     engine::Transform& t = g->transform();
-    t.setLocalRotation(t.localRotation() - 1.0f);
+    t.setLocalRotation(t.localRotation() + step);
   }
 }
 

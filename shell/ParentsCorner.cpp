@@ -12,14 +12,15 @@
 #include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/platform/InternetUse.h"
-#include "engine/platform/SystemLanguage.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/SystemLanguage.h"
+#include "play/MotionSettings.h"
+#include "play/SoundSettings.h"
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
 #include "services/ReminderSettings.h"
 #include "services/ServiceLinks.h"
 #include "shell/SceneMemory.h"
-#include "play/SoundSettings.h"
 
 namespace {
 
@@ -27,12 +28,14 @@ constexpr int kFirstPlayScene = 3;
 constexpr std::string_view kLoadingScene = "4.Loading";
 constexpr float kVolumeStep = 0.2f;
 
-// What the install, the services and the parents keep when the child's progress goes.
-constexpr std::array<std::string_view, 16> kKeptKeys = {
-    "StartDate",         "AlreadyStarted", "updateCounter", "Show_Kiv",       "privacy",
-    "PrivacyPolicy",     "rateus",         "AppRate",       "ratePopupCount", "ParentalGate",
-    "RememberWhereLeft", "MasterVolume",   "MasterMute",    "UseInternet",    "Reminders",
-    engine::kLanguagePreference};
+// What the install and the services keep when the child's progress goes.
+constexpr std::array<std::string_view, 9> kInstallKeys = {"StartDate", "AlreadyStarted", "updateCounter",
+                                                          "Show_Kiv",  "privacy",        "PrivacyPolicy",
+                                                          "rateus",    "AppRate",        "ratePopupCount"};
+// The parents' own settings, which stay too.
+constexpr std::array<std::string_view, 8> kParentsKeys = {
+    "ParentalGate", "RememberWhereLeft", "MasterVolume", "MasterMute",
+    "UseInternet",  "Reminders",         "CalmMotion",   engine::kLanguagePreference};
 
 std::string ownNameOf(const std::string& code) {
   for (const engine::Language& l : engine::Translation::languages())
@@ -108,6 +111,7 @@ void ParentsCorner::refresh() {
   setActive(remindersOn, ReminderSettings::isOn());
   setActive(internetOn, engine::internetAllowed());
   setActive(muteOn, SoundSettings::muted());
+  setActive(calmOn, MotionSettings::calm());
   if (sceneName) sceneName->text = engine::trc("place", shownName(chosenScene()));
   if (versionText) versionText->text = engine::format(engine::tr("Version {version}"), {{"version", TOVENDALE_VERSION}});
   if (languageName) languageName->text = ownNameOf(engine::world().translation().language());
@@ -136,6 +140,13 @@ void ParentsCorner::switchReminders() {
 void ParentsCorner::switchInternet() {
   engine::allowInternet(!engine::internetAllowed());
   engine::log(std::string("parents: the game may ") + (engine::internetAllowed() ? "" : "not ") + "use the internet");
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::switchCalm() {
+  MotionSettings::setCalm(!MotionSettings::calm());
+  engine::log(std::string("parents: calm motion ") + (MotionSettings::calm() ? "on" : "off"));
   setActive(done, false);
   refresh();
 }
@@ -213,7 +224,9 @@ void ParentsCorner::confirmReset() {
 }
 
 bool ParentsCorner::keptOnReset(const std::string& key) {
-  for (std::string_view kept : kKeptKeys)
+  for (std::string_view kept : kInstallKeys)
+    if (key == kept) return true;
+  for (std::string_view kept : kParentsKeys)
     if (key == kept) return true;
   return false;
 }
@@ -239,6 +252,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .field("remindersOn", &ParentsCorner::remindersOn)
       .field("muteOn", &ParentsCorner::muteOn)
       .field("internetOn", &ParentsCorner::internetOn)
+      .field("calmOn", &ParentsCorner::calmOn)
       .field("sceneName", &ParentsCorner::sceneName)
       .field("volumeText", &ParentsCorner::volumeText)
       .field("versionText", &ParentsCorner::versionText)
@@ -251,6 +265,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .method("SwitchMemory", &ParentsCorner::switchMemory)
       .method("SwitchReminders", &ParentsCorner::switchReminders)
       .method("SwitchInternet", &ParentsCorner::switchInternet)
+      .method("SwitchCalm", &ParentsCorner::switchCalm)
       .method("NextScene", &ParentsCorner::nextScene)
       .method("PreviousScene", &ParentsCorner::previousScene)
       .method("NextLanguage", &ParentsCorner::nextLanguage)

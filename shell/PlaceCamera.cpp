@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/SimpleTween.h"
+#include "engine/core/CanvasSize.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -13,12 +14,13 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/ui/RenderSystem.h"
+#include "play/MotionSettings.h"
 #include "services/GeneralScript.h"
 
 namespace {
 constexpr float kFlashSeconds = 0.35f;
 constexpr int kLongestCaptureWaitFrames = 10;
-constexpr int kWidth = 1920, kHeight = 1080;
+constexpr int kWidth = engine::kCanvasWidth, kHeight = engine::kCanvasHeight;
 const std::filesystem::path kAlbumFolder = "Tovendale";
 }  // namespace
 
@@ -80,7 +82,8 @@ void PlaceCamera::save(const engine::CapturedImage& image) {
 }
 
 void PlaceCamera::showFlash() {
-  if (!flash) return;
+  // A white screen is the kind of flash a child who asked for calm motion is spared.
+  if (!flash || MotionSettings::calm()) return;
   engine::GameObject& go = flash->gameObject();
   engine::SimpleTween::cancel(go);
   go.setActive(true);

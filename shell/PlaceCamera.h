@@ -1,7 +1,7 @@
 // PlaceCamera — the camera button of a place: the shutter sounds, the screen flashes white
-// and the picture (the place without the overlay's buttons) goes into the photo album.
-// Taking a picture keeps it on this device, so no grown-up is asked; sharing or throwing
-// one away in the album still asks.
+// (unless a parent asked for calm motion) and the picture (the place without the overlay's
+// buttons) goes into the photo album. Taking a picture keeps it on this device, so no
+// grown-up is asked; sharing or throwing one away in the album still asks.
 #pragma once
 
 #include <filesystem>

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "engine/anim/CalmMotion.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "play/MotionSettings.h"
 #include "shell/ResetItem.h"
 
 namespace {
@@ -30,9 +32,13 @@ void SceneIndexButton::notBuiltYet() {
 }
 
 engine::Routine<> SceneIndexButton::wiggle() {
+  // Calm motion shakes half as far and half as fast.
+  const bool calm = MotionSettings::calm();
+  const float amplitude = calm ? engine::kCalmAmplitude : 1;
+  const float step = calm ? kWiggleStepSeconds / engine::kCalmSpeed : kWiggleStepSeconds;
   for (float degrees : kWiggleDegrees) {
-    transform().setLocalRotation(degrees);
-    co_await engine::wait(kWiggleStepSeconds);
+    transform().setLocalRotation(degrees * amplitude);
+    co_await engine::wait(step);
   }
 }
 

@@ -8,7 +8,7 @@ void Splash::start() { startRoutine(run()); }
 
 engine::Routine<> Splash::run() {
   co_await engine::wait(0.1f);
-  engine::Tween::scaleTo(*fill, {{"x", 1.0f}, {"islocal", true}, {"time", 4.0f}, {"easeType", "linear"}});
+  engine::Tween::scaleTo(*fill, {.x = 1.0f, .time = 4.0f, .ease = engine::Ease::Linear, .local = true});
   co_await engine::wait(4.1f);
   engine::world().loadScene("1.MainMenu");
 }

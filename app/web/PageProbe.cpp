@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/CanvasSize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/World.h"
@@ -12,8 +13,6 @@
 #include "engine/ui/Camera.h"
 
 namespace {
-
-constexpr int kCanvasWidth = 1920, kCanvasHeight = 1080;
 
 const char* answer(const engine::Json& j) {
   static std::string text;
@@ -41,7 +40,7 @@ EMSCRIPTEN_KEEPALIVE const char* tovendale_probe_object(const char* name) {
   engine::Camera* camera = engine::Camera::main();
   if (!go || !camera) return answer({{"found", false}});
   engine::Vec3 p = go->transform().position();
-  engine::Vec2 at = camera->worldToScreen({p.x, p.y}, kCanvasWidth, kCanvasHeight);
+  engine::Vec2 at = camera->worldToScreen({p.x, p.y}, engine::kCanvasWidth, engine::kCanvasHeight);
   return answer({{"found", true}, {"x", at.x}, {"y", at.y}});
 }
 

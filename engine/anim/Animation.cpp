@@ -50,7 +50,7 @@ bool Animation::isPlaying(const std::string& clipName) const {
 
 std::string Animation::currentClip() const { return player_.clip() ? player_.clip()->name : std::string(); }
 
-void Animation::advance(float seconds) { player_.advance(seconds); }
+void Animation::advance(float seconds, bool calm) { player_.advance(seconds, calm); }
 
 void Animation::onEnable() {
   if (AnimationSystem* s = AnimationSystem::of(*this)) s->add(*this);

@@ -32,8 +32,8 @@ class Animation : public Component {
   // The clip playing or played last; empty before the first play.
   std::string currentClip() const;
 
-  // Called by the animation system each frame.
-  void advance(float seconds);
+  // Called by the animation system each frame; `calm`: the world asks for calm motion.
+  void advance(float seconds, bool calm = false);
 
   void onEnable() override;
   void onDisable() override;

@@ -1,8 +1,10 @@
 #include "engine/anim/AnimationClip.h"
 
-#include "engine/core/Reflection.h"
-
 #include <algorithm>
+#include <cmath>
+
+#include "engine/anim/CalmMotion.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 namespace {
@@ -78,6 +80,32 @@ bool readTrack(const Json& j, ClipTrack& track, std::string& why) {
   return true;
 }
 
+bool isNumber(ClipProperty p) { return p != ClipProperty::Sprite && p != ClipProperty::Active; }
+
+std::optional<Vec3> calmRestOf(const ClipTrack& track, WrapMode wrap) {
+  if (!isNumber(track.property) || track.keys.empty()) return std::nullopt;
+  if (wrap == WrapMode::PingPong) {
+    Vec3 low = track.keys.front().value, high = low;
+    for (const ClipKey& k : track.keys) {
+      low = {std::min(low.x, k.value.x), std::min(low.y, k.value.y), std::min(low.z, k.value.z)};
+      high = {std::max(high.x, k.value.x), std::max(high.y, k.value.y), std::max(high.z, k.value.z)};
+    }
+    return (low + high) * 0.5f;
+  }
+  if (wrap == WrapMode::Loop && track.keys.front().value == track.keys.back().value) return track.keys.front().value;
+  return std::nullopt;
+}
+
+float calmedTurnSpeedOf(const ClipTrack& track) {
+  if (track.property != ClipProperty::Rotation) return 0;
+  float fastest = 0;
+  for (size_t i = 1; i < track.keys.size(); ++i) {
+    float seconds = track.keys[i].time - track.keys[i - 1].time;
+    if (seconds > 0) fastest = std::max(fastest, std::abs(track.keys[i].value.x - track.keys[i - 1].value.x) / seconds);
+  }
+  return track.calmRest ? fastest * kCalmAmplitude : fastest;
+}
+
 bool readEvent(const Json& j, ClipEvent& e, std::string& why) {
   if (!j.is_object() || !j.contains("time") || !j["time"].is_number() || !j.contains("method") ||
       !j["method"].is_string()) {
@@ -115,6 +143,8 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const std::string& name, 
       continue;
     }
     last = std::max(last, track.keys.back().time);
+    track.calmRest = calmRestOf(track, clip->wrap);
+    clip->calmedTurnSpeed = std::max(clip->calmedTurnSpeed, calmedTurnSpeedOf(track));
     clip->tracks.push_back(std::move(track));
   }
   for (const Json& ev : j.value("events", Json::array())) {
@@ -129,6 +159,11 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const std::string& name, 
   }
   std::stable_sort(clip->events.begin(), clip->events.end(), [](auto& a, auto& b) { return a.time < b.time; });
   clip->length = last;
+  clip->ambient = clip->wrap != WrapMode::Once && clip->events.empty();
+  if (j.contains("ambient")) {
+    if (j["ambient"].is_boolean()) clip->ambient = j["ambient"].get<bool>();
+    else fail("\"ambient\" must be true or false");
+  }
   if (j.contains("length")) {
     if (!j["length"].is_number() || j["length"].get<float>() < 0) fail("\"length\" must be seconds");
     else clip->length = j["length"].get<float>();

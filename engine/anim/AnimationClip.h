@@ -9,6 +9,7 @@
 //       { "path": "Handle", "property": "position", "keys": [[0, [0, 0]], [1, [0.2, 0]]] },
 //       { "path": "Glow", "property": "active", "keys": [[0, false], [0.8, true]] },
 //       { "property": "sprite", "keys": [[0, "door_shut"], [0.5, "door_open"]] } ],
+//     "ambient": false,                    // see AnimationClip::ambient
 //     "events": [ { "time": 1.0, "method": "DoorOpened" },
 //                 { "time": 0.5, "method": "SoundManager.PlayObjectsSounds", "arg": 14 } ] }
 //
@@ -19,6 +20,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,9 @@ struct ClipTrack {
   ClipProperty property = ClipProperty::Position;
   int dims = 1;               // vector components given by the keys
   std::vector<ClipKey> keys;  // by time
+  // Where calm motion narrows a number track towards: the middle of a back-and-forth, the
+  // start of a loop that comes back to it. None for tracks that go somewhere (a spin).
+  std::optional<Vec3> calmRest;
 };
 
 struct ClipEvent {
@@ -57,6 +62,12 @@ struct AnimationClip {
   std::string name;
   float length = 0;  // seconds
   WrapMode wrap = WrapMode::Once;
+  // Ambient clips play calmer when the world asks for calm motion. Content may say so with
+  // "ambient"; without it, a clip that repeats and calls no methods is ambient.
+  bool ambient = false;
+  // Degrees a second of its fastest turn once calmed at its full pace (0: it does not turn),
+  // which calm motion keeps under the spin limit.
+  float calmedTurnSpeed = 0;
   std::vector<ClipTrack> tracks;
   std::vector<ClipEvent> events;  // by time
 

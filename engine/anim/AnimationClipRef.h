@@ -2,18 +2,16 @@
 // AnimationClip.h).
 #pragma once
 
-#include <string>
+#include "engine/core/AssetRef.h"
 
 namespace engine {
 
 // A field naming a clip of content/animations; the loader checks that it exists.
-struct AnimationClipRef {
+struct AnimationAsset {
   static constexpr const char* kAssetKind = "animation";
   static constexpr const char* kAssetNoun = "animation clip";
   static constexpr const char* kFieldType = "animation";
-  std::string name;  // empty: none
-  bool operator==(const AnimationClipRef&) const = default;
-  explicit operator bool() const { return !name.empty(); }
 };
+using AnimationClipRef = AssetRef<AnimationAsset>;
 
 }  // namespace engine

@@ -40,8 +40,8 @@ void AnimationSystem::animate(float seconds) {
       continue;
     }
     try {
-      if (auto* a = dynamic_cast<Animation*>(c)) a->advance(seconds);
-      else if (auto* m = dynamic_cast<Animator*>(c)) m->advance(seconds);
+      if (auto* a = dynamic_cast<Animation*>(c)) a->advance(seconds, calm_);
+      else if (auto* m = dynamic_cast<Animator*>(c)) m->advance(seconds, calm_);
       else if (auto* p = dynamic_cast<ParticleSystem*>(c)) p->simulate(seconds);
     } catch (const std::exception& e) {
       logError("anim", "'" + c->gameObject().path() + "': " + e.what());

@@ -26,9 +26,14 @@ class AnimationSystem : public System {
   // The system of the component's world, or nullptr.
   static AnimationSystem* of(const Component& c);
 
+  // Calm motion: ambient clips play calmer (AnimationClip::ambient, CalmMotion.h).
+  void setCalm(bool calm) { calm_ = calm; }
+  bool calm() const { return calm_; }
+
  private:
   std::vector<Ref<Component>> entries_;
   bool compact_ = false;
+  bool calm_ = false;
 };
 
 }  // namespace engine

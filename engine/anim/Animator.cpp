@@ -163,9 +163,9 @@ bool Animator::tryTransitions() {
   return false;
 }
 
-void Animator::advance(float seconds) {
+void Animator::advance(float seconds, bool calm) {
   if (!controller_ && !load()) return;
-  player_.advance(seconds);
+  player_.advance(seconds, calm);
   tryTransitions();
 }
 

@@ -39,8 +39,8 @@ class Animator : public Component {
   double stateTime() const { return player_.passes(); }
   bool hasController() const { return controller_ != nullptr; }
 
-  // Called by the animation system each frame.
-  void advance(float seconds);
+  // Called by the animation system each frame; `calm`: the world asks for calm motion.
+  void advance(float seconds, bool calm = false);
 
   void onEnable() override;
   void onDisable() override;

@@ -1,7 +1,5 @@
 #include "engine/anim/Tween.h"
 
-#include <cctype>
-
 #include "engine/anim/NamedPaths.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Log.h"
@@ -13,66 +11,55 @@ namespace {
 using detail::Channel;
 using detail::TweenState;
 
-std::string lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The settings every named tween shares: time, speed, delay, ease, loop, completion.
-TweenState common(GameObject& go, const TweenArgs& args, TweenKind kind) {
+TweenState common(GameObject& go, const TweenDef& def, TweenKind kind) {
   TweenState t;
   t.kind = kind;
   t.target = Ref<GameObject>(&go);
-  t.seconds = args.number("time", 1);
-  t.delay = args.number("delay", 0);
-  if (float speed = args.number("speed", 0); speed > 0) t.speed = speed;
-  else if (args.has("speed")) logError("tween", "'" + go.name + "': speed must be above 0; using the time");
-  if (std::string ease = args.text("easeType"); !ease.empty() && !easeFromName(ease, t.ease))
-    logError("tween", "'" + go.name + "': unknown easeType '" + ease + "'");
-  std::string loop = lower(args.text("loopType"));
-  if (loop == "loop") t.loop = LoopType::Loop;
-  else if (loop == "pingpong") t.loop = LoopType::PingPong;
-  else if (!loop.empty() && loop != "none") logError("tween", "'" + go.name + "': unknown loopType '" + loop + "'");
-  t.completeMethod = args.text("onComplete");
-  if (const TweenValue* v = args.find("onCompleteTarget"); v && v->object()) t.completeTarget = *v->object();
+  t.seconds = def.time;
+  t.delay = def.delay;
+  if (def.speed > 0) t.speed = def.speed;
+  t.ease = def.ease;
+  t.loop = def.loop;
+  t.ambient = def.ambient.value_or(def.loop != LoopType::None);
+  t.completeMethod = def.onComplete;
+  t.completeTarget = def.onCompleteTarget;
   return t;
 }
 
-// Reads "x", "y", "z" into the target and the axes they drive.
-void readAxes(const TweenArgs& args, TweenState& t) {
+// The axes given, into the target and the axes they drive.
+void readAxes(const TweenDef& def, TweenState& t) {
   t.axes = 0;
-  const char* names[] = {"x", "y", "z"};
+  const std::optional<float>* given[] = {&def.x, &def.y, &def.z};
   float* slots[] = {&t.to.x, &t.to.y, &t.to.z};
   for (int i = 0; i < 3; ++i) {
-    if (!args.has(names[i])) continue;
-    *slots[i] = args.number(names[i], 0);
+    if (!*given[i]) continue;
+    *slots[i] = **given[i];
     t.axes |= uint8_t(1 << i);
   }
 }
 
-// Reads a whole-vector argument ("position", "scale"): a vector, or an object's value.
-bool readVector(const TweenArgs& args, const char* name, TweenState& t, bool objectScale) {
-  const TweenValue* v = args.find(name);
-  if (!v) return false;
-  if (const Vec3* p = v->vector()) t.to = *p;
-  else if (const Ref<GameObject>* o = v->object(); o && *o) {
-    Transform& tr = (*o)->transform();
+// A whole target: a vector, or an object's value.
+void readWhole(const TweenDef& def, TweenState& t, bool objectScale) {
+  if (def.to) {
+    t.to = *def.to;
+  } else if (def.toObject) {
+    Transform& tr = def.toObject->transform();
     t.to = objectScale ? tr.localScale() : t.channel == Channel::LocalPosition ? tr.localPosition() : tr.position();
   } else {
-    return false;
+    return;
   }
   t.axes = detail::kAxesAll;
-  return true;
 }
 
-bool readPath(GameObject& go, const TweenArgs& args, TweenState& t) {
-  const TweenValue* v = args.find("path");
-  if (!v) return false;
-  if (const auto* points = v->points()) t.path = *points;
-  else if (const std::string* name = v->text()) {
-    if (const auto* points = NamedPaths::current().find(*name)) t.path = *points;
-    else logError("tween", "'" + go.name + "': no path named '" + *name + "'");
+bool readPath(GameObject& go, const TweenDef& def, TweenState& t) {
+  if (!def.path.empty()) {
+    t.path = def.path;
+    return true;
   }
+  if (def.pathName.empty()) return false;
+  if (const auto* points = NamedPaths::current().find(def.pathName)) t.path = *points;
+  else logError("tween", "'" + go.name + "': no path named '" + def.pathName + "'");
   return true;
 }
 
@@ -81,11 +68,11 @@ TweenHandle start(GameObject& go, TweenState t) {
   return s ? s->add(std::move(t)) : TweenHandle{};
 }
 
-TweenHandle rotation(GameObject& go, const TweenArgs& args, bool by) {
-  TweenState t = common(go, args, TweenKind::Rotate);
-  t.channel = args.flag("islocal", false) ? Channel::LocalRotation : Channel::WorldRotation;
+TweenHandle rotation(GameObject& go, const TweenDef& def, bool by) {
+  TweenState t = common(go, def, TweenKind::Rotate);
+  t.channel = def.local ? Channel::LocalRotation : Channel::WorldRotation;
   t.axes = detail::kAxisX;
-  float z = args.number("z", 0);
+  float z = def.z.value_or(0);
   if (by) {
     t.relative = true;
     t.by = {z * 360, 0, 0};
@@ -99,35 +86,35 @@ TweenHandle rotation(GameObject& go, const TweenArgs& args, bool by) {
 
 void Tween::preparePaths() { NamedPaths::current(); }
 
-TweenHandle Tween::moveTo(GameObject& go, const TweenArgs& args) {
-  TweenState t = common(go, args, TweenKind::Move);
-  t.channel = args.flag("islocal", false) ? Channel::LocalPosition : Channel::WorldPosition;
-  if (readPath(go, args, t)) {
+TweenHandle Tween::moveTo(GameObject& go, const TweenDef& def) {
+  TweenState t = common(go, def, TweenKind::Move);
+  t.channel = def.local ? Channel::LocalPosition : Channel::WorldPosition;
+  if (readPath(go, def, t)) {
     if (t.path.empty()) return {};
     return start(go, std::move(t));
   }
-  readAxes(args, t);
-  readVector(args, "position", t, false);
+  readAxes(def, t);
+  readWhole(def, t, false);
   return start(go, std::move(t));
 }
 
-TweenHandle Tween::scaleTo(GameObject& go, const TweenArgs& args) {
-  TweenState t = common(go, args, TweenKind::Scale);
+TweenHandle Tween::scaleTo(GameObject& go, const TweenDef& def) {
+  TweenState t = common(go, def, TweenKind::Scale);
   t.channel = Channel::Scale;
-  readAxes(args, t);
-  readVector(args, "scale", t, true);
+  readAxes(def, t);
+  readWhole(def, t, true);
   return start(go, std::move(t));
 }
 
-TweenHandle Tween::rotateTo(GameObject& go, const TweenArgs& args) { return rotation(go, args, false); }
+TweenHandle Tween::rotateTo(GameObject& go, const TweenDef& def) { return rotation(go, def, false); }
 
-TweenHandle Tween::rotateBy(GameObject& go, const TweenArgs& args) { return rotation(go, args, true); }
+TweenHandle Tween::rotateBy(GameObject& go, const TweenDef& def) { return rotation(go, def, true); }
 
-TweenHandle Tween::punchScale(GameObject& go, const TweenArgs& args) {
-  TweenState t = common(go, args, TweenKind::PunchScale);
+TweenHandle Tween::punchScale(GameObject& go, const TweenDef& def) {
+  TweenState t = common(go, def, TweenKind::PunchScale);
   t.channel = Channel::Scale;
   t.punch = true;
-  t.to = {args.number("x", 0), args.number("y", 0), args.number("z", 0)};
+  t.to = {def.x.value_or(0), def.y.value_or(0), def.z.value_or(0)};
   return start(go, std::move(t));
 }
 

@@ -90,11 +90,31 @@ void begin(TweenState& t, GameObject& go) {
   }
 }
 
-Vec3 valueAt(const TweenState& t, float phase) {
-  if (t.punch) return t.from + punchOffset(t.to, phase);
+// `amplitude` below 1 narrows the motion: a back-and-forth about its middle, which is
+// where a swinging or bobbing thing rests; any other motion from where it started.
+Vec3 valueAt(const TweenState& t, float phase, float amplitude) {
+  if (t.punch) return t.from + punchOffset(t.to * amplitude, phase);
   float e = applyEase(t.ease, phase);
-  if (t.curve) return t.curve->at(e);
-  return t.from + (t.to - t.from) * e;
+  Vec3 full = t.curve ? t.curve->at(e) : t.from + (t.to - t.from) * e;
+  if (amplitude == 1) return full;
+  Vec3 rest = t.loop == LoopType::PingPong ? (t.from + t.to) * 0.5f : t.from;
+  return rest + (full - rest) * amplitude;
+}
+
+bool isRotation(const TweenState& t) {
+  return t.channel == Channel::WorldRotation || t.channel == Channel::LocalRotation;
+}
+
+// A spin turns on and on: it has no swing to narrow, only a pace.
+bool isSpin(const TweenState& t) { return isRotation(t) && t.loop == LoopType::Loop; }
+
+// How much of the frame's time a calmed tween takes: half, and less for a turn that would
+// still be faster than the limit.
+double calmRate(const TweenState& t, float amplitude) {
+  double rate = kCalmSpeed;
+  if (!isRotation(t) || t.seconds <= 0) return rate;
+  double degreesPerSecond = rate * amplitude * std::abs(t.to.x - t.from.x) / t.seconds;
+  return degreesPerSecond > kCalmSpinDegreesPerSecond ? rate * kCalmSpinDegreesPerSecond / degreesPerSecond : rate;
 }
 
 std::function<void()> completion(const TweenState& t) {
@@ -191,30 +211,36 @@ bool TweenSystem::step(TweenState& t, float seconds, std::vector<std::function<v
   if (!go || go->destroyRequested()) return false;
   if (t.paused || !go->activeInHierarchy()) return true;
   double dt = seconds;
+  bool calmed = calm_ && t.ambient;
+  float target = calmed && !isSpin(t) ? kCalmAmplitude : 1;
   if (!t.begun) {
     t.waited += dt;
     if (t.waited < t.delay) return true;
     dt = t.waited - t.delay;
     begin(t, *go);
+    t.amplitude = target;
   }
-  t.elapsed += dt;
+  t.amplitude = calmAmplitudeTowards(t.amplitude, target, seconds);
+  const float amplitude = t.amplitude;
+  double previous = t.elapsed;
+  t.elapsed += calmed ? dt * calmRate(t, amplitude) : dt;
   double d = std::max(0.0f, t.seconds);
   if (t.elapsed >= d - 1e-6 && t.loop == LoopType::None) {
-    write(t, *go, t.punch ? t.from : valueAt(t, 1));
+    write(t, *go, t.punch ? t.from : valueAt(t, 1, amplitude));
     if (auto done = completion(t)) completions.push_back(std::move(done));
     return false;
   }
   if (d <= 0) {
     // A looping tween of no length would spin forever within one frame.
-    write(t, *go, valueAt(t, 1));
+    write(t, *go, valueAt(t, 1, amplitude));
     return true;
   }
   double period = t.loop == LoopType::PingPong ? 2 * d : d;
-  double before = std::floor((t.elapsed - dt) / period + 1e-9);
+  double before = std::floor(previous / period + 1e-9);
   double cycles = std::floor(t.elapsed / period + 1e-9);
   double inCycle = std::max(0.0, t.elapsed - cycles * period);
   float phase = float(inCycle <= d ? inCycle / d : 2 - inCycle / d);
-  write(t, *go, valueAt(t, phase));
+  write(t, *go, valueAt(t, phase, amplitude));
   if (cycles > before)
     if (auto done = completion(t)) completions.push_back(std::move(done));
   return true;

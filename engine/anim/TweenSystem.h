@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/anim/CalmMotion.h"
 #include "engine/anim/TweenHandle.h"
 #include "engine/anim/detail/TweenState.h"
 #include "engine/core/System.h"
@@ -29,6 +30,13 @@ class TweenSystem : public System {
   // Live tweens in the world.
   size_t size() const { return live_; }
 
+  // Calm motion (CalmMotion.h): ambient tweens go half as far (a back-and-forth about its
+  // middle, others from where they started; a spin keeps turning whole) at half the pace,
+  // and turn no faster than the limit. Running tweens follow at once; tweens that are not
+  // ambient are unchanged.
+  void setCalm(bool calm) { calm_ = calm; }
+  bool calm() const { return calm_; }
+
   // The system of the object's world; nullptr (logged) for template objects.
   static TweenSystem* of(const GameObject& go);
 
@@ -42,6 +50,7 @@ class TweenSystem : public System {
   std::vector<uint32_t> free_;
   std::unordered_map<Key, std::vector<uint32_t>> byObject_;
   size_t live_ = 0;
+  bool calm_ = false;
 };
 
 }  // namespace engine

@@ -1,17 +1,15 @@
 // AudioClip — a reference by name to a clip of content/sounds, as scene files write it.
 #pragma once
 
-#include <string>
+#include "engine/core/AssetRef.h"
 
 namespace engine {
 
-struct AudioClip {
+struct ClipAsset {
   static constexpr const char* kAssetKind = "clip";
   static constexpr const char* kAssetNoun = "clip";
   static constexpr const char* kFieldType = "clip";
-  std::string name;  // empty: no clip
-  bool operator==(const AudioClip&) const = default;
-  explicit operator bool() const { return !name.empty(); }
 };
+using AudioClip = AssetRef<ClipAsset>;
 
 }  // namespace engine

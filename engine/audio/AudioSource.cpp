@@ -57,7 +57,8 @@ bool AudioSource::isPlaying() const {
 float AudioSource::effectiveVolume() const {
   if (mute || !(volume > 0)) return 0;
   AudioSystem* audio = systemOf(*this);
-  return (volume > 1 ? 1 : volume) * (audio ? audio->masterVolume() : 1);
+  if (!audio) return volume > 1 ? 1 : volume;
+  return (volume > 1 ? 1 : volume) * audio->masterVolume() * (music_ ? audio->musicLevel() : 1);
 }
 
 void AudioSource::onEnable() {

@@ -28,8 +28,11 @@ class AudioSource : public Component {
   // True while the clip sounds: its duration after play(), or until stopped when looping.
   bool isPlaying() const;
   // The volume the mixer uses now: 0 when muted, else `volume` within 0..1 times the
-  // world's master volume.
+  // world's master volume (and its music level, for music).
   float effectiveVolume() const;
+  // Whether the source plays music, which a world can make softer than the sounds.
+  void setMusic(bool music) { music_ = music; }
+  bool isMusic() const { return music_; }
   // The mixer voice of the latest play; empty before the first.
   VoiceId voice() const { return voice_; }
 
@@ -42,6 +45,7 @@ class AudioSource : public Component {
   friend class AudioSystem;
   VoiceId voice_;
   float mixedVolume_ = -1;  // the volume last given to the mixer
+  bool music_ = false;
 };
 
 }  // namespace engine

@@ -102,6 +102,8 @@ std::vector<std::string> AudioSystem::playedClips() const {
 
 void AudioSystem::setMasterVolume(float level) { master_ = level > 0 ? (level < 1 ? level : 1) : 0; }
 
+void AudioSystem::setMusicLevel(float level) { music_ = level > 0 ? (level < 1 ? level : 1) : 0; }
+
 void AudioSystem::animate(float) {
   if (!mixer_) return;
   syncClock();

@@ -51,6 +51,9 @@ class AudioSystem final : public System {
   // Playing voices follow at the next animate.
   void setMasterVolume(float level);
   float masterVolume() const { return master_; }
+  // The level music sources are scaled by besides (0..1): music softer than the sounds.
+  void setMusicLevel(float level);
+  float musicLevel() const { return music_; }
 
   // Holds every sound where it is, or lets them go on (a minimised window is quiet).
   void pause(bool paused);
@@ -72,6 +75,7 @@ class AudioSystem final : public System {
   double clockSeconds_ = 0;
   bool trace_ = false;
   float master_ = 1;
+  float music_ = 1;
 };
 
 // The current world's audio system.

@@ -1,6 +1,6 @@
 // ContentFiles — where the content folder is, and the one way to read its JSON files
 // (comments allowed). Every library of content (scenes, templates, sprites, sounds,
-// animations, paths) reads through here, so an error always names the file and the position.
+// animations, paths, motions) reads through here, so an error always names the file and the position.
 #pragma once
 
 #include <filesystem>

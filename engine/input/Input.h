@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CanvasSize.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -82,7 +83,7 @@ class Input {
   bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
   bool multiTouch_ = true;
   unsigned keysHeld_ = 0, keysPressed_ = 0, keysReleased_ = 0, keysDownEvents_ = 0, keysUpEvents_ = 0;
-  int width_ = 1920, height_ = 1080;
+  int width_ = kCanvasWidth, height_ = kCanvasHeight;
   bool backTaken_ = false;
   uint64_t modalRanks_ = 0;
 };

@@ -6,15 +6,14 @@
 // origin at the top-left corner, in uiUnits; output space in pixels.
 #pragma once
 
-namespace engine {
+#include "engine/core/CanvasSize.h"
 
-inline constexpr float kCanvasWidth = 1920;   // uiUnits
-inline constexpr float kCanvasHeight = 1080;  // uiUnits
+namespace engine {
 
 struct Letterbox {
   float scale = 1;                  // output pixels per uiUnit
   int x = 0, y = 0;                 // top-left of the canvas in output pixels
-  int width = 1920, height = 1080;  // canvas size in output pixels
+  int width = kCanvasWidth, height = kCanvasHeight;  // canvas size in output pixels
 
   // The fit of the canvas into an output of outputWidth × outputHeight pixels.
   static Letterbox fit(int outputWidth, int outputHeight);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CanvasSize.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -34,8 +35,8 @@ struct HarnessOptions {
   uint64_t seed = 1;
   float frameSeconds = 1.0f / 60;    // fixed frame time
   std::filesystem::path contentDir;  // empty: the game's content folder
-  int screenWidth = 1920;            // pixels
-  int screenHeight = 1080;
+  int screenWidth = kCanvasWidth;    // pixels
+  int screenHeight = kCanvasHeight;
   bool backgroundLoads = true;  // off: scene loads finish on their first poll (replayable runs)
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Camera.h"
 
+#include "engine/core/CanvasSize.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/render/Letterbox.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CanvasSize.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/render/Letterbox.h"

@@ -1,17 +1,15 @@
 // Sprite — a reference by name to a sprite of content/sprites (placeholder art).
 #pragma once
 
-#include <string>
+#include "engine/core/AssetRef.h"
 
 namespace engine {
 
-struct Sprite {
+struct SpriteAsset {
   static constexpr const char* kAssetKind = "sprite";
   static constexpr const char* kAssetNoun = "sprite";
   static constexpr const char* kFieldType = "sprite";
-  std::string name;  // empty: no sprite
-  bool operator==(const Sprite&) const = default;
-  explicit operator bool() const { return !name.empty(); }
 };
+using Sprite = AssetRef<SpriteAsset>;
 
 }  // namespace engine

@@ -3,18 +3,17 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+
+#include "engine/core/AssetRef.h"
 
 namespace engine {
 
-struct VideoClip {
+struct VideoAsset {
   static constexpr const char* kAssetKind = "video";
   static constexpr const char* kAssetNoun = "video";
   static constexpr const char* kFieldType = "video";
-  std::string name;  // empty: no clip
-  bool operator==(const VideoClip&) const = default;
-  explicit operator bool() const { return !name.empty(); }
 };
+using VideoClip = AssetRef<VideoAsset>;
 
 // The file of a clip in the current world's content folder.
 std::filesystem::path videoClipPath(const VideoClip& clip);

@@ -45,14 +45,15 @@ void FishingScene::callFireAnimPass() { startRoutine(fireAnimation()); }
 void FishingScene::fishingRodClicked() {
   bool reeledIn = fishingString->transform().localScale().x == kReeledIn;
   float target = reeledIn ? engine::random().range(kShortestLine, kLongestLine) : kReeledIn;
-  engine::TweenArgs args{{"x", target}, {"time", 1}, {"easetype", "linear"}, {"islocal", true}};
+  engine::TweenDef line{.x = target, .time = 1, .ease = engine::Ease::Linear, .local = true};
   if (reeledIn) {
     // The catch comes up with the line and goes back into the water with it.
     fish->shown = false;
-    args.set("onComplete", "CatchFish").set("onCompleteTarget", gameObject());
+    line.onComplete = "CatchFish";
+    line.onCompleteTarget = engine::Ref<engine::GameObject>(&gameObject());
   }
   catchFish = reeledIn;
-  engine::Tween::scaleTo(*fishingString, args);
+  engine::Tween::scaleTo(*fishingString, line);
 }
 
 void FishingScene::landFish() {

@@ -1,12 +1,10 @@
 // Rotation — spins its object counter-clockwise without end (wheels, windmills, suns).
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
+#include "scenes/shared/TweenEffect.h"
 
-class Rotation : public engine::Behaviour {
+class Rotation : public TweenEffect {
  public:
-  void start() override;
-
   static void reflect(engine::TypeInfo<Rotation>& t) {}
 };

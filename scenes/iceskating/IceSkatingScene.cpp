@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
+#include "play/MotionSettings.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementUpdater.h"
 #include "scenes/shared/MoveLeftRight.h"
@@ -34,9 +35,10 @@ void IceSkatingScene::start() { startFirePass(); }
 
 void IceSkatingScene::update() {
   if (!liftWorking) return;
+  const float turn = MotionSettings::turnStep(kLiftWheelDegrees);
   for (auto& wheel : liftCircle) {
     engine::Transform& t = wheel->transform();
-    t.setLocalRotation(t.localRotation() + kLiftWheelDegrees);
+    t.setLocalRotation(t.localRotation() + turn);
   }
 }
 

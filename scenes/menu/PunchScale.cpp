@@ -5,7 +5,7 @@
 #include "engine/core/Reflection.h"
 
 void PunchScale::start() {
-  engine::Tween::punchScale(gameObject(), {{"x", x}, {"y", y}, {"time", time}, {"loopType", "loop"}});
+  engine::Tween::punchScale(gameObject(), {.x = x, .y = y, .time = time, .loop = engine::LoopType::Loop});
 }
 
 void PunchScale::reflect(engine::TypeInfo<PunchScale>& t) {

@@ -1,12 +1,10 @@
 // ArrowEffect — squeezes an arrow slightly in width (to 0.98) and back, without end.
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
+#include "scenes/shared/TweenEffect.h"
 
-class ArrowEffect : public engine::Behaviour {
+class ArrowEffect : public TweenEffect {
  public:
-  void start() override;
-
   static void reflect(engine::TypeInfo<ArrowEffect>& t) {}
 };

@@ -5,7 +5,8 @@
 #include "engine/core/Reflection.h"
 
 void CloudMovement::start() {
-  engine::Tween::moveTo(gameObject(), {{"x", 12.78f}, {"easeType", "linear"}, {"time", 30}, {"loopType", "pingPong"}});
+  engine::Tween::moveTo(gameObject(),
+                        {.x = 12.78f, .time = 30, .ease = engine::Ease::Linear, .loop = engine::LoopType::PingPong});
 }
 
 TOVENDALE_COMPONENT(CloudMovement);

@@ -9,9 +9,11 @@ void IndicatorEffect::start() { startRoutine(begin()); }
 engine::Routine<> IndicatorEffect::begin() {
   engine::Vec3 from = transform().position();
   co_await engine::wait(0.1f);
-  engine::Tween::moveTo(
-      gameObject(),
-      {{"x", from.x + xAxis}, {"y", from.y + yAxis}, {"time", time}, {"easeType", "linear"}, {"loopType", "pingPong"}});
+  engine::Tween::moveTo(gameObject(), {.x = from.x + xAxis,
+                                       .y = from.y + yAxis,
+                                       .time = time,
+                                       .ease = engine::Ease::Linear,
+                                       .loop = engine::LoopType::PingPong});
 }
 
 void IndicatorEffect::reflect(engine::TypeInfo<IndicatorEffect>& t) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "play/MotionSettings.h"
 
 namespace {
 constexpr float kBoost = 200;  // local units per second
@@ -25,8 +26,9 @@ void MoveLeftRight::startCar() {
 
 void MoveLeftRight::update() {
   if (!isStart) return;
+  const float tyreTurn = MotionSettings::turnStep(kPatrolTyreDegrees);
   for (auto* tyre : {tyre1.get(), tyre2.get()}) {
-    if (tyre) tyre->transform().setLocalRotation(tyre->transform().localRotation() + kPatrolTyreDegrees);
+    if (tyre) tyre->transform().setLocalRotation(tyre->transform().localRotation() + tyreTurn);
   }
   engine::Transform& t = transform();
   float step = movingSpeed * engine::world().time().deltaTime;

@@ -1,12 +1,10 @@
 // PlayButtonTween — breathes a play button between its scale and 1.06.
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
+#include "scenes/shared/TweenEffect.h"
 
-class PlayButtonTween : public engine::Behaviour {
+class PlayButtonTween : public TweenEffect {
  public:
-  void start() override;
-
   static void reflect(engine::TypeInfo<PlayButtonTween>& t) {}
 };

@@ -1,15 +1,5 @@
 #include "scenes/snowman/DownArrowEffect.h"
 
-#include "engine/anim/Tween.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-
-void DownArrowEffect::start() {
-  engine::Vec3 p = transform().position();
-  engine::Tween::moveTo(gameObject(), {{"position", engine::Vec3{p.x, p.y - 0.2f, 0}},
-                                       {"easeType", "easeOutSine"},
-                                       {"time", 0.5f},
-                                       {"loopType", "pingPong"}});
-}
 
 TOVENDALE_COMPONENT(DownArrowEffect);

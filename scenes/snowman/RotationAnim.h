@@ -1,12 +1,10 @@
 // RotationAnim — turns its object clockwise without end at 65 degrees per second.
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
+#include "scenes/shared/TweenEffect.h"
 
-class RotationAnim : public engine::Behaviour {
+class RotationAnim : public TweenEffect {
  public:
-  void start() override;
-
   static void reflect(engine::TypeInfo<RotationAnim>& t) {}
 };

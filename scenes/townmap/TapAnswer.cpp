@@ -6,7 +6,7 @@
 
 void TapAnswer::answer() {
   if (sound) sound->play();
-  engine::Tween::punchScale(gameObject(), {{"x", punch}, {"y", punch}, {"time", seconds}});
+  engine::Tween::punchScale(gameObject(), {.x = punch, .y = punch, .time = seconds});
 }
 
 void TapAnswer::reflect(engine::TypeInfo<TapAnswer>& t) {

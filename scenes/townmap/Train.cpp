@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "play/MotionSettings.h"
 #include "play/SoundManager.h"
 
 namespace {
@@ -24,9 +25,10 @@ void Train::startTrain() {
 
 void Train::update() {
   if (!isStart) return;
+  const float turn = MotionSettings::turnStep(kTrainTyreDegrees);
   for (auto& tyre : tyres) {
     engine::Transform& t = tyre->transform();
-    t.setLocalRotation(t.localRotation() + kTrainTyreDegrees);
+    t.setLocalRotation(t.localRotation() + turn);
   }
   engine::Vec3 p = transform().localPosition();
   p.x = p.x > endingPosition ? p.x - speed * engine::world().time().deltaTime : startPosition;

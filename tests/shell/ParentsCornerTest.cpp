@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -14,14 +16,16 @@
 #include "engine/platform/Settings.h"
 #include "engine/testing/FakeOutside.h"
 #include "engine/testing/Harness.h"
+#include "play/BgSoundController.h"
+#include "play/MotionSettings.h"
+#include "play/SoundSettings.h"
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
 #include "services/ReminderSettings.h"
-#include "tests/services/GateTaps.h"
 #include "shell/ParentsCorner.h"
 #include "shell/PhotoAlbum.h"
 #include "shell/SceneMemory.h"
-#include "play/SoundSettings.h"
+#include "tests/services/GateTaps.h"
 
 using engine::testing::Harness;
 
@@ -155,6 +159,52 @@ TEST(ParentsCornerSound, TheStoredVolumeIsAppliedFromTheFirstFrame) {
   EXPECT_FLOAT_EQ(h.world().system<engine::AudioSystem>()->masterVolume(), 0);
 }
 
+TEST_F(ParentsCornerTest, CalmMotionIsOffAsShippedStoredAndSoftensTheMusicAndTheGlows) {
+  openMenu();
+  openTheCorner();
+  auto& audio = *h.world().system<engine::AudioSystem>();
+  auto* music = h.world().findObjectOfType<BgSoundController>()->gameObject().getComponent<engine::AudioSource>();
+  ASSERT_TRUE(music && music->isPlaying());
+  auto heard = [&] {
+    h.step();
+    return audio.mixer().volume(music->voice());
+  };
+  auto& glow = h.object("Canvas/Glows/Glow1").transform();
+  auto glowTurn = [&] {
+    float before = glow.localRotation();
+    h.step();
+    return glow.localRotation() - before;
+  };
+  const float full = heard(), fullTurn = glowTurn();
+  EXPECT_GT(full, 0);
+  EXPECT_FALSE(active(std::string(kCard) + "Calm/On"));
+
+  press("Calm");
+  EXPECT_TRUE(MotionSettings::calm());
+  EXPECT_EQ(h.prefs().getInt("CalmMotion", -1), 1);
+  EXPECT_TRUE(active(std::string(kCard) + "Calm/On"));
+  EXPECT_NEAR(heard(), full * MotionSettings::kCalmMusicLevel, 1e-5) << "the playing music is softer at once";
+  EXPECT_NEAR(glowTurn(), fullTurn / 2, 1e-4);
+  auto* click = h.world().find("Menu/Welcome")->getComponent<engine::AudioSource>();
+  click->play();
+  h.step();
+  EXPECT_NEAR(audio.mixer().volume(click->voice()), click->volume, 1e-5) << "the sounds of play are not softer";
+
+  press("Calm");
+  EXPECT_EQ(h.prefs().getInt("CalmMotion", -1), 0);
+  EXPECT_NEAR(heard(), full, 1e-5);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST(ParentsCornerCalm, TheStoredChoiceCalmsEveryWorldFromItsFirstFrame) {
+  Harness h;
+  h.prefs().setInt("CalmMotion", 1);
+  h.loadScene("3.WashRoom");
+  EXPECT_TRUE(h.world().system<engine::TweenSystem>()->calm());
+  EXPECT_TRUE(h.world().system<engine::AnimationSystem>()->calm());
+  EXPECT_FLOAT_EQ(h.world().system<engine::AudioSystem>()->musicLevel(), MotionSettings::kCalmMusicLevel);
+}
+
 TEST_F(ParentsCornerTest, TidiesUpTheChosenPlaceOnly) {
   openMenu();
   openTheCorner();
@@ -212,9 +262,9 @@ TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
   openMenu();
   openTheCorner();
   const std::vector<std::string> kept = {
-      "StartDate",         "AlreadyStarted", "updateCounter", "Show_Kiv",       "privacy",
-      "PrivacyPolicy",     "rateus",         "AppRate",       "ratePopupCount", "ParentalGate",
-      "RememberWhereLeft", "MasterVolume",   "MasterMute",    "Reminders",      "language"};
+      "StartDate",  "AlreadyStarted", "updateCounter",  "Show_Kiv",     "privacy",           "PrivacyPolicy",
+      "rateus",     "AppRate",        "ratePopupCount", "ParentalGate", "RememberWhereLeft", "MasterVolume",
+      "MasterMute", "Reminders",      "language",       "CalmMotion"};
   const std::vector<std::string> progress = {"Coins", "Achievement_Washer", "Stars", "GiftWon3",
                                              SceneMemory::keyOf("3.WashRoom")};
   for (const auto& key : kept) h.prefs().setInt(key, 1);

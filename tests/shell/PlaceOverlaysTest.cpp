@@ -14,6 +14,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "play/MotionSettings.h"
 #include "services/ParentalGate.h"
 #include "shell/LoadingHandler.h"
 #include "shell/ParentsCorner.h"
@@ -114,6 +115,23 @@ TEST(PlaceOverlays, TheCameraTakesAPictureWithoutAGateWithTheShutterAndAFlash) {
   int count = 0;
   for (const auto& e : std::filesystem::directory_iterator(run.h.dataDir() / "Tovendale")) count += e.is_regular_file();
   EXPECT_EQ(count, 2) << "a second picture in the same second keeps its own file";
+}
+
+TEST(PlaceOverlays, WithCalmMotionTheCameraTakesItsPictureWithoutTheFlash) {
+  TownRun run;
+  MotionSettings::setCalm(true);
+  run.open("5.GardenScene");
+  run.h.tapObject("HomeOverlay/Content/Camera");
+  auto& flash = run.h.component<engine::Image>("HomeOverlay/Flash");
+  bool flashed = false;
+  for (int frame = 0; frame < 30; ++frame) {
+    run.h.step();
+    flashed = flashed || (flash.gameObject().activeInHierarchy() && flash.opacity() > 0);
+  }
+  EXPECT_FALSE(flashed);
+  EXPECT_EQ(shelltest::timesPlayed("photo_click"), 1) << "the shutter still says a picture was taken";
+  EXPECT_TRUE(std::filesystem::exists(run.h.dataDir() / "Tovendale"));
+  for (auto& e : run.h.errors()) ADD_FAILURE() << e;
 }
 
 // The first visit of a place in a run keeps the pause before tap-to-continue; a later visit

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/CalmMotion.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodCall.h"
 #include "engine/core/Reflection.h"
@@ -50,25 +51,32 @@ void setSprite(GameObject& go, const std::string& name) {
   else if (auto* s = go.getComponent<SpriteRenderer>()) s->sprite.name = name;
 }
 
-void apply(const ClipTrack& tr, GameObject& go, float t) {
+// The track's value, narrowed towards its rest when calmed.
+Vec3 narrowedAt(const ClipTrack& tr, float t, float amplitude) {
+  Vec3 v = numberAt(tr, t);
+  return amplitude == 1 || !tr.calmRest ? v : *tr.calmRest + (v - *tr.calmRest) * amplitude;
+}
+
+void apply(const ClipTrack& tr, GameObject& go, float t, float amplitude) {
   Transform& x = go.transform();
+  if (tr.property == ClipProperty::Sprite) return setSprite(go, stepAt(tr, t).text);
+  if (tr.property == ClipProperty::Active) {
+    bool on = stepAt(tr, t).flag;
+    if (go.activeSelf() != on) go.setActive(on);
+    return;
+  }
+  const Vec3 n = narrowedAt(tr, t, amplitude);
   switch (tr.property) {
-    case ClipProperty::Position: return x.setLocalPosition(withDims(x.localPosition(), numberAt(tr, t), tr.dims));
-    case ClipProperty::PositionX:
-      return x.setLocalPosition({numberAt(tr, t).x, x.localPosition().y, x.localPosition().z});
-    case ClipProperty::PositionY:
-      return x.setLocalPosition({x.localPosition().x, numberAt(tr, t).x, x.localPosition().z});
-    case ClipProperty::Scale: return x.setLocalScale(withDims(x.localScale(), numberAt(tr, t), tr.dims));
-    case ClipProperty::ScaleX: return x.setLocalScale({numberAt(tr, t).x, x.localScale().y, x.localScale().z});
-    case ClipProperty::ScaleY: return x.setLocalScale({x.localScale().x, numberAt(tr, t).x, x.localScale().z});
-    case ClipProperty::Rotation: return x.setLocalRotation(numberAt(tr, t).x);
-    case ClipProperty::Opacity: return setOpacity(go, numberAt(tr, t).x);
-    case ClipProperty::Sprite: return setSprite(go, stepAt(tr, t).text);
-    case ClipProperty::Active: {
-      bool on = stepAt(tr, t).flag;
-      if (go.activeSelf() != on) go.setActive(on);
-      return;
-    }
+    case ClipProperty::Position: return x.setLocalPosition(withDims(x.localPosition(), n, tr.dims));
+    case ClipProperty::PositionX: return x.setLocalPosition({n.x, x.localPosition().y, x.localPosition().z});
+    case ClipProperty::PositionY: return x.setLocalPosition({x.localPosition().x, n.x, x.localPosition().z});
+    case ClipProperty::Scale: return x.setLocalScale(withDims(x.localScale(), n, tr.dims));
+    case ClipProperty::ScaleX: return x.setLocalScale({n.x, x.localScale().y, x.localScale().z});
+    case ClipProperty::ScaleY: return x.setLocalScale({x.localScale().x, n.x, x.localScale().z});
+    case ClipProperty::Rotation: return x.setLocalRotation(n.x);
+    case ClipProperty::Opacity: return setOpacity(go, n.x);
+    case ClipProperty::Sprite:
+    case ClipProperty::Active: return;
   }
 }
 
@@ -91,6 +99,11 @@ void ClipPlayer::play(std::shared_ptr<const AnimationClip> clip, GameObject& roo
   }
 }
 
+double ClipPlayer::calmPace() const {
+  double turn = kCalmSpeed * clip_->calmedTurnSpeed * std::abs(speed_);
+  return turn > kCalmSpinDegreesPerSecond ? kCalmSpeed * kCalmSpinDegreesPerSecond / turn : kCalmSpeed;
+}
+
 double ClipPlayer::passes() const {
   if (!clip_ || clip_->length <= 0) return playing_ ? 0 : 1;
   return elapsed_ / clip_->length;
@@ -110,23 +123,26 @@ float ClipPlayer::localTime(double e) const {
   return 0;
 }
 
-void ClipPlayer::advance(float seconds) {
+void ClipPlayer::advance(float seconds, bool calm) {
   if (!playing_ || !clip_ || !root_) return;
   double before = fresh_ ? kBeforeStart : elapsed_;
   fresh_ = false;
-  elapsed_ += double(seconds) * speed_;
+  bool calmed = calm && clip_->ambient;
+  float target = calmed ? kCalmAmplitude : 1;
+  amplitude_ = before < 0 ? target : calmAmplitudeTowards(amplitude_, target, seconds);
+  elapsed_ += double(seconds) * speed_ * (calmed ? calmPace() : 1);
   bool once = clip_->wrap == WrapMode::Once || clip_->length <= 0;
   if (once && elapsed_ >= clip_->length) {
     elapsed_ = clip_->length;
     playing_ = false;
   }
-  sample(localTime(elapsed_));
+  sample(localTime(elapsed_), amplitude_);
   fireEvents(before, elapsed_);
 }
 
-void ClipPlayer::sample(float t) {
+void ClipPlayer::sample(float t, float amplitude) {
   for (size_t i = 0; i < targets_.size(); ++i)
-    if (GameObject* go = targets_[i].get()) apply(clip_->tracks[i], *go, t);
+    if (GameObject* go = targets_[i].get()) apply(clip_->tracks[i], *go, t, amplitude);
 }
 
 void ClipPlayer::fireEvents(double from, double to) {

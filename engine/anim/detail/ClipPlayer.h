@@ -26,12 +26,15 @@ class ClipPlayer {
   // Passes of the clip since play (1.0 = the clip's length once).
   double passes() const;
 
-  // Advances by `seconds`, writes the pose and fires the events passed on the way.
-  void advance(float seconds);
+  // Advances by `seconds`, writes the pose and fires the events passed on the way; an
+  // ambient clip plays calmer when `calm` (CalmMotion.h).
+  void advance(float seconds, bool calm = false);
 
  private:
   float localTime(double elapsed) const;
-  void sample(float t);
+  // The share of its pace a calmed clip plays at: half, less for a turn over the spin limit.
+  double calmPace() const;
+  void sample(float t, float amplitude);
   void fireEvents(double from, double to);
   void fire(const ClipEvent& e);
 
@@ -40,6 +43,7 @@ class ClipPlayer {
   std::vector<Ref<GameObject>> targets_;  // per track; empty when the path is missing
   double elapsed_ = 0;
   float speed_ = 1;
+  float amplitude_ = 1;  // the share of its motion it plays now (below 1 while calmed)
   bool playing_ = false;
   uint64_t plays_ = 0;
   bool fresh_ = false;  // no advance yet: events at time 0 are still due

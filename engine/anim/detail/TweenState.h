@@ -38,6 +38,8 @@ struct TweenState {
   float delay = 0;
   Ease ease = kDefaultEase;
   LoopType loop = LoopType::None;
+  bool ambient = false;  // calmer in a calm world
+  float amplitude = 1;   // the share of its motion it plays now (below 1 while calmed)
   bool paused = false;
 
   std::function<void()> onComplete;

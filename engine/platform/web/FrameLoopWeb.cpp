@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/CanvasSize.h"
 #include "engine/platform/FrameLoop.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ LoopEnd runFrameLoop(FrameStep step, int) {
   return LoopEnd::Continues;
 }
 
-WindowSize firstWindowSize() { return {1920, 1080}; }
+WindowSize firstWindowSize() { return {kCanvasWidth, kCanvasHeight}; }
 
 bool backgroundThreadsAvailable() { return false; }
 

@@ -6,7 +6,9 @@
 #include "AnimFixtures.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/CalmMotion.h"
 #include "engine/anim/NamedPaths.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
@@ -31,7 +33,10 @@ const char* kClips = R"({
     "t_spin": { "wrap": "loop", "tracks": [{ "property": "rotation", "keys": [[0, 0], [1, 360]] }] },
     "t_bad_event": { "events": [{"time": 0.1, "method": "Missing"}] },
     "t_idle": { "wrap": "loop", "tracks": [{ "property": "scale.x", "keys": [[0, 1], [1, 1.1]] }] },
-    "t_short": { "length": 0.5, "tracks": [{ "property": "scale.y", "keys": [[0, 1], [0.5, 2]] }] }
+    "t_short": { "length": 0.5, "tracks": [{ "property": "scale.y", "keys": [[0, 1], [0.5, 2]] }] },
+    "t_rock": { "wrap": "pingPong", "tracks": [{ "property": "rotation", "keys": [[0, -8], [1, 8]] }] },
+    "t_bob": { "wrap": "loop", "tracks": [{ "property": "position.y", "keys": [[0, 0], [1, 1], [2, 0]] }] },
+    "t_swing_door": { "wrap": "pingPong", "ambient": false, "tracks": [{ "property": "rotation", "keys": [[0, -8], [1, 8]] }] }
   },
   "animators": {
     "t_bucket": {
@@ -130,6 +135,40 @@ TEST_F(ClipFixture, PlayNamedClipsRestartStopAndReport) {
   EXPECT_FALSE(anim.play("t_lamp")) << "not one of this object's clips";
   EXPECT_TRUE(engine::logging::containsError("has no clip named 't_lamp'"));
   EXPECT_EQ(anim.currentClip(), "t_events_once");
+}
+
+// Calm motion: repeating clips that call nothing go half as far and half as fast; a spin
+// keeps turning whole; clips marked otherwise, and clips with events, keep their motion.
+TEST_F(ClipFixture, CalmMotionNarrowsAndSlowsAmbientClipsOnly) {
+  h.addObjects(R"({"objects": [{"name": "Boat", "Animation": {"clip": "t_rock"}},
+                                 {"name": "Duck", "Animation": {"clip": "t_bob"}},
+                                 {"name": "Wheel", "Animation": {"clip": "t_spin"}},
+                                 {"name": "Door", "Animation": {"clip": "t_swing_door"}},
+                                 {"name": "Fish", "Recorder": {}, "Animation": {"clip": "t_events_loop"}}]})");
+  h.world().system<engine::AnimationSystem>()->setCalm(true);
+  auto rotation = [&](const char* name) { return h.object(name).transform().localRotation(); };
+  float lowest = 99, highest = -99, duckHighest = -99, duckHighestAt = 0;
+  for (int frame = 1; frame <= 240; ++frame) {
+    h.step();
+    lowest = std::min(lowest, rotation("Boat"));
+    highest = std::max(highest, rotation("Boat"));
+    float y = h.object("Duck").transform().localPosition().y;
+    if (y > duckHighest) {
+      duckHighest = y;
+      duckHighestAt = float(frame) / 60;
+    }
+    if (frame == 60) {
+      EXPECT_NEAR(rotation("Wheel"), engine::kCalmSpinDegreesPerSecond, 2) << "no faster than the limit, a whole turn";
+      EXPECT_NEAR(rotation("Door"), 8, 0.5f) << "marked as not ambient";
+    }
+    if (frame == 150) {
+      EXPECT_EQ(h.component<animtest::Recorder>("Fish").pings, 3) << "a clip that calls methods keeps its time";
+    }
+  }
+  EXPECT_NEAR(lowest, -4, 0.1f) << "a rock between -8 and 8 narrows about its middle";
+  EXPECT_NEAR(highest, 4, 0.1f);
+  EXPECT_NEAR(duckHighest, 0.5f, 0.01f) << "a bob narrows towards where it starts";
+  EXPECT_NEAR(duckHighestAt, 2, 0.05f);
 }
 
 TEST_F(ClipFixture, PlayAutomaticallyStartsOnEachActivation) {
