@@ -6,15 +6,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 
-engine::Vec2 StampingDrag::setPosOnUP;
-
 void StampingDrag::start() { engine::input().setMultiTouchEnabled(false); }
 
 engine::Vec3 StampingDrag::pointer() const { return {Utility::screenToWorld(engine::input().primaryScreen()), screenPoint.z}; }
 
 void StampingDrag::onMouseDowns() {
   offset = transform().position() - pointer();
-  setPosOnUP = transform().position().xy();
   Utility::raise(actionDownEvent);
 }
 

@@ -14,7 +14,6 @@ class StampingDrag : public engine::Behaviour {
   engine::Vec3 screenPoint;              // z: depth
   engine::Vec3 offset;                   // object minus pointer at the press, worldUnits
   engine::Ref<engine::GameObject> mask;  // the stamp
-  static engine::Vec2 setPosOnUP;        // position at the last press
   std::vector<engine::MethodCall> actionDownEvent, actionMoveEvent, actionUpEvent;
 
   // Takes the press offset.

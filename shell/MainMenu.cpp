@@ -1,15 +1,23 @@
 #include "shell/MainMenu.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/core/WorldSlot.h"
 #include "engine/input/Input.h"
 
-int MainMenu::playSound = 0;
+namespace {
+// Whether this run has greeted the child.
+struct Greeted {
+  bool done = false;
+};
+TOVENDALE_WORLD_SLOT(Greeted);
+}  // namespace
 
 void MainMenu::start() {
   engine::input().setMultiTouchEnabled(false);
-  if (playSound != 0) return;
+  bool& greeted = engine::worldSlot<Greeted>().done;
+  if (greeted) return;
   welcomeSound->play();
-  ++playSound;
+  greeted = true;
 }
 
 void MainMenu::update() {

@@ -37,7 +37,6 @@ TEST(ShellScenes, TheSplashFillsItsBarThenOpensTheMenu) {
 }
 
 TEST(ShellScenes, PlayOpensTheTownMapWhoseWashroomGoesThroughTheLoadingScreen) {
-  MainMenu::playSound = 0;
   Harness h;
   h.prefs().setInt("privacy", 1);  // the consent panel was closed on an earlier start
   h.loadScene("1.MainMenu");
