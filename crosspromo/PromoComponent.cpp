@@ -129,7 +129,6 @@ engine::Routine<> PromoComponent::updateDescriptor(std::string downloaded) {
   WorkerJob<DescriptorRead> read([text, family, ownId] { return readDescriptor(*text, *family, ownId); });
   co_await read;
   std::optional<CrossPromoDescriptor> fresh = reportRead(read.take(), family_);
-  const std::string& json = *text;
   if (!fresh) {
     engine::logError("crosspromo", family_.text.unreadable);
     co_await descriptorUnreadable();
@@ -148,9 +147,11 @@ engine::Routine<> PromoComponent::updateDescriptor(std::string downloaded) {
   } else {
     logOnLine(family_.text.firstTime);
   }
-  // The descriptor is replaced as a whole (written aside, then renamed): a crash or a full
-  // disk leaves the old one, never half a file.
-  if (!promoCache().writeText(family_.descriptorFile, json)) co_return;
+  // The descriptor is replaced as a whole (written aside, flushed, then renamed, off the
+  // frame loop): a crash or a full disk leaves the old one, never half a file.
+  WorkerJob<bool> write([text, family] { return promoCache().writeText(family->descriptorFile, *text); });
+  co_await write;
+  if (!write.take()) co_return;
   currentDesc_ = std::move(fresh);
   co_await reloadMedia(force);
 }
