@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace app {
 
@@ -15,6 +16,16 @@ bool parseNumber(const std::string& text, double& out) {
 bool parseSeed(const std::string& text, uint64_t& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parseLogLevel(const std::string& text, engine::LogLevel& out) {
+  static constexpr std::pair<const char*, engine::LogLevel> kLevels[] = {{"debug", engine::LogLevel::Debug},
+                                                                          {"info", engine::LogLevel::Info},
+                                                                          {"warning", engine::LogLevel::Warning},
+                                                                          {"error", engine::LogLevel::Error}};
+  for (const auto& [name, level] : kLevels)
+    if (text == name) return out = level, true;
+  return false;
 }
 
 }  // namespace
@@ -31,6 +42,8 @@ const char* usageText() {
          "  --monkey N        (with --headless) play N random events over every scene; exit 1\n"
          "                    if any error was logged or any thing ended outside the room\n"
          "  --trace           print scene changes, sounds, log lines and errors with game time\n"
+         "  --log-level L     the lowest level --trace prints: debug, info (default), warning\n"
+         "                    or error\n"
          "  --dump FILE       write the live object tree as JSON at exit\n"
          "  --set KEY=VALUE   override a setting of content/settings.json (repeatable)\n"
          "  --deliver-reminders  show the latest reminder that fell due while the game was\n"
@@ -81,6 +94,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       if (!parseSeed(v, n) || n == 0 || n > 1'000'000'000)
         return r.error = "--monkey needs a number of events from 1 to 1000000000, not '" + v + "'", r;
       o.monkeyEvents = static_cast<long long>(n);
+    } else if (a == "--log-level") {
+      if (!value(v)) return r;
+      if (!parseLogLevel(v, o.traceLevel))
+        return r.error = "--log-level needs debug, info, warning or error, not '" + v + "'", r;
     } else if (a == "--seed") {
       if (!value(v)) return r;
       if (!parseSeed(v, o.seed)) return r.error = "--seed needs a whole number >= 0, not '" + v + "'", r;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace app {
 
 // The longest game time a run or a script may ask for (a day): anything later is a mistake
@@ -20,6 +22,7 @@ struct Options {
   uint64_t seed = 0;              // 0: seeded from the clock
   bool seedGiven = false;
   bool trace = false;
+  engine::LogLevel traceLevel = engine::LogLevel::Info;  // the lowest level --trace prints
   std::string dumpFile;
   std::string scriptFile;
   std::vector<std::string> settings;  // --set key=value, in order

@@ -44,8 +44,9 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kFallbackFramesPerSecond = 60;  // when the display does not say its rate
 
-void installTracePrinter() {
-  engine::logging::setSink([](const engine::LogLine& line) {
+void installTracePrinter(engine::LogLevel lowest) {
+  engine::logging::setSink([lowest](const engine::LogLine& line) {
+    if (line.level < lowest) return;
     const char* kind = line.level == engine::LogLevel::Error     ? "error: "
                        : line.level == engine::LogLevel::Warning ? "warning: "
                                                                  : "";
@@ -388,7 +389,7 @@ int run(const Options& o) {
   }
   if (!o.dataDir.empty()) engine::setDataFolder(o.dataDir);
   installErrorOutputs();
-  if (o.trace) installTracePrinter();
+  if (o.trace) installTracePrinter(o.traceLevel);
   if (std::string why = applySettings(o); !why.empty()) {
     std::fprintf(stderr, "tovendale: %s\n", why.c_str());
     return 2;

@@ -14,19 +14,19 @@ constexpr int kEnded = int(engine::TouchPhase::Ended);
 }  // namespace
 
 void Dragging::update() {
-  if (!Utility::isTouched()) return;
+  std::optional<engine::Vec2> touch = Utility::getPositionVector2();
+  if (!touch) return;
   if (Utility::touchedPhase2D(0) == kBegan &&
       Utility::isClicked2D(gameObject().getComponent<engine::BoxCollider2D>()))
-    grab();
+    grab(*touch);
   if (check) {
-    engine::Vec2 at = Utility::getPositionVector2() + offset;
+    engine::Vec2 at = *touch + offset;
     transform().setPosition({at.x, at.y, transform().position().z});
   }
   if (Utility::touchedPhase2D(0) == kEnded && check) letGo();
 }
 
-void Dragging::grab() {
-  engine::Vec2 touch = Utility::getPositionVector2();
+void Dragging::grab(engine::Vec2 touch) {
   engine::Vec3 p = transform().position();
   offset = {p.x - touch.x, p.y + moveAway - touch.y};
   check = true;

@@ -25,7 +25,7 @@ class Dragging : public engine::Behaviour {
   static void reflect(engine::TypeInfo<Dragging>& t);
 
  private:
-  void grab();
+  void grab(engine::Vec2 touch);
   void letGo();
   void showLook(size_t entry);
   int drawingOrder() const;

@@ -145,7 +145,7 @@ GameObject& halfSizeBeside(const GameObject& prefab, Transform& under) {
   makeSolid(copy);
   letFall(copy);
   moveToItemParent(copy);
-  engine::log("Scalling");
+  engine::logDebug("Scalling");
   copy.transform().setLocalScale({0.5f, 0.5f, 0});
   keepBesideOnScreen(copy, under);
   keepClearOfNeighbours(copy);
@@ -153,7 +153,7 @@ GameObject& halfSizeBeside(const GameObject& prefab, Transform& under) {
 }
 
 GameObject& besideHand(const GameObject& prefab, Transform& hand, Vec3 scale) {
-  engine::log(describe(scale));
+  engine::logDebug(describe(scale));
   GameObject& copy = copyUnder(prefab, hand, {-272, 419.3f, 0});
   moveToItemParent(copy);
   copy.setActive(true);

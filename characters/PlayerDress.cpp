@@ -77,7 +77,7 @@ void PlayerDress::onTriggerEnter(engine::BoxCollider2D& other) {
 // Only leaving the character itself counts: the garment also leaves the face, a chair or
 // the panel while it still lies over the character.
 void PlayerDress::onTriggerExit(engine::BoxCollider2D& other) {
-  engine::log("TriggerExit : " + other.gameObject().tag);
+  engine::logDebug("TriggerExit : " + other.gameObject().tag);
   if (!tempPlayer_ || &tempPlayer_->gameObject() != &other.gameObject()) return;
   tempPlayer_->changeMyDress = false;
   tempPlayer_.reset();

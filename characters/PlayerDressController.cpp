@@ -129,7 +129,7 @@ void PlayerDressController::changeDress(int _dressIndex) {
   standDress->sprite = dressLook(dressCollection, _dressIndex, "dressCollection");
   if (gameObject().tag != "Girl") {
     int sitIndex = _dressIndex > 0 ? _dressIndex - 1 : 0;
-    engine::log("Sit Dress Index : " + std::to_string(sitIndex));
+    engine::logDebug("Sit Dress Index : " + std::to_string(sitIndex));
     sitDress->sprite = dressLook(sitDressCollection, sitIndex, "sitDressCollection");
   }
   sitDress->setNativeSize();
@@ -144,7 +144,7 @@ void PlayerDressController::generateFoldingDress() {
     dressNumber = n - 1;
     name = "Dress" + std::to_string(n);
   } else {
-    engine::log("DressNotMatched");
+    engine::logDebug("DressNotMatched");
   }
   if (size_t(dressNumber) >= foldingDressPrefabs.size() || !foldingDressPrefabs[dressNumber])
     throw std::runtime_error(gameObject().path() + " has no folded dress " + std::to_string(dressNumber + 1));

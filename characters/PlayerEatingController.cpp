@@ -9,7 +9,7 @@ void PlayerEatingController::start() {
   EatingFace::start();
   if (tmpDrag) return;
   engine::Transform* parent = transform().parent();
-  engine::log("Player : " + (parent ? parent->gameObject().name : std::string()));
+  engine::logDebug("Player : " + (parent ? parent->gameObject().name : std::string()));
 }
 
 bool PlayerEatingController::ownerInPanel() const {

@@ -13,17 +13,17 @@ void PlayerItems::start() {
 }
 
 void PlayerItems::onPointerPress() {
-  engine::log("MouseDown : Hello");
+  engine::logDebug("MouseDown : Hello");
   engine::Transform* body = transform().parent();
   if (!body || body->gameObject().name != "Body") return;
-  engine::log("MouseDown : Generate");
+  engine::logDebug("MouseDown : Generate");
   engine::GameObject* copy = engine::instantiate(gameObject(), body);
   copy->transform().setLocalPosition(transform().localPosition());
   copy->transform().setSiblingIndex(transform().siblingIndex());
   tempObj = copy;
   pec->glassesSit->gameObject().setActive(false);
   pec->glassesStand->gameObject().setActive(false);
-  engine::log("Generate Obj Name : " + copy->name);
+  engine::logDebug("Generate Obj Name : " + copy->name);
 }
 
 void PlayerItems::reflect(engine::TypeInfo<PlayerItems>&) {}

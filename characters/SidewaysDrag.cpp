@@ -4,8 +4,6 @@
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
 
-engine::Vec2 SidewaysDrag::setPosOnUP;
-
 void SidewaysDrag::start() { engine::input().setMultiTouchEnabled(false); }
 
 engine::Vec3 SidewaysDrag::pointerOnLine() const {
@@ -15,7 +13,6 @@ engine::Vec3 SidewaysDrag::pointerOnLine() const {
 
 void SidewaysDrag::onPointerPress() {
   offset = transform().position() - pointerOnLine();
-  setPosOnUP = transform().position().xy();
   Utility::raise(actionDownEvent);
 }
 

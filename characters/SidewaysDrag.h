@@ -12,7 +12,6 @@ class SidewaysDrag : public engine::Behaviour {
  public:
   engine::Vec3 screenPoint;        // y: the screen line in pixels (y down); z: depth
   engine::Vec3 offset;             // object minus pointer at the press, worldUnits
-  static engine::Vec2 setPosOnUP;  // position at the last press
   std::vector<engine::MethodCall> actionDownEvent, actionMoveEvent, actionUpEvent;
 
   void start() override;

@@ -6,7 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 
-engine::Vec2 StampingDrag::setPosOnUP;
+namespace {
+constexpr size_t kMaxStamps = 150;      // per brush; the oldest go first
+constexpr float kStampSpacing = 0.08f;  // worldUnits between two marks of one stroke
+}  // namespace
 
 void StampingDrag::start() { engine::input().setMultiTouchEnabled(false); }
 
@@ -14,7 +17,7 @@ engine::Vec3 StampingDrag::pointer() const { return {Utility::screenToWorld(engi
 
 void StampingDrag::onMouseDowns() {
   offset = transform().position() - pointer();
-  setPosOnUP = transform().position().xy();
+  lastStamp_.reset();
   Utility::raise(actionDownEvent);
 }
 
@@ -37,14 +40,23 @@ void StampingDrag::onPointerPress() {
 void StampingDrag::onPointerDrag() {
   engine::Vec3 at = pointer() + offset;
   transform().setPosition(at);
-  if (mask && insideStampArea(at.xy())) {
-    // Off the brush, in the brush's own layer: the stamp stays where it was made.
-    engine::Transform* place = transform().parent();
-    engine::Vec3 where = mask->transform().position();
-    engine::GameObject* stamp = engine::instantiate(*mask, place);
-    stamp->transform().setPosition(where);
-  }
+  if (mask && insideStampArea(at.xy())) stamp();
   Utility::raise(actionMoveEvent);
+}
+
+// Off the brush, in the brush's own layer just beneath it: the mark stays where it was made.
+void StampingDrag::stamp() {
+  engine::Vec3 where = mask->transform().position();
+  if (lastStamp_ && (where.xy() - *lastStamp_).length() < kStampSpacing) return;
+  lastStamp_ = where.xy();
+  engine::GameObject* mark = engine::instantiate(*mask, transform().parent());
+  mark->transform().setPosition(where);
+  mark->transform().setSiblingIndex(transform().siblingIndex());
+  stamps_.emplace_back(mark);
+  while (stamps_.size() > kMaxStamps) {
+    if (stamps_.front()) engine::destroy(stamps_.front().get());
+    stamps_.pop_front();
+  }
 }
 
 void StampingDrag::onPointerRelease() { Utility::raise(actionUpEvent); }

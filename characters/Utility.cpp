@@ -5,9 +5,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Camera.h"
 
-bool Utility::lastClicked_ = false;
-engine::Vec2 Utility::lastPosition_;
-
 engine::Vec2 Utility::screenToWorld(engine::Vec2 screen) {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return {};
@@ -19,15 +16,14 @@ bool Utility::isTouched() { return engine::input().touches().size() == 1; }
 
 bool Utility::isClicked2D(const engine::BoxCollider2D* collider2D) {
   const auto& touches = engine::input().touches();
-  if (touches.size() != 1 || touches[0].phase != engine::TouchPhase::Began) return lastClicked_;
-  lastClicked_ = engine::Physics2D::overlapPoint(screenToWorld(touches[0].screen)) == collider2D;
-  return lastClicked_;
+  if (touches.size() != 1 || touches[0].phase != engine::TouchPhase::Began) return false;
+  return engine::Physics2D::overlapPoint(screenToWorld(touches[0].screen)) == collider2D;
 }
 
-engine::Vec2 Utility::getPositionVector2() {
+std::optional<engine::Vec2> Utility::getPositionVector2() {
   const auto& touches = engine::input().touches();
-  if (touches.size() == 1) lastPosition_ = screenToWorld(touches[0].screen);
-  return lastPosition_;
+  if (touches.size() != 1) return std::nullopt;
+  return screenToWorld(touches[0].screen);
 }
 
 int Utility::touchedPhase2D(int touchedIndex) {

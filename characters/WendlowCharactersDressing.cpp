@@ -80,7 +80,7 @@ GameObject* WendlowCharacters::foldWornPart(const GameObject& garmentObject, con
     takeOffFrog();
     describeWornFrog(folded, look);
   } else {
-    if (part.note) engine::log(part.note);
+    if (part.note) engine::logDebug(part.note);
     if (!tagchanged) folded.tag = garmentObject.tag;
     look.isFrog = false;
     look.newWearSimple = part.simple;
@@ -141,10 +141,10 @@ void WendlowCharacters::changeFrog(GameObject* other) {
     bool hold = holding();
     if (!isSitting) {
       frog->sprite = hold ? normalFrogHolding : normalFrog;
-      engine::log(hold ? "Holding" : "Standing");
+      engine::logDebug(hold ? "Holding" : "Standing");
     } else {
       frog->sprite = hold ? sittingFrogHolding : sittingFrog;
-      engine::log(hold ? "Sitting & Holding" : "Sitting");
+      engine::logDebug(hold ? "Sitting & Holding" : "Sitting");
     }
     frog->setEnabled(true);
     pant->setEnabled(false);

@@ -27,12 +27,12 @@ void WendlowEating::react(const char* what, const std::function<void()>& body) {
   engine::guarded("characters", gameObject().path() + " " + what, body);
 }
 
-void WendlowEating::note(const char* text) { engine::log(text); }
+void WendlowEating::note(const char* text) { engine::logDebug(text); }
 
 void WendlowEating::update() {
   if (!printPos || !abc_) return;
   engine::Vec3 p = abc_->transform().localPosition();
-  engine::log(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
+  engine::logDebug(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
 }
 
 engine::Image& WendlowEating::lookOf(GameObject& item) {
@@ -62,7 +62,7 @@ void WendlowEating::glassesActivate(GameObject* tempGlasses) {
       index = 0;
       tempGlasses->tag = "Mask";
     }
-    engine::log("Generate Glasses");
+    engine::logDebug("Generate Glasses");
     face.setEnabled(false);
     giveBack(*tempGlasses);
     change = false;
@@ -102,7 +102,7 @@ void WendlowEating::maskActivate(GameObject* tempMask) {
   maskStand->sprite = lookOf(*tempMask).sprite;
   maskStand->setEnabled(true);
   if (change) {
-    engine::log("Generate mask");
+    engine::logDebug("Generate mask");
     lookOf(*tempMask).sprite = oldHats;
     if (index == kGlassesGivenBackByMask) {
       index = 0;
@@ -123,7 +123,7 @@ void WendlowEating::disableGlasses() {
 void WendlowEating::giveBack(GameObject& item) { generatePrefabs(&item, &transform()); }
 
 GameObject* WendlowEating::generatePrefabs(GameObject* obj, engine::Transform* pos) {
-  engine::log("Pelmo ");
+  engine::logDebug("Pelmo ");
   if (!obj || !pos) throw engine::MissingReference("nothing to give back");
   GameObject* copy = &item_spawner::besideHand(*obj, *pos, itemScale);
   charparts::collider(*copy).setEnabled(true);

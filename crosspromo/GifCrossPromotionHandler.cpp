@@ -5,12 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldSlot.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
-
-std::vector<GifImagesList> GifCrossPromotionHandler::imagesList;
-std::optional<std::vector<std::string>> GifCrossPromotionHandler::videoLinks;
-bool GifCrossPromotionHandler::isLooding = false;
 
 namespace {
 
@@ -19,26 +16,15 @@ constexpr float kLoadPollSeconds = 0.2f;
 constexpr float kPreparedPollSeconds = 0.05f;
 constexpr float kVideoSeconds = 30;
 
-// The load's progress lines. They carry no behaviour, so they go to the plain log: on the
-// error log every menu visit would read as a failure.
-void traceLine(const std::string& text) { engine::log(text); }
-
-// The shared lists hold paths into one data folder; a world on another one (a test's next
-// harness) starts from empty lists instead of reading another run's files.
-std::string& listsFolder() {
-  static std::string folder;
-  return folder;
-}
-
 }  // namespace
 
+TOVENDALE_WORLD_SLOT(GifCrossPromotionHandler::Lists);
+
+GifCrossPromotionHandler::Lists& GifCrossPromotionHandler::shared() {
+  return engine::worldSlot<Lists>();
+}
+
 void GifCrossPromotionHandler::start() {
-  if (listsFolder() != engine::dataFolder().string()) {
-    listsFolder() = engine::dataFolder().string();
-    imagesList.clear();
-    videoLinks.reset();
-    isLooding = false;
-  }
   persistancePath = engine::dataFolder().string();
   seedFromBundle(family());
   if (splashLoadCrossPromotion) {
@@ -50,26 +36,24 @@ void GifCrossPromotionHandler::start() {
 }
 
 void GifCrossPromotionHandler::makingThreadToLoadImages() {
-  isLooding = true;
-  engine::log("Thread Started");
+  shared().isLooding = true;
+  engine::logDebug("Thread Started");
   loadConfig();
   checkForUpdates();
 }
 
-void GifCrossPromotionHandler::loadGifImagesInList() { startRoutine(loadImages(false)); }
-
 void GifCrossPromotionHandler::loadConfig() {
-  engine::log("At LoadConfig");
+  engine::logDebug("At LoadConfig");
   if (!Norvane::SelfCrossPromo::GifCrossPromotionUtils_Kiv::configFileExists(persistancePath)) {
-    engine::log("At LoadConfig else");
+    engine::logDebug("At LoadConfig else");
     return;
   }
-  engine::log("At LoadConfig if");
+  engine::logDebug("At LoadConfig if");
   PromoComponent::loadConfig();
 }
 
 void GifCrossPromotionHandler::checkForUpdates() {
-  traceLine("Going To check internet");
+  engine::logDebug("Going To check internet");
   PromoServices& services = PromoServices::current();
   std::string address = services.hub().gifAdsDropboxLink;
   // Only a service that may be asked is measured, and only at its own host.
@@ -80,24 +64,24 @@ void GifCrossPromotionHandler::checkForUpdates() {
     });
     return;
   }
-  traceLine("No Internet Going to load images");
+  engine::logDebug("No Internet Going to load images");
   if (currentDesc_) startRoutine(loadImages(false));
-  else isLooding = false;
+  else shared().isLooding = false;
 }
 
 void GifCrossPromotionHandler::afterCheckInternet(bool, int pingMilliseconds) {
   if (pingMilliseconds <= kFastEchoMilliseconds) {
-    traceLine("At CheckForUpdates");
+    engine::logDebug("At CheckForUpdates");
     startRoutine(downloadJsonDescriptor(PromoServices::current().hub().gifAdsDropboxLink));
     return;
   }
   if (currentDesc_) startRoutine(loadImages(false));
-  else isLooding = false;
+  else shared().isLooding = false;
 }
 
 engine::Routine<> GifCrossPromotionHandler::descriptorUnreadable() {
   if (!currentDesc_) {
-    isLooding = false;
+    shared().isLooding = false;
     co_return;
   }
   co_await loadImages(false);
@@ -106,21 +90,21 @@ engine::Routine<> GifCrossPromotionHandler::descriptorUnreadable() {
 engine::Routine<> GifCrossPromotionHandler::versionNotNew() { co_await loadImages(false); }
 
 engine::Routine<> GifCrossPromotionHandler::loadImages(bool forceReplace) {
-  isLooding = false;
-  imagesList.clear();
-  videoLinks.reset();
+  shared().isLooding = false;
+  shared().imagesList.clear();
+  shared().videoLinks.reset();
   if (!currentDesc_) {
     engine::logError("crosspromo", family().text.noDescriptor);
     co_return;
   }
-  engine::log("At LoadImages");
+  engine::logDebug("At LoadImages");
   if (!splashLoadCrossPromotion) co_return;
-  engine::log("At LoadImages if");
+  engine::logDebug("At LoadImages if");
   for (int i = 0; currentDesc_ && i < int(currentDesc_->items.size()); ++i) {
-    engine::log("At LoadImages For");
+    engine::logDebug("At LoadImages For");
     bool ready = !forceReplace && mediaExists(i);
     if (ready) {
-      engine::log("At LoadImages found");
+      engine::logDebug("At LoadImages found");
     } else {
       RoutineWithData<bool> download(downloadImage(i));
       co_await download.routine;
@@ -128,11 +112,11 @@ engine::Routine<> GifCrossPromotionHandler::loadImages(bool forceReplace) {
     }
     if (!ready || !currentDesc_ || i >= int(currentDesc_->items.size())) continue;
     const AppItem& item = currentDesc_->items[i];
-    imagesList.emplace_back(item.id.value_or(""), item.appTitle.value_or(""));
-    if (!videoLinks) videoLinks.emplace();
-    videoLinks->push_back(mediaPath(i));
+    shared().imagesList.emplace_back(item.id.value_or(""), item.appTitle.value_or(""));
+    if (!shared().videoLinks) shared().videoLinks.emplace();
+    shared().videoLinks->push_back(mediaPath(i));
   }
-  traceLine("List size " + std::to_string(imagesList.size()));
+  engine::logDebug("List size " + std::to_string(shared().imagesList.size()));
 }
 
 engine::Routine<> GifCrossPromotionHandler::playMoreGamesVideo() {
@@ -158,19 +142,19 @@ engine::Routine<> GifCrossPromotionHandler::updateUI(bool) {
   while (true) {
     // A load started meanwhile resets the lists: wait for them again rather than read
     // past their end.
-    while (!videoLinks || videoLinks->empty()) {
-      if (!isLooding) {
+    while (!shared().videoLinks || shared().videoLinks->empty()) {
+      if (!shared().isLooding) {
         if (PromoServices::current().isReachable()) makingThreadToLoadImages();
         co_return;
       }
       co_await engine::wait(kLoadPollSeconds);
     }
-    int r = engine::world().random().range(0, int(videoLinks->size()));
+    int r = engine::world().random().range(0, int(shared().videoLinks->size()));
     randomNumberofApps = r;
-    id = imagesList[r].bundleId;
-    std::string name = imagesList[r].name;
+    id = shared().imagesList[r].bundleId;
+    std::string name = shared().imagesList[r].name;
     videoPlayer->source = engine::VideoSource::Url;
-    videoPlayer->url = (*videoLinks)[r];
+    videoPlayer->url = (*shared().videoLinks)[r];
     promoImage->setActive(true);
     videoPlayer->setTime(0);
     videoPlayer->play();
@@ -197,7 +181,7 @@ void GifCrossPromotionHandler::takeSnapshot(const std::string& name) {
 }
 
 engine::Routine<> GifCrossPromotionHandler::loadGifImage(std::string imagePath, std::string bundleId) {
-  engine::log("Image Path " + imagePath);
+  engine::logDebug("Image Path " + imagePath);
   mutex_ = true;
   gifImage_->decode(imagePath, bundleId, true);
   while (!gifImage_->finished()) co_await engine::nextFrame();
@@ -212,8 +196,7 @@ void GifCrossPromotionHandler::reflect(engine::TypeInfo<GifCrossPromotionHandler
       .field("gameName", &GifCrossPromotionHandler::gameName)
       .field("accountNameText", &GifCrossPromotionHandler::accountNameText)
       .field("videoPlayer", &GifCrossPromotionHandler::videoPlayer)
-      .field("m_gifImage", &GifCrossPromotionHandler::gifImage_)
-      .method("LoadGifImagesInList", &GifCrossPromotionHandler::loadGifImagesInList);
+      .field("m_gifImage", &GifCrossPromotionHandler::gifImage_);
 }
 
 TOVENDALE_COMPONENT_NAMED(GifCrossPromotionHandler, "GifCrossPromotionHandler_Kiv");

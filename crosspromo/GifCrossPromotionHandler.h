@@ -37,16 +37,19 @@ class GifCrossPromotionHandler : public PromoComponent {
   engine::Ref<engine::GifDecoder> gifImage_;  // the GIF variant only
   std::string persistancePath;
 
-  // Shared by every copy for the app's run; entry i of both lists is the same app.
-  static std::vector<GifImagesList> imagesList;
-  static std::optional<std::vector<std::string>> videoLinks;
-  static bool isLooding;
+  // What the loader copy found, for every copy in the run; entry i of both lists is the
+  // same app.
+  struct Lists {
+    std::vector<GifImagesList> imagesList;
+    std::optional<std::vector<std::string>> videoLinks;
+    bool isLooding = false;  // a load is under way
+  };
+  // The current world's lists.
+  static Lists& shared();
 
   void start() override;
   // Starts a load: cache read, connectivity, descriptor download, videos.
   void makingThreadToLoadImages();
-  // Starts the media step without forcing (for a button).
-  void loadGifImagesInList();
   // The probe's answer: only the echo time counts.
   void afterCheckInternet(bool connected, int pingMilliseconds);
   // Shows the makers' account video with their icon and name; the button opens more games.
@@ -61,7 +64,7 @@ class GifCrossPromotionHandler : public PromoComponent {
 
  protected:
   engine::Routine<> reloadMedia(bool forceReplace) override { return loadImages(forceReplace); }
-  void descriptorDownloadFailed() override { isLooding = false; }
+  void descriptorDownloadFailed() override { shared().isLooding = false; }
   engine::Routine<> descriptorUnreadable() override;
   engine::Routine<> versionNotNew() override;
 

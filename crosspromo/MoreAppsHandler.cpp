@@ -12,8 +12,6 @@
 using Norvane::MoreAppsPage::ItemLoader;
 using Norvane::MoreAppsPage::MoreAppsScrollController;
 
-bool MoreAppsHandler::updatesChecked_ = false;
-
 namespace {
 constexpr float kItemLoaderSeconds = 0.1f;
 }
@@ -49,7 +47,7 @@ void MoreAppsHandler::destroyItemLoader() {
 }
 
 void MoreAppsHandler::checkForUpdates() {
-  updatesChecked_ = true;
+  updatesChecked() = true;
   startRoutine(downloadJsonDescriptor(configFileUrl));
 }
 
@@ -80,7 +78,7 @@ engine::Routine<> MoreAppsHandler::updateUI(bool forceReplace) {
     list->addItem(
         {.sprite = mediaSprite(family(), i), .appName = item.appTitle.value_or(""), .btnAction = getBtnAction(id)});
   }
-  if (!splashLoadCrossPromotion && !forceReplace && !updatesChecked_) checkForUpdates();
+  if (!splashLoadCrossPromotion && !forceReplace && !updatesChecked()) checkForUpdates();
 }
 
 void MoreAppsHandler::reflect(engine::TypeInfo<MoreAppsHandler>& t) {

@@ -12,7 +12,6 @@ class MoreAppsHandler : public PromoComponent {
  public:
   MoreAppsHandler() : PromoComponent(kMoreAppsFamily) {}
 
-  static bool updatesChecked_;  // an update check was started in this run (all copies)
 
   void start() override;
   static void reflect(engine::TypeInfo<MoreAppsHandler>& t);

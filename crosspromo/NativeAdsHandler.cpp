@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
-bool NativeAdsHandler::updatesChecked_ = false;
-
 namespace {
 constexpr float kTileSeconds = 10;
 }
@@ -18,7 +16,7 @@ engine::Routine<> NativeAdsHandler::updateUI(bool forceReplace) {
     co_await ensurePictures(forceReplace);
     if (splashLoadCrossPromotion) co_return;
     if (!showRandomApp()) co_return;
-    if (!forceReplace && !updatesChecked_) checkForUpdates();
+    if (!forceReplace && !updatesChecked()) checkForUpdates();
     co_await engine::wait(kTileSeconds);
   }
 }

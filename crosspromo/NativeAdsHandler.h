@@ -8,13 +8,11 @@ class NativeAdsHandler : public StillPromoHandler {
  public:
   NativeAdsHandler() : StillPromoHandler(kNativeAdsFamily) {}
 
-  static bool updatesChecked_;  // an update check was started in this run (all copies)
 
   static void reflect(engine::TypeInfo<NativeAdsHandler>& t);
 
  protected:
   std::string addressOf(const PromoHub& hub) const override { return hub.nativeAdsLink; }
-  bool& updatesChecked() const override { return updatesChecked_; }
   engine::Routine<> reloadMedia(bool forceReplace) override { return updateUI(forceReplace); }
 
  private:

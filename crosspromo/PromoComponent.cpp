@@ -1,24 +1,39 @@
 #include "crosspromo/PromoComponent.h"
 
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <map>
 
+#include "crosspromo/PromoMediaCheck.h"
 #include "crosspromo/PromoServices.h"
+#include "crosspromo/WorkerJob.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/WorldSlot.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/ImageCodec.h"
 
 namespace {
 
 engine::Files promoCache() { return engine::Files::inDataFolder(); }
 
-// Whether downloaded bytes are the kind of media the family caches. A server's error page
-// served with status 200 would otherwise sit in the cache as a "picture" and, since the
-// file exists, never be fetched again.
-bool looksLikeMedia(const PromoFamily& family, const std::string& bytes) {
-  if (std::strcmp(family.mediaSuffix, ".mp4") == 0) return bytes.size() > 8 && bytes.compare(4, 4, "ftyp") == 0;
-  return engine::decodeImage(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())).has_value();
+// The families whose update check this run has started, by family.
+struct UpdateChecks {
+  std::map<const PromoFamily*, bool> started;
+};
+TOVENDALE_WORLD_SLOT(UpdateChecks);
+
+// Bytes the family's other cached media take, leaving out item `except` (being replaced).
+std::uintmax_t cachedBytesBesides(const PromoFamily& family, int except) {
+  std::uintmax_t total = 0;
+  for (int i = 0; i < family.maxItems; ++i) {
+    if (i == except) continue;
+    std::error_code missing;
+    std::uintmax_t size = std::filesystem::file_size(engine::dataFolder() / mediaFileName(family, i), missing);
+    if (!missing) total += size;
+  }
+  return total;
 }
 
 }  // namespace
@@ -26,6 +41,8 @@ bool looksLikeMedia(const PromoFamily& family, const std::string& bytes) {
 std::optional<CrossPromoDescriptor> PromoComponent::parseResponse(std::string_view json) const {
   return ::parseResponse(json, family_, PromoServices::current().hub().packageId);
 }
+
+bool& PromoComponent::updatesChecked() const { return engine::worldSlot<UpdateChecks>().started[&family_]; }
 
 void PromoComponent::loadConfig() {
   std::optional<std::string> text = promoCache().readText(family_.descriptorFile);
@@ -57,20 +74,29 @@ engine::Routine<std::optional<bool>> PromoComponent::downloadImage(int index) {
   std::shared_ptr<PromoDownload> download = services.get(url);
   co_await *download;
   std::string error = download->error();
-  if (error.empty() && !looksLikeMedia(family_, download->body())) error = "not a picture or video";
+  // Read once here: the worker below only reads it again.
+  const std::string& body = download->body();
+  if (error.empty() && cachedBytesBesides(family_, index) + body.size() > family_.maxCachedBytes)
+    error = std::to_string(body.size()) + " bytes would take the cache past its " +
+            std::to_string(family_.maxCachedBytes) + " bytes";
+  if (error.empty()) {
+    const PromoFamily* family = &family_;
+    std::string name = mediaFileName(family_, index);
+    WorkerJob<std::string> keep([download, family, name] { return keepPromoMedia(*family, download->body(), name); });
+    co_await keep;
+    error = keep.take();
+  }
   if (!error.empty()) {
     engine::logError("crosspromo", family_.text.mediaError + error);
     co_return false;
   }
-  const std::string& body = download->body();
-  auto bytes = std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size());
-  co_return promoCache().writeBytes(mediaFileName(family_, index), bytes);
+  co_return true;
 }
 
 engine::Routine<> PromoComponent::downloadJsonDescriptor(std::string url) {
   PromoServices& services = PromoServices::current();
   if (family_.testsReachability && !services.isReachable()) co_return;
-  if (family_.logsParsing) engine::log("At Download Json");
+  if (family_.logsParsing) engine::logDebug("At Download Json");
   // An empty address keeps the promotion local, as every service address of the settings
   // does: no request that can only fail, and no error for a choice the game was set up with.
   if (url.empty()) {
@@ -96,14 +122,19 @@ engine::Routine<> PromoComponent::downloadJsonDescriptor(std::string url) {
   co_await updateDescriptor(download->body());
 }
 
-engine::Routine<> PromoComponent::updateDescriptor(std::string json) {
-  std::optional<CrossPromoDescriptor> fresh = parseResponse(json);
+engine::Routine<> PromoComponent::updateDescriptor(std::string downloaded) {
+  auto text = std::make_shared<const std::string>(std::move(downloaded));
+  const PromoFamily* family = &family_;
+  std::string ownId = PromoServices::current().hub().packageId;
+  WorkerJob<DescriptorRead> read([text, family, ownId] { return readDescriptor(*text, *family, ownId); });
+  co_await read;
+  std::optional<CrossPromoDescriptor> fresh = reportRead(read.take(), family_);
   if (!fresh) {
     engine::logError("crosspromo", family_.text.unreadable);
     co_await descriptorUnreadable();
     co_return;
   }
-  if (family_.logsParsing) engine::log("At UpdateNativeAds");
+  if (family_.logsParsing) engine::logDebug("At UpdateNativeAds");
   bool force = false;
   if (comparesWithCache() && promoCache().exists(family_.descriptorFile)) {
     if (currentDesc_ && currentDesc_->version >= fresh->version) {
@@ -116,9 +147,11 @@ engine::Routine<> PromoComponent::updateDescriptor(std::string json) {
   } else {
     logOnLine(family_.text.firstTime);
   }
-  // The descriptor is replaced as a whole (written aside, then renamed): a crash or a full
-  // disk leaves the old one, never half a file.
-  if (!promoCache().writeText(family_.descriptorFile, json)) co_return;
+  // The descriptor is replaced as a whole (written aside, flushed, then renamed, off the
+  // frame loop): a crash or a full disk leaves the old one, never half a file.
+  WorkerJob<bool> write([text, family] { return promoCache().writeText(family->descriptorFile, *text); });
+  co_await write;
+  if (!write.take()) co_return;
   currentDesc_ = std::move(fresh);
   co_await reloadMedia(force);
 }

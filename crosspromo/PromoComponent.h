@@ -30,6 +30,8 @@ class PromoComponent : public engine::Behaviour {
   std::optional<CrossPromoDescriptor> parseResponse(std::string_view json) const;
   // Makes the cached descriptor file's parse the current descriptor (none when it does not parse).
   void loadConfig();
+  // Whether an update check of the family was started in this run (by any copy).
+  bool& updatesChecked() const;
   // Opens the store page of `id`.
   static std::function<void()> getBtnAction(const std::string& id);
   // Downloads the media of Items[index] into its cache file: true when written, false on an

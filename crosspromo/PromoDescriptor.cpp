@@ -42,21 +42,23 @@ namespace {
 
 // The descriptor, or nothing when the text is no JSON object or its list no list of objects.
 std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const PromoFamily& family,
-                                                    std::string_view ownPackageId) {
+                                                    std::string_view ownPackageId, std::vector<std::string>& debug) {
+  if (text.size() > kMaxDescriptorBytes) return std::nullopt;
   std::string error;
   std::optional<json> parsed = engine::parseContentJson(text, "promotion descriptor", error, false);
   if (!parsed || !parsed->is_object()) return std::nullopt;
   const json& root = *parsed;
-  if (family.logsParsing) engine::log("result.version " + std::string(text) + root.dump());
+  if (family.logsParsing) debug.push_back("result.version " + std::string(text) + root.dump());
   CrossPromoDescriptor result;
   result.version = versionOf(root);
-  if (family.logsParsing) engine::log("result.version " + std::to_string(result.version));
+  if (family.logsParsing) debug.push_back("result.version " + std::to_string(result.version));
   auto list = root.find(std::string(KEY_APPLIST) + KEY_ANDROID);
   if (list == root.end()) return result;
   if (!list->is_array()) return std::nullopt;
-  if (family.logsParsing) engine::log("result.Array " + list->dump());
+  if (family.logsParsing) debug.push_back("result.Array " + list->dump());
   for (const json& node : *list) {
     if (!node.is_object()) return std::nullopt;
+    if (int(result.items.size()) >= family.maxItems) continue;
     AppItem item = parseItem(node);
     ++result.appsCount;
     if (!family.keepsOwnApp && item.id && *item.id == ownPackageId) continue;
@@ -67,9 +69,19 @@ std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const
 
 }  // namespace
 
+DescriptorRead readDescriptor(std::string_view text, const PromoFamily& family, std::string_view ownPackageId) {
+  DescriptorRead read;
+  read.descriptor = parseDescriptor(text, family, ownPackageId, read.debugLines);
+  return read;
+}
+
+std::optional<CrossPromoDescriptor> reportRead(DescriptorRead read, const PromoFamily& family) {
+  for (const std::string& line : read.debugLines) engine::logDebug(line);
+  if (!read.descriptor) engine::logError("crosspromo", family.text.parseError);
+  return std::move(read.descriptor);
+}
+
 std::optional<CrossPromoDescriptor> parseResponse(std::string_view text, const PromoFamily& family,
                                                   std::string_view ownPackageId) {
-  std::optional<CrossPromoDescriptor> result = parseDescriptor(text, family, ownPackageId);
-  if (!result) engine::logError("crosspromo", family.text.parseError);
-  return result;
+  return reportRead(readDescriptor(text, family, ownPackageId), family);
 }

@@ -41,10 +41,25 @@ struct ItemContainer {
 
 struct PromoFamily;
 
+// The longest descriptor text read; a few apps take a few hundred bytes.
+inline constexpr std::size_t kMaxDescriptorBytes = 256 * 1024;
+
+// What reading a descriptor text gave. Reading logs nothing, so a worker thread may read.
+struct DescriptorRead {
+  std::optional<CrossPromoDescriptor> descriptor;  // none: unreadable
+  std::vector<std::string> debugLines;             // the family's parse breadcrumbs
+};
+
 // One app object of the list.
 AppItem parseItem(const engine::Json& node);
+// The descriptor of `text` (see parseResponse), without logging.
+DescriptorRead readDescriptor(std::string_view text, const PromoFamily& family, std::string_view ownPackageId);
+// Logs what a read found (its breadcrumbs; the family's parse error when it failed) and
+// returns its descriptor.
+std::optional<CrossPromoDescriptor> reportRead(DescriptorRead read, const PromoFamily& family);
 // The descriptor of `text`, or nothing (the family's parse error logged) when the text is no
-// JSON object or its list is no list of objects. Families other than the more-apps page
-// leave out the entry whose id is `ownPackageId`.
+// JSON object, longer than kMaxDescriptorBytes, or its list is no list of objects. Families
+// other than the more-apps page leave out the entry whose id is `ownPackageId`; only the
+// family's first `maxItems` apps are kept.
 std::optional<CrossPromoDescriptor> parseResponse(std::string_view text, const PromoFamily& family,
                                                   std::string_view ownPackageId);

@@ -3,6 +3,7 @@
 // utility classes over their cache in the persistent data folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ struct PromoFamily {
   bool testsReachability = true;        // no request at all when the device reports no network
   bool logsParsing = false;             // the video family's extra "result." lines
   bool deletesEveryListedFile = false;  // new version: delete 0..count-1, not the surplus slots
+  // What the family keeps of a descriptor and its media: its layout shows a few apps, and
+  // a server (plain http lets anyone on the path answer) must not fill the data folder.
+  int maxItems = 6;
+  std::uintmax_t maxCachedBytes = 3u << 20;  // the media of all its items together
 };
 
 inline constexpr PromoFamily kGifFamily{
@@ -45,6 +50,8 @@ inline constexpr PromoFamily kGifFamily{
              nullptr},
     .logsParsing = true,
     .deletesEveryListedFile = true,
+    .maxItems = 4,
+    .maxCachedBytes = 6u << 20,
 };
 
 inline constexpr PromoFamily kSelfCrossPromoFamily{
@@ -78,6 +85,7 @@ inline constexpr PromoFamily kMoreAppsFamily{
              "MoreAppsPage: Failded to load image", "MoreAppsPage: data path: "},
     .keepsOwnApp = true,
     .testsReachability = false,
+    .maxItems = 8,
 };
 
 // The media file name of item `index`.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorldSlot.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/InternetUse.h"
 #include "engine/platform/Network.h"
@@ -94,10 +95,13 @@ class GamePromoServices final : public PromoServices {
   }
 };
 
-std::unique_ptr<PromoServices>& installed() {
-  static std::unique_ptr<PromoServices> services;
-  return services;
-}
+// Each world has its own: a test's services go with its world.
+struct InstalledServices {
+  std::unique_ptr<PromoServices> services;
+};
+TOVENDALE_WORLD_SLOT(InstalledServices);
+
+std::unique_ptr<PromoServices>& installed() { return engine::worldSlot<InstalledServices>().services; }
 
 }  // namespace
 

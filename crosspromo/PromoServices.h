@@ -62,8 +62,9 @@ class PromoServices {
   // Opens an address (behind the parental gate).
   virtual void openAddress(const std::string& url) = 0;
 
-  // The installed implementation (the game's own unless one was installed).
+  // The current world's implementation (the game's own unless one was installed).
   static PromoServices& current();
-  // Replaces the implementation (nullptr: back to the game's own); returns the previous one.
+  // Replaces the current world's implementation (nullptr: back to the game's own); returns
+  // the previous one.
   static std::unique_ptr<PromoServices> install(std::unique_ptr<PromoServices> services);
 };

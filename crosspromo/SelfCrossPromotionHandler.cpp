@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
-bool SelfCrossPromotionHandler::updatesChecked_ = false;
-
 engine::Routine<> SelfCrossPromotionHandler::updateUI(bool forceReplace) {
   if (!currentDesc_) {
     engine::logError("crosspromo", family().text.noDescriptor);
@@ -13,7 +11,7 @@ engine::Routine<> SelfCrossPromotionHandler::updateUI(bool forceReplace) {
   co_await ensurePictures(forceReplace);
   if (splashLoadCrossPromotion) co_return;
   if (!showRandomApp()) co_return;
-  if (!forceReplace && !updatesChecked_) checkForUpdates();
+  if (!forceReplace && !updatesChecked()) checkForUpdates();
 }
 
 void SelfCrossPromotionHandler::wireButtons(const std::string& packageId) {

@@ -11,13 +11,11 @@ class SelfCrossPromotionHandler : public StillPromoHandler {
 
   engine::Ref<engine::Button> okBtn;
 
-  static bool updatesChecked_;  // an update check was started in this run (all copies)
 
   static void reflect(engine::TypeInfo<SelfCrossPromotionHandler>& t);
 
  protected:
   std::string addressOf(const PromoHub& hub) const override { return hub.loadingScreenLink; }
-  bool& updatesChecked() const override { return updatesChecked_; }
   void wireButtons(const std::string& packageId) override;
   engine::Routine<> reloadMedia(bool forceReplace) override { return updateUI(forceReplace); }
 

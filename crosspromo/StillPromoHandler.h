@@ -28,8 +28,6 @@ class StillPromoHandler : public PromoComponent {
 
   // The family's descriptor address on the hub.
   virtual std::string addressOf(const PromoHub& hub) const = 0;
-  // The family's static "update check started" flag.
-  virtual bool& updatesChecked() const = 0;
   // The buttons that open the shown app's store page.
   virtual void wireButtons(const std::string& packageId);
 

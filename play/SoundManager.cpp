@@ -32,12 +32,8 @@ void SoundManager::playPiano() {
 
 void SoundManager::numbersClicked(int number) { play(numbers.at(number - 1)); }
 
-void SoundManager::playAbc(int number) { play(abc.at(number)); }
 
-void SoundManager::playBabySounds() { playRandom(babySounds); }
 void SoundManager::playLaughSounds() { playRandom(babyLaughing); }
-void SoundManager::playDragonRoar() { playRandom(dragonsRoar); }
-void SoundManager::playRobot() { playRandom(robot); }
 void SoundManager::playBirds() { playRandom(bird); }
 void SoundManager::playCartoon() { playRandom(cartoon); }
 
@@ -172,11 +168,7 @@ void SoundManager::reflect(engine::TypeInfo<SoundManager>& t) {
   t.method("playClick", &SoundManager::playClick);
   t.method("PlayPiano", &SoundManager::playPiano);
   t.method("NumbersClicked", &SoundManager::numbersClicked);
-  t.method("playAbc", &SoundManager::playAbc);
-  t.method("PlayBabySounds", &SoundManager::playBabySounds);
   t.method("PlayLaughSounds", &SoundManager::playLaughSounds);
-  t.method("PlayDragonRoar", &SoundManager::playDragonRoar);
-  t.method("PlayRobot", &SoundManager::playRobot);
   t.method("PlayBirds", &SoundManager::playBirds);
   t.method("PlayCartoon", &SoundManager::playCartoon);
   t.method("playParticleSound", &SoundManager::playParticleSound);

@@ -52,13 +52,8 @@ class SoundManager : public engine::Behaviour {
   void playPiano();
   // The sound of `number`, 1 up to the length of Numbers.
   void numbersClicked(int number);
-  // The letter at `number`, from 0.
-  void playAbc(int number);
   // A random entry of the list each names.
-  void playBabySounds();
   void playLaughSounds();
-  void playDragonRoar();
-  void playRobot();
   void playBirds();
   void playCartoon();
   void playParticleSound();

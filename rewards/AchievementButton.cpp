@@ -13,16 +13,16 @@ constexpr engine::Vec3 kContentRest{423, 2012, 0};
 constexpr float kLevelUpAmount = 7;
 }  // namespace
 
-void AchievementButton::awake() { notificationCircle->setActive(GlobalConstants::notificationCount != 0); }
+void AchievementButton::awake() { notificationCircle->setActive(GlobalConstants::current().notificationCount != 0); }
 
 void AchievementButton::update() {
-  std::string count = std::to_string(GlobalConstants::notificationCount);
+  std::string count = std::to_string(GlobalConstants::current().notificationCount);
   if (notificationCircleText->text != count) notificationCircleText->text = count;
   showBadge();
 }
 
 void AchievementButton::showBadge() {
-  bool show = GlobalConstants::notificationCount != 0;
+  bool show = GlobalConstants::current().notificationCount != 0;
   if (notificationCircle->activeSelf() != show) notificationCircle->setActive(show);
 }
 

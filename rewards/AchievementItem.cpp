@@ -41,7 +41,7 @@ void AchievementItem::claim() {
                         {.x = 341, .y = -30, .time = 0.2f, .ease = engine::Ease::Linear, .local = true});
   engine::Tween::scaleTo(*achevmenticon, {.x = 1.4f, .y = 1.4f, .time = 0.4f});
   chk = true;
-  --GlobalConstants::notificationCount;
+  --GlobalConstants::current().notificationCount;
   GameData::current()->setAchievementClaim("is" + name->text, true);
 }
 

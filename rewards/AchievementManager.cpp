@@ -4,10 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldSlot.h"
 #include "rewards/AchievementItem.h"
 #include "rewards/AchievementUpdater.h"
 #include "rewards/GameData.h"
 #include "rewards/GlobalConstants.h"
+
+TOVENDALE_WORLD_SLOT(AchievementManager::Registry);
+
+AchievementManager::Registry& AchievementManager::registry() { return engine::worldSlot<Registry>(); }
 
 engine::Ref<AchievementManager> AchievementManager::current() { return engine::world().findObjectOfType<AchievementManager>(true); }
 
@@ -29,12 +34,15 @@ void AchievementManager::onDisable() {
 
 void AchievementManager::initiateAchievement() {
   destroyAll();
+  // A second panel in the run (another copy of the overlay) must not list the keys twice.
+  if (!registry().keys.empty()) getAllTargetProcess = true;
   for (size_t i = 0; i < achievements.size(); ++i) {
     const Achievement& a = achievements[i];
     if (!getAllTargetProcess) {
-      achivementTargetPrograss.push_back(a.targetProgress);
-      achivementKeys.push_back(a.key);
-      achivementNames.push_back(a.name.empty() ? a.key : a.name);
+      Registry& r = registry();
+      r.targets.push_back(a.targetProgress);
+      r.keys.push_back(a.key);
+      r.names.push_back(a.name.empty() ? a.key : a.name);
     }
     if (i >= achievementsRows.size()) {
       engine::logError("achievements", "'" + gameObject().path() + "': no row for achievement '" + a.key + "'");
@@ -62,7 +70,7 @@ void AchievementManager::fillRow(size_t index, const Achievement& a) {
       item.claimedImage->setActive(true);
     } else {
       item.claimBtn->setActive(true);
-      if (!getAllTargetProcess) ++GlobalConstants::notificationCount;
+      if (!getAllTargetProcess) ++GlobalConstants::current().notificationCount;
     }
     item.rewardImage->setActive(false);
     item.curentProgress->text = achievementNumberText(a.targetProgress);

@@ -17,10 +17,14 @@ class DragController;
 
 class AchievementManager : public engine::Behaviour {
  public:
-  // The registry, entry i describing the i-th achievement; filled for the whole run.
-  static inline std::vector<std::string> achivementKeys;
-  static inline std::vector<float> achivementTargetPrograss;
-  static inline std::vector<std::string> achivementNames;  // what a banner shows for the key
+  // The registry, entry i describing the i-th achievement; filled once in a run.
+  struct Registry {
+    std::vector<std::string> keys;
+    std::vector<float> targets;
+    std::vector<std::string> names;  // what a banner shows for the key
+  };
+  // The current world's registry.
+  static Registry& registry();
   // The one in the current world (the first made), or null.
   static engine::Ref<AchievementManager> current();
 

@@ -9,6 +9,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Translation.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldSlot.h"
 #include "engine/ui/Text.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/AchievementUnlockNotification.h"
@@ -21,10 +22,17 @@ namespace {
 
 constexpr float kBannerGapSeconds = 0.1f;
 
+// What this run has already said once.
+struct Reported {
+  std::set<std::string, std::less<>> uncounted;     // names added with no updater in the run
+  std::set<std::string, std::less<>> unregistered;  // names not in the registry
+};
+TOVENDALE_WORLD_SLOT(Reported);
+
 // The target of a registered key (first match), or none.
 std::optional<float> targetOf(const std::string& name) {
-  const auto& keys = AchievementManager::achivementKeys;
-  const auto& targets = AchievementManager::achivementTargetPrograss;
+  const auto& keys = AchievementManager::registry().keys;
+  const auto& targets = AchievementManager::registry().targets;
   auto it = std::find(keys.begin(), keys.end(), name);
   if (it == keys.end() || size_t(it - keys.begin()) >= targets.size()) return std::nullopt;
   return targets[size_t(it - keys.begin())];
@@ -32,8 +40,8 @@ std::optional<float> targetOf(const std::string& name) {
 
 // What the child reads for a key: its display name, or the key while it has none.
 std::string nameOf(const std::string& key) {
-  const auto& keys = AchievementManager::achivementKeys;
-  const auto& names = AchievementManager::achivementNames;
+  const auto& keys = AchievementManager::registry().keys;
+  const auto& names = AchievementManager::registry().names;
   auto it = std::find(keys.begin(), keys.end(), key);
   if (it == keys.end() || size_t(it - keys.begin()) >= names.size()) return key;
   return names[size_t(it - keys.begin())];
@@ -72,7 +80,7 @@ void AchievementUpdater::record(const std::string& name, float progress) {
     if (store.getAchievementIsUnlock(name)) return;
     store.setAchievementIsUnlock(name, true);
     achivementUnlockNotification->gameObject().setActive(true);
-    ++GlobalConstants::notificationCount;
+    ++GlobalConstants::current().notificationCount;
     achivementUnlockNotification->descriptionText->text =
         engine::format(engine::tr("{name} is Unlocked"), {{"name", engine::tr(nameOf(name))}});
     return;
@@ -108,14 +116,12 @@ void AchievementUpdater::callToUpdateNotification(const std::string& name, float
 
 void AchievementUpdater::addProgress(std::string_view name, float progress) {
   if (AchievementUpdater* self = current().get()) return self->add(std::string(name), progress);
-  static std::set<std::string, std::less<>> reported;
-  if (reported.insert(std::string(name)).second)
+  if (engine::worldSlot<Reported>().uncounted.insert(std::string(name)).second)
     engine::log("achievements: no updater in this run; '" + std::string(name) + "' is not counted");
 }
 
 void AchievementUpdater::logUnregistered(const std::string& name) {
-  static std::set<std::string> reported;
-  if (reported.insert(name).second)
+  if (engine::worldSlot<Reported>().unregistered.insert(name).second)
     engine::log("achievements: '" + name + "' is not in the registry (yet); its progress is stored, nothing is shown");
 }
 

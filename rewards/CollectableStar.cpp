@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldSlot.h"
 #include "engine/ui/Button.h"
 #include "rewards/FlyingStar.h"
 #include "rewards/GiftBox.h"
@@ -96,8 +97,9 @@ void CollectableStar::lightSlot(int index) {
 
 void CollectableStar::stopPress() {
   lookUp();
-  ++counter;
-  lightSlot(counter);
+  int& count = counter();
+  ++count;
+  lightSlot(count);
   if (chk) {
     chk = false;
     if (auto* flying = gameObject().getComponent<FlyingStar>()) flying->setEnabled(true);
@@ -107,9 +109,9 @@ void CollectableStar::stopPress() {
     }
     invoke(&CollectableStar::w8fornewstar, kNewFlightSeconds);
   }
-  if (counter != kLastSlot) return;
+  if (count != kLastSlot) return;
   stargame::setStarButtons(false);
-  counter = -1;
+  count = -1;
   if (posx) stargame::setButton(posx->gameObject(), false);
   stargame::playNamed("star_submit");
   lightSlot(kLastSlot);
@@ -123,7 +125,18 @@ void CollectableStar::w8fornewstar() {
   if (auto* flying = f ? f->getComponent<FlyingStar>() : nullptr) flying->startCycle();
 }
 
-void CollectableStar::counterzero() { counter = -1; }
+void CollectableStar::counterzero() { resetCount(); }
+
+namespace {
+struct StarCount {
+  int lastLit = -1;
+};
+TOVENDALE_WORLD_SLOT(StarCount);
+}  // namespace
+
+int& CollectableStar::counter() { return engine::worldSlot<StarCount>().lastLit; }
+int CollectableStar::litSlots() { return counter() + 1; }
+void CollectableStar::resetCount() { counter() = -1; }
 
 void CollectableStar::reflect(engine::TypeInfo<CollectableStar>& t) {
   t.field("pos", &CollectableStar::pos)

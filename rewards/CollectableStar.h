@@ -1,6 +1,6 @@
 // CollectableStar (content name "star_gotopos") — a collectable star (each static star and the flying one). A tap sends
 // a glittering copy of it into the star bar, where the next slot lights up 0.5 s later; the sixth star opens the gift
-// box. `counter` is the bar's fill state for the whole run: -1 empty, then the index of the last lit slot.
+// box. The bar's count lasts the whole run (another visit shows the bar empty, but counts on).
 #pragma once
 
 #include <vector>
@@ -13,7 +13,10 @@ class CollectableStar : public engine::Behaviour {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
 
-  static inline int counter = -1;
+  // Stars counted into the bar in this run since it was last emptied (0 to 5).
+  static int litSlots();
+  // Empties the bar's count (a gift was opened).
+  static void resetCount();
 
   engine::Ref<engine::Transform> posx;  // run-time: the "star_bar" object
   engine::Ref<engine::Transform> pos;   // where the glitter copy starts; follows the star
@@ -47,4 +50,6 @@ class CollectableStar : public engine::Behaviour {
   // Makes the glitter copy at the star's place (`from`, world) and sends it to the bar.
   void sendGlitter(engine::Vec3 from);
   void lightSlot(int index);
+  // The run's count: -1 empty, then the index of the last lit slot.
+  static int& counter();
 };

@@ -87,7 +87,7 @@ void GiftBox::popItem(engine::GameObject& item) {
   engine::Tween::moveTo(item, {.y = 100, .time = 0.5f, .ease = engine::Ease::EaseOutBack, .local = true});
   invoke(&GiftBox::resetpos, kStarsBackSeconds);
   resetBar();
-  CollectableStar::counter = -1;
+  CollectableStar::resetCount();
 }
 
 void GiftBox::resetBox() {

@@ -1,7 +1,10 @@
-// GlobalConstants — run-time state shared by the achievements UI.
+// GlobalConstants — run-time state shared by the achievements UI, kept by the world.
 #pragma once
 
 struct GlobalConstants {
   // Reached achievements waiting to be claimed (the badge); 0 at every start, never stored.
-  static inline int notificationCount = 0;
+  int notificationCount = 0;
+
+  // The current world's.
+  static GlobalConstants& current();
 };

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldSlot.h"
 #include "engine/ui/Button.h"
 
 namespace stargame {
@@ -23,11 +24,16 @@ void setStarButtons(bool interactable) {
   for (auto& star : tagged(kStarTag)) setButton(*star, interactable);
 }
 
+// The missing sound objects this run has already reported.
+struct MissingSounds {
+  std::set<std::string, std::less<>> names;
+};
+TOVENDALE_WORLD_SLOT(MissingSounds);
+
 void playNamed(std::string_view objectName) {
   engine::GameObject* go = engine::find(objectName);
   if (auto* source = go ? go->getComponent<engine::AudioSource>() : nullptr) return source->play();
-  static std::set<std::string, std::less<>> reported;
-  if (reported.insert(std::string(objectName)).second)
+  if (engine::worldSlot<MissingSounds>().names.insert(std::string(objectName)).second)
     engine::log("stars: no \"" + std::string(objectName) + "\" object with an audio source in this scene");
 }
 

@@ -120,12 +120,12 @@ void AssignAdIds::sendRetentionAnalytics() {
   if (!prefs.known()) return engine::log("retention: the store cannot be read now; no report this start");
   if (!prefs.hasKey("StartDate")) prefs.setString("StartDate", std::to_string(encodeLocalTicks(engine::wallNow())));
   oldDate = decodeLocalTicks(prefs.getString("StartDate"));
-  engine::log("oldDate: " + engine::localDateText(oldDate));
+  engine::logDebug("oldDate: " + engine::localDateText(oldDate));
   currentDate = engine::wallNow();
-  engine::log("Date : " + engine::localDateText(currentDate));
+  engine::logDebug("Date : " + engine::localDateText(currentDate));
   double seconds = std::chrono::duration<double>(currentDate - oldDate).count();
   double days = seconds / 86400;
-  engine::log("Difference: " + durationText(seconds) + " : Days : " + std::to_string(static_cast<long long>(days)));
+  engine::logDebug("Difference: " + durationText(seconds) + " : Days : " + std::to_string(static_cast<long long>(days)));
   char value[32];
   std::snprintf(value, sizeof value, "%.15g", days);
   sendAnalytics("Self Retention", "AssignAdIds", value);

@@ -24,7 +24,7 @@ void RateUsCheck::starClick(int i) {
     scaleTo(*suggestionBox, 1, 0.3f);
     return;
   }
-  engine::log("RatesUs Link");
+  engine::logDebug("RatesUs Link");
   std::string url = services::rateUsAddress();
   ParentalGate::openAddress(url);
   thankYouText->setActive(true);
@@ -39,8 +39,6 @@ void RateUsCheck::postClick() {
   scaleTo(*thankYouText, 1, 0.2f);
   startRoutine(thanksShow());
 }
-
-void RateUsCheck::crossRateUsClick() { postClick(); }
 
 engine::Routine<> RateUsCheck::thanksShow() {
   co_await engine::wait(1.0f);
@@ -58,8 +56,7 @@ void RateUsCheck::reflect(engine::TypeInfo<RateUsCheck>& t) {
       .field("ThankYou_Text", &RateUsCheck::thankYouText)
       .field("MainPanel", &RateUsCheck::mainPanel)
       .method("StarClick", &RateUsCheck::starClick)
-      .method("PostClick", &RateUsCheck::postClick)
-      .method("CrossRAteUSClick", &RateUsCheck::crossRateUsClick);
+      .method("PostClick", &RateUsCheck::postClick);
 }
 
 TOVENDALE_COMPONENT_NAMED(RateUsCheck, "RateUsCheckObj");

@@ -18,7 +18,6 @@ class RateUsCheck : public engine::Behaviour {
 
   void starClick(int i);
   void postClick();
-  void crossRateUsClick();
 
   static void reflect(engine::TypeInfo<RateUsCheck>& t);
 

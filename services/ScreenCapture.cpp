@@ -10,16 +10,16 @@ void ScreenCapture::start() { btnHome = engine::find("buttons"); }
 void ScreenCapture::captureButtonUp() { captureScreen(); }
 
 void ScreenCapture::captureScreen() {
-  engine::log("hello");
+  engine::logDebug("hello");
   btnHome->setActive(false);
-  engine::log("Inside the capture screen");
-  engine::log("Application Data-->" + engine::dataFolder().string());
+  engine::logDebug("Inside the capture screen");
+  engine::logDebug("Application Data-->" + engine::dataFolder().string());
 }
 
 void ScreenCapture::disableButtons() { btnHome->setActive(false); }
 
 void ScreenCapture::enableButtons() {
-  engine::log("btn visible");
+  engine::logDebug("btn visible");
   btnHome->setActive(true);
 }
 

@@ -2,6 +2,6 @@
 
 #include "engine/core/Reflection.h"
 
-void ToastExample::reflect(engine::TypeInfo<ToastExample>& t) { t.method("Toast", &ToastExample::toast); }
+void ToastExample::reflect(engine::TypeInfo<ToastExample>&) {}
 
 TOVENDALE_COMPONENT(ToastExample);

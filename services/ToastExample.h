@@ -1,4 +1,4 @@
-// ToastExample — a toast that shows nothing: the menus call it and no toast appears.
+// ToastExample — the menu's toast spot; the game shows no toasts, so it does nothing.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -6,8 +6,6 @@
 
 class ToastExample : public engine::Behaviour {
  public:
-  void start() override {}
-  void toast() {}
 
   static void reflect(engine::TypeInfo<ToastExample>& t);
 };

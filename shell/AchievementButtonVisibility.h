@@ -10,8 +10,6 @@ class AchievementButtonVisibility : public engine::Behaviour {
   engine::Ref<engine::GameObject> achevmentbtn;
 
   void update() override;
-  // Shrinks the object named "AB" to 0.7.
-  void aboutButton();
 
   static void reflect(engine::TypeInfo<AchievementButtonVisibility>& t);
 };

@@ -34,7 +34,7 @@ void LoadingHandler::showProgress() {
 }
 
 engine::Routine<> LoadingHandler::loadAsync() {
-  engine::log("method called");
+  engine::logDebug("method called");
   engine::World& w = engine::world();
   sceneToLoad =
       sceneUnloking == SceneUnlocking::FromSceneIndex ? w.loadSceneAsync(sceneIndex) : w.loadSceneAsync(sceneName);

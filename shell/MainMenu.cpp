@@ -1,6 +1,7 @@
 #include "shell/MainMenu.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/core/WorldSlot.h"
 #include "engine/input/Input.h"
 #include "play/MotionSettings.h"
 
@@ -8,13 +9,20 @@ namespace {
 constexpr float kGlowDegreesPerFrame = -1;
 }  // namespace
 
-int MainMenu::playSound = 0;
+namespace {
+// Whether this run has greeted the child.
+struct Greeted {
+  bool done = false;
+};
+TOVENDALE_WORLD_SLOT(Greeted);
+}  // namespace
 
 void MainMenu::start() {
   engine::input().setMultiTouchEnabled(false);
-  if (playSound != 0) return;
+  bool& greeted = engine::worldSlot<Greeted>().done;
+  if (greeted) return;
   welcomeSound->play();
-  ++playSound;
+  greeted = true;
 }
 
 void MainMenu::update() {

@@ -11,7 +11,6 @@ class MainMenu : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::GameObject>> glow;
   engine::Ref<engine::AudioSource> welcomeSound;
-  static int playSound;  // greetings played in this run (0 or 1)
 
   void start() override;
   void update() override;

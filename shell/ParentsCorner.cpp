@@ -21,11 +21,10 @@
 #include "services/ReminderSettings.h"
 #include "services/ServiceLinks.h"
 #include "shell/SceneMemory.h"
+#include "shell/SceneRole.h"
 
 namespace {
 
-constexpr int kFirstPlayScene = 3;
-constexpr std::string_view kLoadingScene = "4.Loading";
 constexpr float kVolumeStep = 0.2f;
 
 // What the install and the services keep when the child's progress goes.
@@ -65,11 +64,12 @@ std::string shownName(const std::string& scene) {
 
 void ParentsCorner::awake() {
   const auto& list = engine::world().buildList();
-  for (size_t i = kFirstPlayScene; i < list.size(); ++i)
-    if (list[i] != kLoadingScene) scenes_.push_back(list[i]);
+  for (const std::string& scene : list)
+    if (SceneRole::isPlaceName(scene)) scenes_.push_back(scene);
   setActive(panel, false);
   setActive(confirmation, false);
   setActive(done, false);
+  setActive(notSaved, false);
 }
 
 void ParentsCorner::back() {
@@ -117,6 +117,16 @@ void ParentsCorner::refresh() {
   if (languageName) languageName->text = ownNameOf(engine::world().translation().language());
   if (privacyText) privacyText->text = services::privacyStatement();
   if (volumeText) volumeText->text = std::to_string(static_cast<int>(std::lround(SoundSettings::volume() * 100))) + "%";
+  showWhetherSaved();
+}
+
+void ParentsCorner::update() {
+  if (isOpen()) showWhetherSaved();
+}
+
+void ParentsCorner::showWhetherSaved() {
+  bool lost = !engine::prefs().keepsChanges();
+  if (notSaved && notSaved->activeSelf() != lost) notSaved->setActive(lost);
 }
 
 void ParentsCorner::switchGate() {
@@ -239,7 +249,7 @@ void ParentsCorner::resetProgress() {
     store.deleteKey(key);
     ++forgotten;
   }
-  CollectableStar::counter = -1;  // the star bar of this run starts empty too
+  CollectableStar::resetCount();  // the star bar of this run starts empty too
   engine::log("parents: all progress reset (" + std::to_string(forgotten) + " values forgotten)");
 }
 
@@ -258,6 +268,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .field("versionText", &ParentsCorner::versionText)
       .field("privacyText", &ParentsCorner::privacyText)
       .field("languageName", &ParentsCorner::languageName)
+      .field("notSaved", &ParentsCorner::notSaved)
       .field("hideWhileOpen", &ParentsCorner::hideWhileOpen)
       .method("Open", &ParentsCorner::open)
       .method("Close", &ParentsCorner::close)

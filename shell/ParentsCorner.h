@@ -21,10 +21,13 @@ class ParentsCorner : public engine::ModalPanel {
   engine::Ref<engine::Text> sceneName, volumeText, versionText;
   engine::Ref<engine::Text> privacyText;  // what this copy of the game sends where
   engine::Ref<engine::Text> languageName;  // the game's language, named in itself
+  engine::Ref<engine::GameObject> notSaved;  // says that progress cannot be saved right now
   // Buttons of other canvases that would sit above the panel; hidden while it is open.
   std::vector<engine::Ref<engine::GameObject>> hideWhileOpen;
 
   void awake() override;
+  // While open, the notice follows the store (the disk may fill up or free space again).
+  void update() override;
   // The back key closes the reset question, else the panel.
   bool modalOpen() const override { return isOpen(); }
   void back() override;
@@ -66,6 +69,7 @@ class ParentsCorner : public engine::ModalPanel {
  private:
   void show();
   void refresh();
+  void showWhetherSaved();
   void changeVolume(float step);
   void chooseLanguage(int step);
 

@@ -27,6 +27,12 @@ bool isScreenshot(const std::string& name) {
   return name.starts_with("TempImages") && name.ends_with(".png") && name.size() > 14;
 }
 
+// A plain file, not a link to one (a link planted in the folder may point anywhere).
+bool isOwnPicture(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular;
+}
+
 std::filesystem::file_time_type fileTime(const std::filesystem::path& path) {
   std::error_code error;
   auto t = std::filesystem::last_write_time(path, error);
@@ -103,6 +109,7 @@ std::vector<std::filesystem::path> PhotoAlbum::findPictures() {
   for (const engine::FolderEntry& entry : *entries) {
     if (entry.isFolder || !isScreenshot(entry.name)) continue;
     std::filesystem::path path = engine::dataFolder() / kFolder / entry.name;
+    if (!isOwnPicture(path)) continue;
     found.emplace_back(fileTime(path), path);
   }
   // The file time orders them: the names' dates have no leading zeros, so they do not sort.
@@ -210,7 +217,13 @@ void PhotoAlbum::deleteShown() {
 }
 
 void PhotoAlbum::deletePicture(const std::filesystem::path& picture) {
-  if (!engine::Files::anywhere().remove(picture)) {
+  // Through the data folder's own rules (no link on the way), and only a plain file of the
+  // album's folder: a link planted there is never followed to what it points at.
+  if (picture.parent_path() != engine::dataFolder() / kFolder || !isOwnPicture(picture)) {
+    engine::logError("album", "refused to delete '" + picture.string() + "': not a picture file of the album's folder");
+    return;
+  }
+  if (!engine::Files::inDataFolder().remove(std::filesystem::path(kFolder) / picture.filename())) {
     engine::logError("album", "cannot delete '" + picture.string() + "'");
     return;
   }

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
+#include "shell/SceneRole.h"
 #include "shell/SceneSnapshot.h"
 
 namespace {
@@ -16,7 +17,6 @@ constexpr const char* kSettingKey = "RememberWhereLeft";
 constexpr int kSettleFrames = 45;
 // And the scene is stored now and then while it plays, for what moves by itself.
 constexpr double kStoreEverySeconds = 5;
-constexpr int kFirstPlayScene = 3;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void SceneMemory::tidyUp(const std::string& scene) { engine::prefs().deleteKey(k
 
 bool SceneMemory::isPlayScene() const {
   const engine::World& w = world();
-  return w.sceneIndex() >= kFirstPlayScene && w.sceneName() != "4.Loading";
+  return SceneRole::isPlaceName(w.sceneName());
 }
 
 bool SceneMemory::remembers() const { return isPlayScene() && isOn(); }

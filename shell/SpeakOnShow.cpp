@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -14,8 +15,6 @@ namespace {
 bool clipExists(const std::string& name) { return !name.empty() && engine::assets::exists("clip", name); }
 
 }  // namespace
-
-engine::Ref<SpeakOnShow> SpeakOnShow::speaking_;
 
 std::string SpeakOnShow::clipNameFor(std::string_view words) {
   std::string name = "say";
@@ -56,7 +55,7 @@ void SpeakOnShow::onDisable() { pending_ = false; }
 
 void SpeakOnShow::update() {
   if (!pending_) return;
-  bool othersTalk = (speaking_ && speaking_.get() != this && speaking_->isSpeaking()) || (after && after->isPlaying());
+  bool othersTalk = anotherSpeaks() || (after && after->isPlaying());
   if (othersTalk) {
     waited_ += engine::time().deltaTime;
     if (waited_ > patience) pending_ = false;
@@ -76,7 +75,13 @@ void SpeakOnShow::speak() {
   if (name.empty()) return;
   source->clip = engine::AudioClip{name};
   source->play();
-  speaking_ = this;
+  spoke_ = true;
+}
+
+bool SpeakOnShow::anotherSpeaks() const {
+  for (const SpeakOnShow* other : engine::world().findObjectsOfType<SpeakOnShow>(true))
+    if (other != this && other->spoke_ && other->isSpeaking()) return true;
+  return false;
 }
 
 std::string SpeakOnShow::validate() const {

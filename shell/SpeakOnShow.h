@@ -37,8 +37,10 @@ class SpeakOnShow : public engine::Behaviour {
 
  private:
   void speak();
+  // Whether another speaker in the world is still saying its phrase.
+  bool anotherSpeaks() const;
 
-  static engine::Ref<SpeakOnShow> speaking_;  // the last one that spoke
+  bool spoke_ = false;  // it has said a phrase (its source may play other sounds too)
   bool pending_ = false;
   float waited_ = 0;
 };

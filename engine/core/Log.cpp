@@ -1,9 +1,14 @@
 #include "engine/core/Log.h"
 
+#include <mutex>
+
 namespace engine {
 namespace {
 
+// Lines may come from worker threads (a download checked off the frame loop); the sinks
+// may write lines of their own, hence recursive.
 struct LogState {
+  std::recursive_mutex mutex;
   std::vector<LogLine> lines;
   std::function<void(const LogLine&)> sink;
   std::function<void(const LogLine&)> errorOutput;
@@ -18,16 +23,18 @@ LogState& state() {
 
 void write(LogLevel level, std::string text) {
   auto& s = state();
+  std::lock_guard lock(s.mutex);
   LogLine line{level, s.gameSeconds, std::move(text)};
   if (s.sink) s.sink(line);
-  if (s.errorOutput && level != LogLevel::Debug) s.errorOutput(line);
+  if (s.errorOutput && level >= LogLevel::Warning) s.errorOutput(line);
   if (s.lines.size() >= s.capacity) s.lines.erase(s.lines.begin(), s.lines.begin() + s.capacity / 2);
   s.lines.push_back(std::move(line));
 }
 
 }  // namespace
 
-void log(std::string_view text) { write(LogLevel::Debug, std::string(text)); }
+void log(std::string_view text) { write(LogLevel::Info, std::string(text)); }
+void logDebug(std::string_view text) { write(LogLevel::Debug, std::string(text)); }
 
 namespace {
 std::string tagged(std::string_view subsystem, std::string_view text) {
@@ -47,19 +54,35 @@ void logWarning(std::string_view subsystem, std::string_view text) {
 namespace logging {
 
 const std::vector<LogLine>& lines() { return state().lines; }
-void clear() { state().lines.clear(); }
+void clear() {
+  std::lock_guard lock(state().mutex);
+  state().lines.clear();
+}
 
 bool contains(std::string_view needle, LogLevel level) {
+  std::lock_guard lock(state().mutex);
   for (const auto& l : state().lines)
     if (l.level == level && l.text.find(needle) != std::string::npos) return true;
   return false;
 }
 
 bool containsError(std::string_view needle) { return contains(needle, LogLevel::Error); }
-void setSink(std::function<void(const LogLine&)> sink) { state().sink = std::move(sink); }
-void setErrorOutput(std::function<void(const LogLine&)> output) { state().errorOutput = std::move(output); }
-void setGameTime(double seconds) { state().gameSeconds = seconds; }
-void setCapacity(size_t lines) { state().capacity = lines < 2 ? 2 : lines; }
+void setSink(std::function<void(const LogLine&)> sink) {
+  std::lock_guard lock(state().mutex);
+  state().sink = std::move(sink);
+}
+void setErrorOutput(std::function<void(const LogLine&)> output) {
+  std::lock_guard lock(state().mutex);
+  state().errorOutput = std::move(output);
+}
+void setGameTime(double seconds) {
+  std::lock_guard lock(state().mutex);
+  state().gameSeconds = seconds;
+}
+void setCapacity(size_t lines) {
+  std::lock_guard lock(state().mutex);
+  state().capacity = lines < 2 ? 2 : lines;
+}
 
 }  // namespace logging
 }  // namespace engine

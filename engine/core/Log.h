@@ -1,7 +1,7 @@
 // Log — the engine's debug and error logs.
 //
 // Every line carries the game time at which it was written. Tests capture the
-// lines; `--trace` prints them as they come; the game also hands every error and warning
+// lines; `--trace` prints them as they come (debug lines only when asked for); the game also hands every error and warning
 // to its error outputs (stderr and tovendale.log in the data folder), trace or not.
 #pragma once
 
@@ -12,7 +12,8 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Warning, Error };
+// In rising order: a debug line is a developer's breadcrumb, an info line what the game did.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
   LogLevel level;
@@ -20,8 +21,11 @@ struct LogLine {
   std::string text;
 };
 
-// Writes a debug line ("Hello", positions and the like; no behaviour hangs on it).
+// Writes an info line (a scene change, a sound played, what a service did).
 void log(std::string_view text);
+// Writes a debug line: a developer's breadcrumb ("At LoadConfig", a list's size) that no
+// behaviour hangs on and a trace shows only when asked for.
+void logDebug(std::string_view text);
 // Writes an error line; `subsystem` is a short tag such as "prefs" or "scene".
 void logError(std::string_view subsystem, std::string_view text);
 // Writes a warning: something the player or a parent should know, though nothing failed yet.
@@ -32,7 +36,7 @@ namespace logging {
 const std::vector<LogLine>& lines();
 void clear();
 // True when some captured line contains `needle` (at the given level).
-bool contains(std::string_view needle, LogLevel level = LogLevel::Debug);
+bool contains(std::string_view needle, LogLevel level = LogLevel::Info);
 bool containsError(std::string_view needle);
 // Called for every line as it is written (the `--trace` printer); empty to stop.
 void setSink(std::function<void(const LogLine&)> sink);

@@ -60,6 +60,10 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), dataDir
   setDataFolder(dataDir_);
   openPreferences(dataDir_);
   installPlatformDoubles();
+  makeWorld();
+}
+
+void Harness::makeWorld() {
   WorldConfig config;
   config.contentDir = options_.contentDir;
   config.seed = options_.seed;
@@ -67,6 +71,11 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), dataDir
   config.backgroundLoads = options_.backgroundLoads;
   world_ = std::make_unique<World>(config);
   input().setScreenSize(options_.screenWidth, options_.screenHeight);
+}
+
+void Harness::restart() {
+  world_.reset();
+  makeWorld();
 }
 
 void Harness::installPlatformDoubles() {

@@ -48,6 +48,9 @@ class Harness {
   Harness& operator=(const Harness&) = delete;
 
   World& world() { return *world_; }
+  // A fresh run on the same data folder, settings and doubles: a new World, so nothing the
+  // last one kept for its run (objects, run-wide state) is left.
+  void restart();
 
   // Replaces the scene now and runs one frame, so awake, onEnable and start have run.
   void loadScene(std::string_view name);
@@ -113,6 +116,7 @@ class Harness {
 
  private:
   void installPlatformDoubles();
+  void makeWorld();
 
   HarnessOptions options_;
   std::filesystem::path dataDir_;

@@ -61,7 +61,7 @@ void BeachScene::submarineClicked() {
 void BeachScene::balloonClicked(int index) { balloons.at(index)->play(); }
 
 void BeachScene::octopusClicked() {
-  engine::log("Change");
+  engine::logDebug("Change");
   playClip(*octupus, "Ocotupus_Beach");
   invoke(&BeachScene::octopusBack, kOctopusOutSeconds);
 }
@@ -78,17 +78,17 @@ bool BeachScene::anyShowerRunning() const { return shower.at(0)->isPlaying() || 
 void BeachScene::showerBtnClicked(int index) {
   engine::ParticleSystem& spray = *shower.at(index);
   if (spray.isPlaying()) {
-    engine::log("StopParticle");
+    engine::logDebug("StopParticle");
     spray.stop();
   } else {
-    engine::log("PlayParticle");
+    engine::logDebug("PlayParticle");
     spray.play();
   }
   if (anyShowerRunning()) {
-    engine::log("PlaySound");
+    engine::logDebug("PlaySound");
     showerAudio->play();
   } else {
-    engine::log("StopSound");
+    engine::logDebug("StopSound");
     showerAudio->stop();
   }
   startRoutine(showerSoundCheck(), "shower sound");
@@ -97,7 +97,7 @@ void BeachScene::showerBtnClicked(int index) {
 engine::Routine<> BeachScene::showerSoundCheck() {
   co_await engine::wait(kShowerCheckSeconds);
   if (anyShowerRunning()) co_return;
-  engine::log("StopSound");
+  engine::logDebug("StopSound");
   showerAudio->stop();
 }
 

@@ -1,12 +1,12 @@
 #include "scenes/cafeteria/BrushTipHandler.h"
 
+#include <algorithm>
+
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "scenes/shared/HouseholdProps.h"
 #include "play/SoundManager.h"
-
-float BrushTipHandler::tempcolor = 0;
 
 namespace {
 
@@ -26,14 +26,14 @@ void BrushTipHandler::onTriggerEnter(engine::BoxCollider2D& other) {
     return;
   }
   gameObject().name = go.name;
-  tempcolor = 0;
+  nextOpacity_ = 0;
 }
 
 void BrushTipHandler::onTriggerStay(engine::BoxCollider2D& other) {
   engine::GameObject& go = other.gameObject();
   if (!isPicture(go)) return;
-  household::required<engine::Image>(go, "image").color = {1, 1, 1, tempcolor};
-  tempcolor += kOpacityPerStep;
+  household::required<engine::Image>(go, "image").color = {1, 1, 1, nextOpacity_};
+  nextOpacity_ = std::min(1.0f, nextOpacity_ + kOpacityPerStep);
 }
 
 void BrushTipHandler::onTriggerExit(engine::BoxCollider2D& other) {

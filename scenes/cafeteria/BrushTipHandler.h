@@ -8,11 +8,12 @@
 
 class BrushTipHandler : public engine::Behaviour {
  public:
-  static float tempcolor;  // the picture's next opacity, shared by every brush tip
-
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   void onTriggerStay(engine::BoxCollider2D& other) override;
   void onTriggerExit(engine::BoxCollider2D& other) override;
 
   static void reflect(engine::TypeInfo<BrushTipHandler>& t) {}
+
+ private:
+  float nextOpacity_ = 0;  // what this tip's next stroke makes the picture
 };

@@ -153,7 +153,7 @@ void Cafeteria::juiceUp() {
   engine::Transform* jug = juice->transform().parent();
   if (!jug) throw std::runtime_error("the juice has no jug");
   jug_ = &jug->gameObject();
-  engine::log(jug_->name);
+  engine::logDebug(jug_->name);
   // The fruit in the jug is used up (the jug itself has no body of its own).
   for (auto* body : jug_->getComponentsInChildren<engine::Rigidbody2D>()) body->gameObject().setActive(false);
   tempjuice_ = (tempjuice_ + 1) % int(differentJuice.size());

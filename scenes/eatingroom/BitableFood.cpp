@@ -4,15 +4,12 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
-engine::Vec2 BitableFood::setPosOnUP;
-
 void BitableFood::raise(const Event& event) {
   for (const auto& listener : event) listener();
 }
 
 void BitableFood::onPointerPress() {
-  engine::Vec3 at = transform().position();
-  setPosOnUP = {at.x, at.y};
+  pressedAt_ = transform().position();
   engine::GameObject* mask = engine::world().find("DepthMask");
   if (!mask) throw engine::MissingReference("no active object named DepthMask");
   engine::Vec2 touch = DragController::currentTouchPosition();
@@ -29,7 +26,7 @@ void BitableFood::onPointerPress() {
 void BitableFood::onPointerDrag() { raise(actionMoveEvent); }
 
 void BitableFood::onPointerRelease() {
-  transform().setPosition({setPosOnUP.x, setPosOnUP.y, 0});
+  transform().setPosition(pressedAt_);
   raise(actionUpEvent);
 }
 

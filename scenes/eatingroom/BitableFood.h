@@ -14,7 +14,6 @@ class BitableFood : public engine::Behaviour {
  public:
   using Event = std::vector<std::function<void()>>;
 
-  static engine::Vec2 setPosOnUP;  // the food's position at the last press, shared by all foods
   // Raised after a press, each drag step and the release.
   Event actionDownEvent, actionMoveEvent, actionUpEvent;
 
@@ -26,4 +25,6 @@ class BitableFood : public engine::Behaviour {
 
  private:
   static void raise(const Event& event);
+
+  engine::Vec3 pressedAt_;  // where the food was at its last press
 };

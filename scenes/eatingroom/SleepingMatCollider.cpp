@@ -17,7 +17,7 @@ SleepingMatCollider::ObjectRef* SleepingMatCollider::slotFor(const std::string& 
 }
 
 void SleepingMatCollider::onTriggerEnter(engine::BoxCollider2D& other) {
-  engine::log("working");
+  engine::logDebug("working");
   engine::GameObject& mat = other.gameObject();
   if (mat.tag != "MatRoller") return;
   ObjectRef* slot = slotFor(mat.name);

@@ -127,18 +127,18 @@ void EgluRoomScene::radioClicked() {
 }
 
 void EgluRoomScene::penguinClicked() {
-  engine::log("Click");
+  engine::logDebug("Click");
   MoveLeftRight& walker = *peguin;
   auto* waddle = walker.gameObject().getComponent<engine::AudioSource>();
   if (!waddle) throw engine::MissingReference("the penguin '" + walker.gameObject().path() + "' has no AudioSource");
   if (walker.enabled()) {
-    engine::log("Has Stop");
+    engine::logDebug("Has Stop");
     walker.setEnabled(false);
     waddle->stop();
     cancelInvoke(&EgluRoomScene::changePenguinScale);
     return;
   }
-  engine::log("Has PLay");
+  engine::logDebug("Has PLay");
   walker.setEnabled(true);
   waddle->play();
   changePenguinScale();

@@ -22,9 +22,9 @@ engine::Image& gemImage(const engine::GameObject& gem) {
 
 void DiamondCollider::onTriggerEnter(engine::BoxCollider2D& other) {
   const std::string& name = other.gameObject().name;
-  engine::log("Collide with : " + name);
+  engine::logDebug("Collide with : " + name);
   if (name != "HammerTip") return;
-  engine::log("Hammer Tip");
+  engine::logDebug("Hammer Tip");
   engine::Image& gem = gemImage(gameObject());
   if (gem.color.a < 1) gem.color = {1, 1, 1, std::min(1.0f, gem.color.a + kKnockAlpha)};
 }

@@ -31,7 +31,7 @@ void HeartTap::heartClicked() {
   engine::destroy(&gameObject());
   int coins = engine::prefs().getInt(kCoinsKey, 0) + 1;
   engine::prefs().setInt(kCoinsKey, coins);
-  engine::log("you need To  UpdateTextBox Value");
+  engine::logDebug("you need To  UpdateTextBox Value");
   if (!engine::find("HeartBg")) throw engine::MissingReference("no object named 'HeartBg' in the scene");
   engine::Text* label = counterLabel();
   if (!label) throw engine::MissingReference("'HeartBg' has no first child with a Text");

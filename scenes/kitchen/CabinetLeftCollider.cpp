@@ -20,7 +20,7 @@ void CabinetLeftCollider::onCollisionEnter(engine::BoxCollider2D& other) {
   auto& body = household::required<engine::Rigidbody2D>(item, "body");
   body.setGravityScale(0);
   body.setVelocity({0, 0});
-  engine::log("Done");
+  engine::logDebug("Done");
 }
 
 TOVENDALE_COMPONENT(CabinetLeftCollider);

@@ -7,12 +7,12 @@
 #include "scenes/shared/HouseholdProps.h"
 
 void FridgeItemColliderController::onCollisionEnter(engine::BoxCollider2D& other) {
-  engine::log("Collision");
+  engine::logDebug("Collision");
   keep(household::thingOf(other));
 }
 
 void FridgeItemColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
-  engine::log("trigger");
+  engine::logDebug("trigger");
   if (other.gameObject().tag == "CanEat") keep(household::thingOf(other));
 }
 

@@ -223,7 +223,7 @@ void Kitchen::machineOn() {
 void Kitchen::breadClicked() {
   guarded("BreadClicked", [&] {
     if (breadPosition->childCount() > 0) {
-      engine::log("Finish First Slice Than Make Other ");
+      engine::logDebug("Finish First Slice Than Make Other ");
       return;
     }
     engine::GameObject* slice = engine::instantiate(*breadSlicePrefabs, &*breadPosition);

@@ -86,11 +86,6 @@ void ChangeSpritesOnClick::glitter(int first, int last, bool on) {
   }
 }
 
-void ChangeSpritesOnClick::enableOrDisableImage() {
-  household::sounds().playClick();
-  myImage->shown = !myImage->shown;
-}
-
 // The first empty cup is filled, so that each tap fills one more until all are full (the
 // first cup of the room would otherwise take every filling).
 void ChangeSpritesOnClick::fillGlass() {
@@ -108,7 +103,6 @@ void ChangeSpritesOnClick::reflect(engine::TypeInfo<ChangeSpritesOnClick>& t) {
       .field("ChangeSprites", &C::changeSprites)
       .field("tempIndex", &C::tempIndex)
       .method("Clicked", &C::clicked)
-      .method("EnableOrDisableImage", &C::enableOrDisableImage)
       .method("FillGlass", &C::fillGlass);
 }
 

@@ -22,8 +22,6 @@ class ChangeSpritesOnClick : public engine::Behaviour {
 
   void start() override;
   void clicked();
-  // Shows or hides the own image, with a click.
-  void enableOrDisableImage();
   // Fills the first cup of the scene.
   void fillGlass();
 

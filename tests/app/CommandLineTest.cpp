@@ -79,6 +79,25 @@ TEST(CommandLine, ParsesEveryOptionAndRejectsBadOnes) {
   }
 }
 
+// The developers' breadcrumbs (the video promotion's "At LoadConfig" on the menu) are
+// traced only when asked for; what the game did is traced either way.
+TEST(CommandLine, DebugLinesAreTracedOnlyAtTheDebugLevel) {
+  const fs::path data = fs::temp_directory_path() / ("tovendale-cli-levels-" + std::to_string(::getpid()));
+  for (const char* level : {"", "--log-level info", "--log-level debug"}) {
+    SCOPED_TRACE(level);
+    fs::remove_all(data);
+    GameRun r = runGame(fs::path(TOVENDALE_SOURCE_DIR) / "content",
+                        std::string("--headless --seconds 0.2 --trace --scene 1 --set sandboxed=true ") + level +
+                            " --data '" + data.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("scene: 1.MainMenu"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("At LoadConfig") != std::string::npos, std::string(level).ends_with("debug")) << r.out;
+  }
+  fs::remove_all(data);
+  EXPECT_NE(app::parseCommandLine({"--log-level", "loud"}).error, "");
+  EXPECT_EQ(app::parseCommandLine({"--log-level", "warning"}).options.traceLevel, engine::LogLevel::Warning);
+}
+
 TEST(CommandLine, BadArgumentsExitWithStatusTwo) {
   Content c;
   GameRun r = runGame(c.dir, "--headless --seconds soon");

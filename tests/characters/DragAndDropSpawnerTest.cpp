@@ -69,7 +69,7 @@ TEST(DragAndDropSpawner, GenerateMakesAHalfSizeSolidCopyBesideTheSpawnPoint) {
   EXPECT_FALSE(copy->getComponent<engine::BoxCollider2D>()->isTrigger());
   Vec2 beside = f.h.object("Top").transform().transformPoint({300, 0});
   expectNear(copy->transform().position(), {beside.x, beside.y, 0});
-  EXPECT_TRUE(f.h.logged("Scalling"));
+  EXPECT_TRUE(copy->activeInHierarchy()) << "the copy shows at once";
 }
 
 // Where the copy would appear stand a neighbour (whose box lets loose things through, as a
@@ -99,7 +99,8 @@ TEST(DragAndDropSpawner, AHeldItemComesBackActiveBesideTheHandAtItsOldScale) {
   EXPECT_FALSE(copy.getComponent<engine::BoxCollider2D>()->isTrigger());
   Vec2 beside = f.h.object("Hand").transform().transformPoint({-272, 419.3f});
   expectNear(copy.transform().position(), {beside.x, beside.y, 0});
-  EXPECT_TRUE(f.h.logged("(0.7, 0.7, 1.0)"));
+  EXPECT_EQ(copy.transform().lossyScale().x, f.h.object("Items").transform().lossyScale().x * 0.7f)
+      << "drawn at its old scale";
   auto& original = f.h.component<engine::Image>("Toy");
   original.setNativeSize();
   EXPECT_EQ(copy.transform().size(), f.h.object("Toy").transform().size());

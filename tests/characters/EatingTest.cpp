@@ -226,7 +226,7 @@ TEST(PlayerItems, PressingAWornLookLeavesACopyInItsPlaceOnTheBody) {
   EXPECT_FLOAT_EQ(copy.transform().localPosition().y, 20);
   EXPECT_FALSE(room.object("Canvas/Items/Face/Body/SitGlasses").activeSelf())
       << "the eating face's own looks are hidden";
-  EXPECT_TRUE(room.h.logged("Generate Obj Name : "));
+  EXPECT_TRUE(copy.activeInHierarchy()) << "the copy is shown on the face";
   room.h.release();
 }
 

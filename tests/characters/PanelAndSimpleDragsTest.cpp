@@ -227,6 +227,38 @@ TEST(StampingDrag, AStampIsLeftOnlyWhereTheBrushIsInsideTheStampArea) {
   EXPECT_EQ(stamps(), 2) << "a press outside stamps nothing";
 }
 
+// A child scribbles for a long time: the brush keeps its latest marks only, each beneath
+// it, and wiggling on one spot adds none.
+TEST(StampingDrag, AScribbleKeepsItsLatestMarksBeneathTheBrush) {
+  Harness h;
+  h.addObjects(canvasScene({picture("rct1", "corner_rug", {0, 0}, {1400, 700}),
+                            picture("Brush", "shop_pencil", {-500, 0}, {110, 110},
+                                    {{"BoxCollider2D", {{"size", {110, 110}}}},
+                                     {"Drag2", Json{{"mask", "./Dot"}}},
+                                     {"children", {picture("Dot", "kid_mouth", {0, -40}, {20, 20})}}})}));
+  h.step();
+  std::vector<engine::Transform*> marks;
+  auto stamps = [&] {
+    marks.clear();
+    for (engine::Transform* c : h.object("Canvas").transform().children())
+      if (c->gameObject().name == "Dot") marks.push_back(c);
+    return int(marks.size());
+  };
+  h.press(pixel(-500, 0));
+  int pressed = stamps();
+  EXPECT_EQ(pressed, 1);
+  for (int i = 0; i < 3; ++i) {
+    h.move(pixel(-500, 1));
+    h.move(pixel(-500, 0));
+  }
+  EXPECT_EQ(stamps(), pressed) << "wiggling on one spot adds no mark";
+  for (int i = 0; i < 400; ++i) h.move(pixel(-500 + (i % 100) * 10, (i / 100) * 40 - 60));
+  EXPECT_EQ(stamps(), 150) << "only the latest marks stay";
+  int brush = h.object("Brush").transform().siblingIndex();
+  for (engine::Transform* m : marks) EXPECT_LT(m->siblingIndex(), brush) << "drawn beneath the brush";
+  h.release();
+}
+
 TEST(SidewaysDrag, TheObjectFollowsThePointerSidewaysOnly) {
   Harness h;
   h.addObjects(

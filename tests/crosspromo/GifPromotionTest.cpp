@@ -48,11 +48,14 @@ TEST_F(GifPromotion, ALoaderWithoutNetworkListsTheCachedVideosAndTheDisplayShows
   cacheVideos(1, {true, true, true});
   h.world().random().scriptInts({1});
   addPromotion(true, true);
-  ASSERT_TRUE(Gif::videoLinks);
-  EXPECT_EQ(Gif::videoLinks->size(), 3u);
-  ASSERT_EQ(Gif::imagesList.size(), 3u);
-  EXPECT_EQ(Gif::imagesList[2].bundleId, "org.example.app2");
-  EXPECT_TRUE(h.logged("List size 3"));
+  const Gif::Lists& lists = Gif::shared();
+  ASSERT_TRUE(lists.videoLinks);
+  ASSERT_EQ(lists.videoLinks->size(), 3u);
+  ASSERT_EQ(lists.imagesList.size(), 3u);
+  EXPECT_EQ(lists.imagesList[2].bundleId, "org.example.app2");
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ((*lists.videoLinks)[i], (h.dataDir() / ("NativeGifAds_" + std::to_string(i) + ".mp4")).string())
+        << "every cached video is listed, in the descriptor's order";
   EXPECT_TRUE(h.http().requested().empty());
 
   h.advance(0.5f);
@@ -75,11 +78,11 @@ TEST_F(GifPromotion, ADisplayBeforeAnyLoadPlaysTheAccountVideoAndStartsALoad) {
   EXPECT_EQ(player.clip.name, "account");
   EXPECT_EQ(name(), "Makers");
   EXPECT_EQ(h.component<engine::Text>("Canvas/Panel/Account").text, "Makers");
-  EXPECT_TRUE(h.logged("Thread Started"));
+  EXPECT_TRUE(display().currentDescriptor()) << "the load read the cached descriptor";
   h.advance(31);
   EXPECT_TRUE(player.isPrepared());
   EXPECT_EQ(player.source, engine::VideoSource::VideoClip) << "the account video stays";
-  EXPECT_FALSE(Gif::videoLinks) << "a display copy's load leaves the lists empty";
+  EXPECT_FALSE(Gif::shared().videoLinks) << "a display copy's load leaves the lists empty";
   h.tapObject("Canvas/Panel/Play");
   ASSERT_EQ(h.outside().opened.size(), 1u);
   EXPECT_EQ(h.outside().opened[0], "https://makers.test/games");
@@ -88,7 +91,7 @@ TEST_F(GifPromotion, ADisplayBeforeAnyLoadPlaysTheAccountVideoAndStartsALoad) {
 TEST_F(GifPromotion, TheEchoTimeDecidesWhetherTheDescriptorIsFetched) {
   for (int echo : {70, 69}) {
     SCOPED_TRACE(echo);
-    Gif::isLooding = false;
+    h.restart();
     h.http().answer(gifUrl(), descriptor(1, apps(1, "v", ".mp4")));
     h.http().answer(videoUrl(0), mp4(90));
     h.network().echoes[gifUrl()] = {.ms = echo};
@@ -108,11 +111,12 @@ TEST_F(GifPromotion, AFailedVideoLeavesItsAppOutOfBothLists) {
   h.http().answer(videoUrl(2), mp4(180));
   addPromotion(true, true);
   h.advance(1);
-  ASSERT_TRUE(Gif::videoLinks);
-  ASSERT_EQ(Gif::imagesList.size(), 2u);
-  EXPECT_EQ(Gif::imagesList[0].name, "App 0");
-  EXPECT_EQ(Gif::imagesList[1].name, "App 2");
-  EXPECT_EQ((*Gif::videoLinks)[1], (h.dataDir() / "NativeGifAds_2.mp4").string());
+  const Gif::Lists& lists = Gif::shared();
+  ASSERT_TRUE(lists.videoLinks);
+  ASSERT_EQ(lists.imagesList.size(), 2u);
+  EXPECT_EQ(lists.imagesList[0].name, "App 0");
+  EXPECT_EQ(lists.imagesList[1].name, "App 2");
+  EXPECT_EQ((*lists.videoLinks)[1], (h.dataDir() / "NativeGifAds_2.mp4").string());
   EXPECT_TRUE(loggedError("NativeAds: WWW error: HTTP 404"));
   for (int pass = 0; pass < 4; ++pass) {
     h.advance(30);
@@ -135,7 +139,8 @@ TEST_F(GifPromotion, VersionRulesForTheVideos) {
   EXPECT_EQ(requests(videoUrl(0)), 0);
   EXPECT_EQ(requests(videoUrl(1)), 1);
   EXPECT_EQ(cachedText("NativeGifAds_0.mp4"), first);
-  EXPECT_TRUE(h.logged("List size 2"));
+  ASSERT_TRUE(Gif::shared().videoLinks);
+  EXPECT_EQ(Gif::shared().videoLinks->size(), 2u) << "both videos are ready to show";
 
   // Raised: every listed video is deleted and downloaded again.
   h.clearLog();
@@ -145,7 +150,8 @@ TEST_F(GifPromotion, VersionRulesForTheVideos) {
   EXPECT_EQ(requests(videoUrl(0)), 1);
   EXPECT_EQ(requests(videoUrl(1)), 2);
   EXPECT_NE(cachedText("NativeGifAds_0.mp4"), first);
-  EXPECT_TRUE(h.logged("List size 2"));
+  ASSERT_TRUE(Gif::shared().videoLinks);
+  EXPECT_EQ(Gif::shared().videoLinks->size(), 2u) << "both videos are ready to show";
 }
 
 // Nothing is measured or fetched for a service that will not be asked.
@@ -175,12 +181,45 @@ TEST_F(GifPromotion, APingWithoutEchoCountsAsSlowAndTheCacheIsShown) {
   h.http().answer(gifUrl(), descriptor(2, apps(1, "v", ".mp4")));
   addPromotion(true, true);  // no echo scripted: the ping never answers
   h.advance(0.5f);
-  EXPECT_TRUE(Gif::isLooding) << "the probe is still waiting";
+  EXPECT_TRUE(Gif::shared().isLooding) << "the probe is still waiting";
   EXPECT_EQ(name(), "Makers");
   h.advance(4);  // the probe's time-out
   EXPECT_EQ(requests(gifUrl()), 0);
   EXPECT_EQ(name(), "App 0");
   EXPECT_EQ(h.component<engine::VideoPlayer>("Canvas/Panel/Screen").source, engine::VideoSource::Url);
+}
+
+// A video is kept only when it plays: the player must open it and find a picture in it.
+TEST_F(GifPromotion, OnlyVideosThatPlayAndFitTheCacheAreKept) {
+  h.network().echoes[gifUrl()] = {.ms = 20};
+  h.http().answer(gifUrl(), descriptor(1, apps(1, "v", ".mp4")));
+  const std::string garbage = std::string("\0\0\0\x18" "ftypisom", 12) + std::string(4000, 'x');
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* logged;  // nullptr: kept
+  } cases[] = {
+      {"a garbage file that starts like a video", garbage, "not a video that plays"},
+      {"an error page", "<html>oops</html>", "not a video that plays"},
+      {"more than the cache takes", std::string((6u << 20) + 1, 'x'), "bytes would take the cache past"},
+      {"a video", mp4(120), nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    h.restart();
+    h.clearLog();
+    h.http().answer(videoUrl(0), c.bytes);
+    addPromotion(true, false);
+    h.advance(0.5f);
+    EXPECT_EQ(cached("NativeGifAds_0.mp4"), c.logged == nullptr);
+    EXPECT_FALSE(cached("NativeGifAds_0.mp4.check")) << "nothing of the check is left";
+    if (c.logged) {
+      EXPECT_TRUE(loggedError(c.logged));
+    } else {
+      ASSERT_TRUE(Gif::shared().videoLinks);
+      EXPECT_EQ(Gif::shared().videoLinks->size(), 1u) << "the video is ready to show";
+    }
+  }
 }
 
 }  // namespace

@@ -70,8 +70,11 @@ inline std::string mp4Bytes(const std::filesystem::path& scratch, uint8_t red = 
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-inline engine::testing::HarnessOptions promoContent() {
+// `workers`: downloads are parsed and checked on worker threads, as in windowed play; else
+// where the frame loop runs, as in a headless run (the tests step frames, not real time).
+inline engine::testing::HarnessOptions promoContent(bool workers = false) {
   engine::testing::HarnessOptions options;
+  options.backgroundLoads = workers;
   options.contentDir = std::filesystem::path(::testing::TempDir()) / ("tovendale-promo-" + std::to_string(::getpid()));
   std::filesystem::create_directories(options.contentDir / "sprites");
   std::filesystem::create_directories(options.contentDir / "videos");
@@ -84,7 +87,7 @@ inline engine::testing::HarnessOptions promoContent() {
 
 class PromoTest : public ::testing::Test {
  protected:
-  PromoTest() : h(promoContent()) {
+  explicit PromoTest(bool workers = false) : h(promoContent(workers)) {
     engine::Settings& s = engine::settings();
     s.set("packageId", kOwnId);
     s.set("storeAddress", "https://store.test");
@@ -96,12 +99,6 @@ class PromoTest : public ::testing::Test {
     s.set("moreGamesAddress", "https://makers.test/games");
     // The gate has tests of its own; here a store button opens its page at once.
     s.set("parentalGate", "false");
-    GifCrossPromotionHandler::imagesList.clear();
-    GifCrossPromotionHandler::videoLinks.reset();
-    GifCrossPromotionHandler::isLooding = false;
-    SelfCrossPromotionHandler::updatesChecked_ = false;
-    NativeAdsHandler::updatesChecked_ = false;
-    MoreAppsHandler::updatesChecked_ = false;
   }
 
   engine::Files data() const { return engine::Files::inDataFolder(); }

@@ -2,6 +2,7 @@
 // client: what a real server can do wrong never breaks the cache or the game.
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -17,7 +18,7 @@ constexpr const char* kServedTilesFile = "Norvane_NativeAds.json";
 
 class Loopback : public PromoTest {
  protected:
-  Loopback() {
+  explicit Loopback(bool workers = false) : PromoTest(workers) {
     engine::installHttp(engine::makeCurlHttp());
     server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
@@ -135,7 +136,7 @@ TEST_F(Loopback, BadAnswersAreLoggedAndTheCacheStaysWhole) {
       answer = c.answer;
     }
     h.clearLog();
-    NativeAdsHandler::updatesChecked_ = false;
+    h.restart();
     cacheVersionOne();
     std::string before = cachedText(kServedTilesFile);
     addTile();
@@ -173,6 +174,75 @@ TEST_F(Loopback, APictureThatIsNoPictureIsNeverCached) {
   EXPECT_TRUE(loggedError("NativeAds: WWW error: "));
   EXPECT_FALSE(cached("NativeAds_0.png"));
   EXPECT_TRUE(cached(kServedTilesFile));
+}
+
+// Network work never holds up a frame: descriptors are read and pictures checked on worker
+// threads, whatever a server answers. Each frame is timed as the frame loop runs it.
+class LoopbackWorkers : public Loopback {
+ protected:
+  LoopbackWorkers() : Loopback(true) {}
+  NativeAdsHandler& tile() { return h.component<NativeAdsHandler>("Canvas/Tiles"); }
+};
+
+TEST_F(LoopbackWorkers, NoAnswerHoldsUpAFrame) {
+  constexpr auto kLongestFrame = std::chrono::milliseconds(50);
+  engine::PixelImage huge{.width = 4096, .height = 4096, .channels = 4};
+  huge.pixels.assign(size_t(huge.width) * huge.height * 4, 180);
+  const std::vector<uint8_t> hugePng = engine::encodePng(huge);
+  auto apps = [this](int count, size_t titleBytes) {
+    std::vector<App> list;
+    for (int i = 0; i < count; ++i)
+      list.push_back({std::string(titleBytes, 'a'), url("/p" + std::to_string(i % 8) + ".png"), "org.example.app" + std::to_string(i)});
+    return list;
+  };
+  const struct Case {
+    const char* name;
+    std::string descriptor;
+    std::string picture;
+    const char* logged;  // an error the answer leads to
+  } cases[] = {
+      {"a descriptor of more than 256 KiB", descriptor(2, apps(3000, 100)), pngBytes(), "Error parsing downloaded descriptor file"},
+      {"a descriptor of two thousand apps", descriptor(2, apps(2000, 10)), pngBytes(), nullptr},
+      {"pictures of 4096 x 4096 pixels", descriptor(2, apps(8, 8)), std::string(hugePng.begin(), hugePng.end()),
+       "a picture of 4096x4096 pixels, larger than shown"},
+      {"pictures that are none", descriptor(2, apps(8, 8)), std::string(100000, 'x'), "not a picture or video"},
+  };
+  std::mutex lock;
+  const Case* serving = nullptr;
+  server_.Get("/tiles.json", [&](const httplib::Request&, httplib::Response& r) {
+    std::lock_guard guard(lock);
+    r.set_content(serving->descriptor, "application/json");
+  });
+  server_.Get(R"(/p(\d)\.png)", [&](const httplib::Request&, httplib::Response& r) {
+    std::lock_guard guard(lock);
+    r.set_content(serving->picture, "image/png");
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::lock_guard guard(lock);
+      serving = &c;
+    }
+    h.restart();
+    h.clearLog();
+    cacheVersionOne();
+    addTile();
+    auto longest = std::chrono::steady_clock::duration::zero();
+    auto settled = [&] {
+      if (c.logged) return loggedError(c.logged);
+      return tile().currentDescriptor() && tile().currentDescriptor()->version == 2 && cached("NativeAds_5.png");
+    };
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!settled() && std::chrono::steady_clock::now() < end) {
+      auto before = std::chrono::steady_clock::now();
+      h.step();
+      longest = std::max(longest, std::chrono::steady_clock::now() - before);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(settled());
+    EXPECT_LT(longest, kLongestFrame) << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
+    if (!c.logged) EXPECT_EQ(tile().currentDescriptor()->items.size(), 6u);
+  }
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(Tiles, FailedDownloadsAreLoggedAndLeaveTheCacheAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logged);
-    NativeAdsHandler::updatesChecked_ = false;
+    h.restart();
     h.clearLog();
     h.http().answer(tilesUrl(), c.answer);
     addTile();
@@ -134,6 +134,30 @@ TEST_F(Tiles, FailedDownloadsAreLoggedAndLeaveTheCacheAsItWas) {
     EXPECT_EQ(cachedText(kTilesFile), before);
     EXPECT_TRUE(cached("NativeAds_1.png"));
   }
+}
+
+// What a server sends is kept only within what the tiles show: a few apps, pictures of a
+// size they draw, and a few megabytes for all of them together.
+TEST_F(Tiles, OnlyAFewAppsAndPicturesOfAShownSizeAreKept) {
+  showAds(true);
+  h.http().answer(tilesUrl(), descriptor(1, apps(10, "pic", ".png")));
+  engine::PixelImage wide{.width = 1025, .height = 1, .channels = 4};
+  wide.pixels.assign(size_t(wide.width) * 4, 200);
+  std::vector<uint8_t> widePng = engine::encodePng(wide);
+  h.http().answer(std::string(kServer) + "pic0.png", std::string(widePng.begin(), widePng.end()));
+  h.http().answer(std::string(kServer) + "pic1.png", std::string((3u << 20) + 1, 'x'));
+  for (int i = 2; i < 10; ++i) h.http().answer(std::string(kServer) + "pic" + std::to_string(i) + ".png", pngBytes());
+  addTile();
+  h.advance(1);
+  ASSERT_TRUE(tile().currentDescriptor());
+  EXPECT_EQ(tile().currentDescriptor()->items.size(), 6u) << "the first six apps";
+  EXPECT_EQ(requestsOf(std::string(kServer) + "pic"), 6);
+  EXPECT_TRUE(loggedError("a picture of 1025x1 pixels, larger than shown"));
+  EXPECT_TRUE(loggedError("bytes would take the cache past its 3145728 bytes"));
+  EXPECT_FALSE(cached("NativeAds_0.png"));
+  EXPECT_FALSE(cached("NativeAds_1.png"));
+  for (int i = 2; i < 6; ++i) EXPECT_TRUE(cached("NativeAds_" + std::to_string(i) + ".png")) << i;
+  EXPECT_FALSE(cached("NativeAds_6.png"));
 }
 
 TEST_F(Tiles, APictureThatIsNoPictureIsNotCachedAndThePreviousOneStays) {

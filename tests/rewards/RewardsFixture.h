@@ -20,23 +20,16 @@ class Rewards : public ::testing::Test {
  protected:
   void SetUp() override { start(); }
 
-  // What a new run of the game starts with: statics at their first values, the overlay
-  // made once (its first frame hides the panel again), then the washroom.
+  // What a new run of the game starts with: the overlay made once (its first frame hides
+  // the panel again), then the washroom.
   void start() {
-    GlobalConstants::notificationCount = 0;
-    AchievementManager::achivementKeys.clear();
-    AchievementManager::achivementTargetPrograss.clear();
-    AchievementManager::achivementNames.clear();
-    CollectableStar::counter = -1;
     h.loadScene("3.WashRoom");
     h.addObjects(R"({"objects": [{"template": "AchievementsOverlay"}]})");
     h.step();
   }
-  // Ends the run (the persistent overlay goes with it) and starts a new one; stored
-  // values stay.
+  // Ends the run (with all it kept) and starts a new one; stored values stay.
   void restart() {
-    h.world().destroy(&h.object("AchievementsOverlay"));
-    h.step();
+    h.restart();
     start();
   }
 

@@ -51,7 +51,8 @@ TEST(LoadingScreen, FullProgressIsExactlyOneAndShownAsAHundredPercent) {
   EXPECT_EQ(s.loader->progress, 1.0f);
   EXPECT_EQ(s.h.component<engine::Image>("Bar").fillAmount, 1.0f);
   EXPECT_EQ(s.h.component<engine::Text>("Percent").text, "100%");
-  EXPECT_TRUE(s.h.logged("method called"));
+  EXPECT_TRUE(s.h.stepUntil([&] { return s.loader->loadingButton->interactable; }, 300))
+      << "the loaded place waits for a tap";
 }
 
 TEST(LoadingScreen, PercentTextUsesUpToSevenSignificantDigits) {

@@ -126,7 +126,7 @@ TEST_F(MenuServices, ThreeStarsAskForASuggestionAndFourOpenTheStorePage) {
 
   h.object(kRate).setActive(true);
   h.tapObject("ServicesCanvas/RateUsPanel/Card/Stars/S3");
-  EXPECT_TRUE(h.logged("RatesUs Link"));
+  EXPECT_FALSE(active("ServicesCanvas/RateUsPanel/Card/SuggestionBox")) << "three stars and up go to the store";
   EXPECT_EQ(h.outside().opened,
             (std::vector<std::string>{"https://store.example/store/apps/details?id=org.tovendale.town"}));
   EXPECT_TRUE(active("ServicesCanvas/RateUsPanel/Card/ThankYou"));

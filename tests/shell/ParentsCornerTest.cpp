@@ -2,6 +2,7 @@
 // reaching every sound, one place tidied up, and a reset that keeps what is not progress.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -282,13 +283,18 @@ TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
   corner().confirmReset();
   EXPECT_TRUE(h.prefs().hasKey("Coins")) << "only an answered question resets";
 
-  CollectableStar::counter = 3;
+  // Four stars in this run's bar.
+  h.addObjects(R"({"objects": [{"name": "Star", "star_gotopos": {"pos": "Star"}},
+    {"name": "S0", "tag": "chk_pos"}, {"name": "S1", "tag": "chk_pos"}, {"name": "S2", "tag": "chk_pos"},
+    {"name": "S3", "tag": "chk_pos"}, {"name": "S4", "tag": "chk_pos"}, {"name": "S5", "tag": "chk_pos"}]})");
+  for (int star = 0; star < 4; ++star) h.component<CollectableStar>("Star").stopPress();
+  ASSERT_EQ(CollectableStar::litSlots(), 4);
   press("Reset");
   h.tapObject(confirmation + "/Card/Yes");
   EXPECT_FALSE(active(confirmation));
   for (const auto& key : progress) EXPECT_FALSE(h.prefs().hasKey(key)) << key;
   for (const auto& key : kept) EXPECT_TRUE(h.prefs().hasKey(key)) << key;
-  EXPECT_EQ(CollectableStar::counter, -1) << "the star bar is empty again";
+  EXPECT_EQ(CollectableStar::litSlots(), 0) << "the star bar is empty again";
   EXPECT_TRUE(active(std::string(kCard) + "Done"));
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
@@ -358,3 +364,27 @@ TEST_F(ParentsCornerTest, TheInternetSwitchIsOffAsShippedAndThePrivacyTextSaysWh
 }
 
 }  // namespace
+
+// A store that keeps nothing (here its place holds a link, as on a disk that takes no
+// journal either): one line of the corner says so, and goes once changes are kept again.
+TEST_F(ParentsCornerTest, SaysOnceThatProgressCannotBeSavedRightNow) {
+  openMenu();
+  openTheCorner();
+  EXPECT_FALSE(active(std::string(kCard) + "NotSaved"));
+  corner().close();
+
+  const std::filesystem::path unwritable = h.dataDir() / "unwritable";
+  std::filesystem::create_directories(unwritable);
+  std::filesystem::create_symlink(h.dataDir() / "elsewhere.sqlite", unwritable / "prefs.sqlite");
+  engine::openPreferences(unwritable);
+  engine::prefs().setInt("Coins", 3);
+  h.clearLog();
+  openTheCorner();
+  EXPECT_TRUE(active(std::string(kCard) + "NotSaved"));
+  EXPECT_EQ(h.object(std::string(kCard) + "NotSaved").getComponent<engine::Text>()->text,
+            "Progress cannot be saved right now.");
+
+  engine::openPreferences(h.dataDir());
+  h.step();
+  EXPECT_FALSE(active(std::string(kCard) + "NotSaved")) << "changes are kept again";
+}

@@ -177,6 +177,34 @@ TEST_F(Album, OnlyAGrownUpDeletesAPicture) {
   EXPECT_TRUE(h.outside().shared.empty());
 }
 
+// Links planted in the data folder are neither shown nor followed: what they point at, outside
+// the data folder, is never deleted.
+TEST_F(Album, LinksAreNoPicturesOfTheAlbum) {
+  auto own = save("TempImages1.png", 10, 30);
+  const std::filesystem::path elsewhere = h.dataDir().string() + "-elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::copy_file(own, elsewhere / "TempImages2.png");
+  std::filesystem::create_symlink(elsewhere / "TempImages2.png", folder() / "TempImages2.png");
+  openAlbum();
+  EXPECT_EQ(thumbnails(), (std::vector<std::string>{"album:thumb:TempImages1.png"}));
+  album().show(0);
+  h.tapObject("AlbumCanvas/Album/Viewer/Delete");
+  h.step();
+  EXPECT_FALSE(std::filesystem::exists(own));
+  EXPECT_TRUE(std::filesystem::exists(elsewhere / "TempImages2.png"));
+  EXPECT_TRUE(thumbnails().empty());
+
+  // The album's folder itself a link to another folder of pictures: an empty album.
+  album().close();
+  std::filesystem::remove_all(folder());
+  std::filesystem::create_directory_symlink(elsewhere, folder());
+  openAlbum();
+  EXPECT_TRUE(thumbnails().empty());
+  EXPECT_TRUE(active("AlbumCanvas/Album/Card/Empty"));
+  EXPECT_TRUE(std::filesystem::exists(elsewhere / "TempImages2.png"));
+  std::filesystem::remove_all(elsewhere);
+}
+
 TEST_F(Album, SharingAPictureWaitsForTheGate) {
   auto older = save("TempImages1.png", 10, 30);
   save("TempImages2.png", 20, 20);

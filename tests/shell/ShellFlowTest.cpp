@@ -36,13 +36,14 @@ TEST(ShellFlow, TheGreetingPlaysOncePerRun) {
   SceneFolder content({{"0.Splash", kEmpty}, {"1.MainMenu", kMenu}, {"2.Selection", kEmpty}});
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    MainMenu::playSound = 0;  // a new run of the app
     Harness h(HarnessOptions{.contentDir = content.dir()});
     h.loadScene("1.MainMenu");
     h.loadScene("2.Selection");
     h.loadScene("1.MainMenu");
     EXPECT_EQ(shelltest::timesPlayed("hello"), 1);
-    EXPECT_EQ(MainMenu::playSound, 1);
+    h.loadScene("2.Selection");
+    h.loadScene("1.MainMenu");
+    EXPECT_EQ(shelltest::timesPlayed("hello"), 1) << "never twice in a run";
     EXPECT_FALSE(engine::input().multiTouchEnabled());
   }
 }

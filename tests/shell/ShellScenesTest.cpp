@@ -37,7 +37,6 @@ TEST(ShellScenes, TheSplashFillsItsBarThenOpensTheMenu) {
 }
 
 TEST(ShellScenes, PlayOpensTheTownMapWhoseWashroomGoesThroughTheLoadingScreen) {
-  MainMenu::playSound = 0;
   Harness h;
   h.prefs().setInt("privacy", 1);  // the consent panel was closed on an earlier start
   h.loadScene("1.MainMenu");
@@ -125,6 +124,29 @@ TEST(ShellScenes, TheTownMapsSunCarsBusAndTrainAnswerATapWithASoundAndAMotion) {
     EXPECT_GT(sounds(), before) << "a sound";
     EXPECT_NE(c.motion(), reading) << "a motion";
   }
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// The duck by the pond is a toy to pull about while choosing: drawn above the pictures while
+// carried, back home when let go, and carrying it over a picture opens no place.
+TEST(ShellScenes, TheTownMapsDuckFollowsTheFingerAndWaddlesHomeWhenLetGo) {
+  Harness h({.backgroundLoads = false});
+  h.loadScene("2.Selection");
+  h.step();
+  engine::Transform& duck = h.object("Canvas/Duck").transform();
+  const engine::Vec3 home = duck.position();
+  const int order = duck.siblingIndex();
+  h.press({960 + 700, 540 + 450});
+  h.move({1000, 600});
+  h.move({1200, 700});
+  EXPECT_GT(std::abs(duck.position().x - home.x), 1.0f) << "it follows the finger";
+  EXPECT_EQ(duck.siblingIndex(), int(duck.parent()->childCount()) - 1) << "above the pictures";
+  h.release();
+  h.step();
+  EXPECT_EQ(duck.position(), home);
+  EXPECT_EQ(duck.siblingIndex(), order);
+  h.advance(0.5f);
+  EXPECT_EQ(h.world().sceneName(), "2.Selection");
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 

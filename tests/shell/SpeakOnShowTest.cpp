@@ -92,7 +92,6 @@ TEST(SpeakOnShow, SpeakersTakeTurnsAndOneThatWaitedTooLongStaysQuiet) {
 }
 
 TEST(SpeakOnShow, TheMenuGreetingIsSaidAfterTheWelcome) {
-  MainMenu::playSound = 0;
   Harness h;
   h.prefs().setInt("privacy", 1);
   h.loadScene("1.MainMenu");
@@ -135,10 +134,6 @@ TEST(SpeakOnShow, TheParentalGateSaysWhoItIsForEachTimeItOpens) {
 }
 
 TEST(SpeakOnShow, AchievementBannersCheerAndNameNoClipThatIsMissing) {
-  GlobalConstants::notificationCount = 0;
-  AchievementManager::achivementKeys.clear();
-  AchievementManager::achivementTargetPrograss.clear();
-  AchievementManager::achivementNames.clear();
   Harness h;
   h.loadScene("3.WashRoom");
   h.addObjects(R"({"objects": [{"template": "AchievementsOverlay"}]})");

@@ -39,12 +39,13 @@ TEST_F(achievements, TheFirstFrameBuildsTheRegistryOfEveryKeyAndHidesThePanel) {
   EXPECT_FALSE(panelShown());
   const std::vector<std::string> keys = {"snowman",   "Snow_Man", "cartoon", "bear",       "radio", "fish",
                                          "ice_break", "rats",     "penguin", "skateboard", "clock", "BronzeFree"};
+  const AchievementManager::Registry& registry = AchievementManager::registry();
   for (const std::string& key : keys) {
-    auto it = std::find(AchievementManager::achivementKeys.begin(), AchievementManager::achivementKeys.end(), key);
-    EXPECT_NE(it, AchievementManager::achivementKeys.end()) << key;
+    auto it = std::find(registry.keys.begin(), registry.keys.end(), key);
+    EXPECT_NE(it, registry.keys.end()) << key;
   }
-  EXPECT_EQ(AchievementManager::achivementKeys.size(), keys.size());
-  EXPECT_EQ(AchievementManager::achivementTargetPrograss.size(), keys.size());
+  EXPECT_EQ(registry.keys.size(), keys.size());
+  EXPECT_EQ(registry.targets.size(), keys.size());
   EXPECT_EQ(badge(), "hidden");
 }
 
@@ -110,7 +111,8 @@ TEST_F(achievements, ReachingTheTargetShowsTheUnlockedBannerAtOnceAndRaisesTheBa
   EXPECT_FALSE(banner("UnlockBanner").activeSelf());
   EXPECT_FALSE(banner("ProgressBanner").activeSelf());
   EXPECT_FLOAT_EQ(h.prefs().getFloat("fish"), 150) << "progress keeps growing past the target";
-  EXPECT_EQ(GlobalConstants::notificationCount, 1);
+  h.step();
+  EXPECT_EQ(badge(), "1");
 }
 
 TEST_F(achievements, AKeyOutsideTheListIsStoredAndShowsNothing) {
@@ -130,7 +132,8 @@ TEST_F(achievements, BadgeCountsUnclaimedReachedRowsAndAClaimLastsAcrossShowings
   h.prefs().setFloat("radio", 50);
   h.prefs().setInt("isBear Hugs", 2);  // not exactly 1: not claimed
   restart();
-  EXPECT_EQ(GlobalConstants::notificationCount, 2);
+  h.step();
+  EXPECT_EQ(badge(), "2");
   openPanel();
   ASSERT_TRUE(panelShown());
   EXPECT_EQ(badge(), "2") << "the first showing of the run built the count; later ones keep it";
@@ -183,7 +186,8 @@ TEST_F(achievements, TheBronzeMedalTappedThreeTimesIsUnlocked) {
   EXPECT_TRUE(banner("UnlockBanner").activeSelf());
   EXPECT_EQ(text("UnlockBanner/Text"), "Bronze Medal is Unlocked");
   EXPECT_EQ(h.prefs().getInt("BronzeFreeunlock"), 1) << "stored under its key as before";
-  EXPECT_EQ(GlobalConstants::notificationCount, 1);
+  h.step();
+  EXPECT_EQ(badge(), "1");
   // The panel on screen shows it reached at once, ready to be claimed.
   EXPECT_TRUE(item("BronzeFree").claimBtn->activeSelf());
   EXPECT_EQ(item("BronzeFree").curentProgress->text, "21");
@@ -197,7 +201,8 @@ TEST_F(achievements, TheBronzeMedalTappedThreeTimesIsUnlocked) {
     h.release();
   }
   h.tapObject(item("BronzeFree").claimBtn->path());
-  EXPECT_EQ(GlobalConstants::notificationCount, 0);
+  h.step();
+  EXPECT_EQ(badge(), "hidden");
 }
 
 TEST_F(achievements, ThePanelRestsTheScenesDragControllerWhileShownAndATapBesideItClosesIt) {

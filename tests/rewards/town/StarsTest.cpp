@@ -86,7 +86,7 @@ TEST_F(Stars, SixStarsAcrossTwoVisitsLightTheSlotsInTurnAndTheSixthOpensTheBox) 
   EXPECT_TRUE(h.object("Canvas/StarsAndGift/GiftBox/Box").activeSelf())
       << "the sixth star opens the box 0.5 s after its tap";
   EXPECT_TRUE(h.object("Canvas/StarsAndGift/GiftBox/Glow").activeSelf());
-  EXPECT_EQ(CollectableStar::counter, -1);
+  EXPECT_EQ(CollectableStar::litSlots(), 0);
   EXPECT_FALSE(h.component<engine::Button>("Canvas/StarsAndGift/star_bar").interactable);
   h.advance(1);
   EXPECT_NEAR(giftScale(), 2, 1e-3);
@@ -98,11 +98,11 @@ TEST_F(Stars, TheOtherStaticStarIsDeadForHalfASecondAfterATap) {
   h.advance(0.2f);
   h.tapObject("StarB");
   h.advance(0.5f);
-  EXPECT_EQ(CollectableStar::counter, 0);
+  EXPECT_EQ(CollectableStar::litSlots(), 1);
   EXPECT_GT(h.object("StarB").transform().localScale().x, 0) << "the early tap did nothing";
   h.tapObject("StarB");
   h.advance(0.6f);
-  EXPECT_EQ(CollectableStar::counter, 1);
+  EXPECT_EQ(CollectableStar::litSlots(), 2);
 }
 
 TEST_F(Stars, ACaughtFlyingStarCountsHalfASecondLaterAndANewCycleStartsFourAndAHalfSecondsAfterTheTap) {
@@ -111,9 +111,9 @@ TEST_F(Stars, ACaughtFlyingStarCountsHalfASecondLaterAndANewCycleStartsFourAndAH
   catchFlyingStar();
   EXPECT_EQ(flyingStar().transform().localScale().x, 0);
   h.advance(0.45f);
-  EXPECT_EQ(CollectableStar::counter, -1);
+  EXPECT_EQ(CollectableStar::litSlots(), 0);
   h.advance(0.1f);
-  EXPECT_EQ(CollectableStar::counter, 0);
+  EXPECT_EQ(CollectableStar::litSlots(), 1);
   EXPECT_FLOAT_EQ(flyingStar().transform().localScale().x, 1.4f) << "back, off screen, for its next flight";
   EXPECT_LT(flyingStar().transform().localPosition().x, -1500);
   h.advance(3.95f);
@@ -166,7 +166,7 @@ TEST_F(Stars, AGiftEmptiesTheBarAndBringsTheStarsBackFiveSecondsLater) {
   h.advance(1.1f);
   h.tapObject("Canvas/StarsAndGift/GiftBox/Box/Body");
   EXPECT_EQ(bar(), "000000");
-  EXPECT_EQ(CollectableStar::counter, -1);
+  EXPECT_EQ(CollectableStar::litSlots(), 0);
   h.advance(4.8f);
   EXPECT_EQ(h.object("StarA").transform().localScale().x, 0);
   h.advance(0.3f);

@@ -25,11 +25,6 @@ class Beach : public ::testing::Test {
   float wormHeight(int i) { return beach().warms.at(i)->transform().localScale().y; }
   bool showerSounds() { return h.component<engine::AudioSource>("Canvas/Room/ShowerSound").isPlaying(); }
   bool spraying(int i) { return beach().shower.at(i)->isPlaying(); }
-  int logged(const std::string& line) {
-    int n = 0;
-    for (const auto& l : engine::logging::lines()) n += l.text == line;
-    return n;
-  }
 
   Harness h;
 };
@@ -75,14 +70,12 @@ TEST_F(Beach, TheShowersShareOneSoundThatStopsWithTheLastOne) {
   h.advance(1.1f);
   EXPECT_TRUE(showerSounds()) << "the 1 s check keeps it while a shower runs";
 
-  h.clearLog();
   beach().showerBtnClicked(1);
   EXPECT_FALSE(showerSounds()) << "the last shower off stops the sound at once";
-  EXPECT_EQ(logged("StopParticle"), 1);
-  EXPECT_EQ(logged("StopSound"), 1);
+  EXPECT_FALSE(spraying(0) || spraying(1));
   h.advance(1.1f);
-  EXPECT_EQ(logged("StopSound"), 2) << "and again at the 1 s check";
-  EXPECT_FALSE(showerSounds());
+  EXPECT_FALSE(showerSounds()) << "and the 1 s check keeps it off";
+  EXPECT_FALSE(spraying(0) || spraying(1));
 }
 
 TEST_F(Beach, AShowerTurnedOnAndOffAloneStopsTheSoundAtOnce) {
@@ -135,7 +128,7 @@ TEST_F(Beach, TheOctopusComesOutGoesBackAndRests) {
                             {9.6f, "Ocotupus_idel_Beach"}};
   double tapped = h.world().time().time;
   tap("Sea/Octopus");
-  EXPECT_TRUE(h.logged("Change"));
+  EXPECT_EQ(octopus.currentClip(), std::string(moments[0].clip)) << "the tap starts the octopus at once";
   for (const Moment& m : moments) {
     h.advance(float(tapped + m.at - h.world().time().time));
     EXPECT_EQ(octopus.currentClip(), m.clip) << m.at << " s after the tap";

@@ -39,9 +39,15 @@ class EgluRoom : public ::testing::Test {
 
 TEST_F(EgluRoom, StartTurnsMultiTouchOffAndSetsTheAnimalsAtTheirLastFrames) {
   EXPECT_FALSE(engine::input().multiTouchEnabled());
-  EXPECT_EQ(room().dogSpriteCount, 7);
-  EXPECT_EQ(room().foxSpriteCount, 5);
   EXPECT_FALSE(room().dogStatus || room().foxStatus);
+  room().dog->sprite = {};  // so that the frames shown are the animals' own
+  room().fox->sprite = {};
+  room().dogClicked();
+  room().foxClicked();
+  h.advance(0.05f);
+  EXPECT_EQ(dogShows(), "igloo_dog_7") << "the dog starts at its last frame";
+  h.advance(0.08f);
+  EXPECT_EQ(room().fox->sprite.name, "igloo_fox_5") << "the fox starts at its last frame";
 }
 
 TEST_F(EgluRoom, TheDogCountsDownFromItsLastFrameAndStartsOver) {
@@ -69,9 +75,11 @@ TEST_F(EgluRoom, AStoppedDogResumesWithTheFrameAfterTheOneShown) {
   room().dogClicked();
   EXPECT_FALSE(room().dogStatus);
   EXPECT_EQ(room().dogRoutine(), 0u);
+  const std::string frame = "igloo_dog_";
   std::string stoppedAt = dogShows();
-  int next = room().dogSpriteCount;
-  ASSERT_EQ(stoppedAt, "igloo_dog_" + std::to_string(next + 1));
+  ASSERT_TRUE(stoppedAt.starts_with(frame) && stoppedAt.size() == frame.size() + 1) << stoppedAt;
+  int next = std::stoi(stoppedAt.substr(frame.size())) - 1;
+  ASSERT_GE(next, 0) << "stopped before its first frame";
   h.advance(1);
   EXPECT_EQ(dogShows(), stoppedAt) << "the dog keeps the frame it shows";
   room().dogClicked();
@@ -83,9 +91,9 @@ TEST_F(EgluRoom, TheFoxStepsEveryTenthOfASecond) {
   tap("Fox");
   h.advance(0.08f);
   EXPECT_EQ(room().fox->sprite.name, "igloo_fox_5") << "its start frame, not yet replaced";
-  EXPECT_EQ(room().foxSpriteCount, 5);
+  room().fox->sprite = {};
   h.advance(0.05f);
-  EXPECT_EQ(room().foxSpriteCount, 4);
+  EXPECT_EQ(room().fox->sprite.name, "igloo_fox_5") << "its first step shows its last frame";
   h.advance(0.1f);
   EXPECT_EQ(room().fox->sprite.name, "igloo_fox_4");
 }

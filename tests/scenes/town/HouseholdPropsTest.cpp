@@ -95,7 +95,8 @@ TEST_F(Props, TheCupboardKeepsWhatLandsInItButThePlayer) {
   ASSERT_EQ(teapot.parent(), &h.object("Cupboard").transform());
   EXPECT_EQ(teapot.siblingIndex(), 4) << "behind the doors";
   EXPECT_EQ(h.component<engine::Rigidbody2D>("Teapot").gravityScale(), 0);
-  EXPECT_TRUE(h.logged("Done"));
+  h.advance(1);
+  EXPECT_EQ(teapot.parent(), &h.object("Cupboard").transform()) << "the cupboard keeps it";
   EXPECT_EQ(h.object("Player").transform().parent(), nullptr);
   EXPECT_EQ(h.component<engine::Rigidbody2D>("Player").gravityScale(), 1);
 }
@@ -183,15 +184,17 @@ TEST_F(Props, TheBrushTakesThePotsNameAndPaintsThePictureMoreOpaqueEachStep) {
     {"name": "CharacterImgs", "tag": "Color", "Image": {"color": "#ffffff00"}, "BoxCollider2D": {"isTrigger": true}}]})");
   h.step();
   auto& tip = h.component<BrushTipHandler>("Tip");
-  BrushTipHandler::tempcolor = 0.5f;
+  Image& picture = h.component<Image>("CharacterImgs");
+  for (int step = 0; step < 100; ++step) tip.onTriggerStay(area("CharacterImgs"));
+  EXPECT_GT(picture.color.a, 0.4f) << "painted half way";
   tip.onTriggerEnter(area("Red"));
   EXPECT_EQ(tip.gameObject().name, "Red");
-  EXPECT_EQ(BrushTipHandler::tempcolor, 0);
   tip.onTriggerEnter(area("CharacterImgs"));
   EXPECT_EQ(plays("painting"), 1);
   for (int step = 0; step < 3; ++step) tip.onTriggerStay(area("CharacterImgs"));
-  EXPECT_FLOAT_EQ(h.component<Image>("CharacterImgs").color.a, 0.01f);
-  EXPECT_FLOAT_EQ(BrushTipHandler::tempcolor, 0.015f);
+  EXPECT_FLOAT_EQ(picture.color.a, 0.01f) << "a new colour starts the picture again from transparent";
+  for (int step = 0; step < 300; ++step) tip.onTriggerStay(area("CharacterImgs"));
+  EXPECT_FLOAT_EQ(picture.color.a, 1) << "and never paints it past opaque";
   tip.onTriggerExit(area("CharacterImgs"));
   EXPECT_FALSE(h.component<engine::AudioSource>("SoundManager").isPlaying());
 }

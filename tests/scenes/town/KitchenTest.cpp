@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -31,7 +33,9 @@ TEST_F(KitchenScene, TheBoardCutsASecondSliceOnlyAfterTheFirstIsCarriedOff) {
   tap("Bread/Loaf");
   EXPECT_EQ(spot.childCount(), 1u);
   EXPECT_EQ(plays("tissue_out"), 1);
-  EXPECT_TRUE(h.logged("Finish First Slice Than Make Other "));
+  const auto& all = h.world().objects();
+  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const auto* o) { return o->name == "BreadSlice"; }), 1)
+      << "no second slice anywhere";
 
   carry("Canvas/Room/Bread/Spot/BreadSlice", {960, 800});
   EXPECT_EQ(spot.childCount(), 0u);

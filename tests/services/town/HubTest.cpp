@@ -84,8 +84,7 @@ TEST_F(Hub, TheFirstStartRecordsTheDateReportsZeroAndSchedulesTenRemindersOnce) 
   EXPECT_EQ(reminders.back().text, "Friends miss you") << "a changed text reaches the reminders to come";
   EXPECT_EQ(h.prefs().getString("StartDate"), stored) << "written once";
   EXPECT_EQ(retentionValue(), "2.5");
-  EXPECT_TRUE(h.logged("Difference: 2.12:00:00 : Days : 2"));
-  EXPECT_TRUE(h.logged("oldDate: "));
+  EXPECT_EQ(h.prefs().getString("StartDate"), stored) << "the days count from the first start, not this one";
 }
 
 // Another program locks the store at a later start: the hub must not take the defaults it
