@@ -106,6 +106,31 @@ void WendlowCharacters::closeEyes() {
   invoke(&WendlowCharacters::openEyes, 0.4f);
 }
 
+void WendlowCharacters::whileCarried() {
+  inPanel = false;
+  carriedColliders_.clear();
+  for (BoxCollider2D* collider : gameObject().getComponentsInChildren<BoxCollider2D>()) {
+    collider->setTrigger(true);
+    carriedColliders_.emplace_back(collider);
+  }
+  if (!tmpDrag) return;
+  if (tmpDrag->isSitOnChair) chairColliderOn();
+  if (tmpDrag->isSitOnBoat) boatColliderOn();
+}
+
+void WendlowCharacters::dropped() {
+  for (const auto& collider : carriedColliders_)
+    if (collider) collider->setTrigger(false);
+  carriedColliders_.clear();
+  transform().setLocalScale(myLocalScale);
+  afterSleepAwake();
+}
+
+void WendlowCharacters::letGo() {
+  for (auto* collider : gameObject().getComponentsInChildren<BoxCollider2D>()) collider->setTrigger(false);
+  transform().setLocalScale(myLocalScale);
+}
+
 bool WendlowCharacters::carried() const { return tmpDrag->draggedObject.get() == &gameObject(); }
 
 bool WendlowCharacters::isChild() const { return gameObject().tag == "Boy" || gameObject().tag == "Girl"; }

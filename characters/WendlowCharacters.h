@@ -7,8 +7,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "characters/Carriable.h"
 #include "engine/core/Math.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,7 @@ class BoatController;
 class DragController;
 class PlayerDress;
 
-class WendlowCharacters : public engine::Behaviour {
+class WendlowCharacters : public Carriable {
  public:
   engine::Ref<engine::Image> shirt;
   engine::Ref<engine::Image> pant;
@@ -87,6 +88,12 @@ class WendlowCharacters : public engine::Behaviour {
   void onTriggerStay(engine::BoxCollider2D& other) override;
   void onCollisionEnter(engine::BoxCollider2D& other) override;
 
+  // Carried, the whole body passes through everything and leaves the panel, its seat and
+  // its boat; put down, it is solid again at its own size and frees its bed and shower.
+  void whileCarried() override;
+  void dropped() override;
+  void letGo() override;
+
   static void reflect(engine::TypeInfo<WendlowCharacters>& t);
 
  private:
@@ -121,6 +128,8 @@ class WendlowCharacters : public engine::Behaviour {
   engine::GameObject* foldCopy();
   PlayerDress& foldingTemplate();
 
+  // The colliders the last carry frame made triggers.
+  std::vector<engine::Ref<engine::BoxCollider2D>> carriedColliders_;
   // Where the finger was over the character in its last carry frame, until a seat takes it.
   engine::Vec2 fingerAtDrop_;
   bool droppedByFinger_ = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/CarryHint.h"
 #include "characters/DragController.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
@@ -21,7 +22,7 @@ bool shown(const DragFixture& f, const char* name) { return f.h.component<engine
 TEST(DragAndDropProps, ATowelDroppedAnywhereHangsOnItsRackAgain) {
   DragFixture f(R"({"name": "Rack", "pos": [600, 0], "size": [200, 200], "Image": {}, "children": [
       {"name": "EmptyRack", "size": [200, 200], "Image": {"shown": false}},
-      {"name": "Towel", "tag": "Towel", "pos": [0, 30], "size": [100, 100], "Image": {"shown": false},
+      {"name": "Towel", "pos": [0, 30], "size": [100, 100], "Image": {"shown": false}, "HangsBackOnRack": {},
        "Rigidbody2D": {"gravityScale": 0}, "BoxCollider2D": {"size": [100, 100], "isTrigger": true}}]})");
   auto& towel = f.h.object("Towel");
   f.h.pressWorld(ui(600, 30));
@@ -47,7 +48,7 @@ TEST(DragAndDropProps, ATowelDroppedAnywhereHangsOnItsRackAgain) {
 }
 
 TEST(DragAndDropProps, AFireLeansItsFlameWhileCarriedAndPutsItsSparksOutAtTheDrop) {
-  DragFixture f(item("Torch", -600, 0, R"("tag": "Fire", "Image": {},
+  DragFixture f(item("Torch", -600, 0, R"("TorchFlame": {}, "Image": {},
       "Animation": {"clip": "dragtest_wiggle", "playAutomatically": false}, "children": [
         {"name": "Flame", "size": [40, 60], "Image": {}}, {"name": "Sparks", "size": [40, 40], "Image": {}}])"));
   f.h.pressWorld(ui(-600, 0));
@@ -64,12 +65,16 @@ TEST(DragAndDropProps, PouringAndRestingAnglesWhileCarriedAndAfterTheDrop) {
   struct Case {
     const char* name;
     float start, carried, dropped;  // local rotation, degrees
+    const char* tilt;               // the prop's angles, if it has any
   };
-  const Case cases[] = {
-      {"WaterCannon", 0, 30, 0}, {"CoffeeJug", 0, 60, 0}, {"Net", -60, -60, -60}, {"Spoon", 15, 15, 0}};
+  const Case cases[] = {{"WaterCannon", 0, 30, 0, R"({"carriedRotation": 30})"},
+                        {"CoffeeJug", 0, 60, 0, R"({"carriedRotation": 60})"},
+                        {"Net", -60, -60, -60, R"({"carriedRotation": -60, "droppedRotation": -60})"},
+                        {"Spoon", 15, 15, 0, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DragFixture f(item(c.name, -600, 0, R"("rot": )" + std::to_string(c.start)));
+    std::string tilt = c.tilt ? std::string(R"(, "TiltWhileCarried": )") + c.tilt : "";
+    DragFixture f(item(c.name, -600, 0, R"("rot": )" + std::to_string(c.start) + tilt));
     auto& t = f.h.object(c.name).transform();
     f.h.pressWorld(ui(-600, 0));
     f.h.moveWorld(ui(-400, 0));
@@ -80,7 +85,8 @@ TEST(DragAndDropProps, PouringAndRestingAnglesWhileCarriedAndAfterTheDrop) {
 }
 
 TEST(DragAndDropProps, SpraysAndTheHammerAnimateOnlyWhileCarried) {
-  const char* extras[] = {R"("name": "Hammer")", R"("name": "Bottle", "tag": "Spray")"};
+  const char* extras[] = {R"("name": "Hammer", "AnimateWhileCarried": {})",
+                          R"("name": "Bottle", "tag": "Spray", "AnimateWhileCarried": {})"};
   for (const char* extra : extras) {
     SCOPED_TRACE(extra);
     DragFixture f(R"({)" + std::string(extra) + R"(, "pos": [-600, 0], "size": [100, 100], "Image": {},
@@ -99,12 +105,15 @@ TEST(DragAndDropProps, TheDryerBlowsWhileCarriedAndTheGarooStopsBlowingAtTheDrop
   struct Case {
     const char* name;
     bool playOnAwake, whileCarried;
+    const char* blow;  // how the prop blows, if it does
   };
-  const Case cases[] = {{"Dryer", false, true}, {"Garoo", true, true}, {"Fan", false, false}};
+  const Case cases[] = {{"Dryer", false, true, "{}"}, {"Garoo", true, true, R"({"playAtPick": false})"},
+                        {"Fan", false, false, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    std::string blow = c.blow ? std::string(R"("BlowWhileCarried": )") + c.blow + ", " : "";
     DragFixture f(item(c.name, -600, 0,
-                       R"("children": [{"name": "Puff", "size": [20, 20],
+                       blow + R"("children": [{"name": "Puff", "size": [20, 20],
         "ParticleSystem": {"playOnAwake": )" +
                            std::string(c.playOnAwake ? "true" : "false") + "}}]"));
     auto& puff = f.h.component<engine::ParticleSystem>("Puff");
@@ -124,7 +133,8 @@ TEST(DragAndDropProps, TheToothBrushAndHairDryerSoundsRepeatForTheWholeCarry) {
   const Case cases[] = {{"ToothBursh", true}, {"Hair Dryer", true}, {"Rattle", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DragFixture f(item(c.name, -600, 0, R"("AudioSource": {"clip": "pick_up", "playOnAwake": false})"));
+    std::string repeat = c.repeats ? R"(, "RepeatSoundWhileCarried": {})" : "";
+    DragFixture f(item(c.name, -600, 0, R"("AudioSource": {"clip": "pick_up", "playOnAwake": false})" + repeat));
     auto& sound = f.h.component<engine::AudioSource>(c.name);
     f.h.pressWorld(ui(-600, 0));
     f.h.advance(1);
@@ -144,9 +154,10 @@ TEST(DragAndDropProps, TheSnowmanHintShowsWhileASnowmanPartIsCarried) {
                         {"SkarfPart2", true}, {"Cap", true},   {"Carrot", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DragFixture f(item(c.name, -600, 0) + R"(, {"name": "Hint", "active": false, "pos": [0, 200], "size": [80, 80]})");
+    std::string part = c.hint ? R"("HintWhileCarried": {"hint": "Canvas/Hint"})" : "";
+    DragFixture f(item(c.name, -600, 0, part) +
+                  R"(, {"name": "Hint", "active": false, "pos": [0, 200], "size": [80, 80]})");
     auto& hint = f.h.object("Hint");
-    f.drag().indicator = &hint;
     f.h.pressWorld(ui(-600, 0));
     f.h.moveWorld(ui(-500, 0));
     EXPECT_EQ(hint.activeSelf(), c.hint);
@@ -156,12 +167,12 @@ TEST(DragAndDropProps, TheSnowmanHintShowsWhileASnowmanPartIsCarried) {
 }
 
 TEST(DragAndDropProps, ASnowmanPartInASceneWithoutASnowmanShowsNoHint) {
-  DragFixture f(item("Cap", -600, 0));
+  DragFixture f(item("Cap", -600, 0, R"("HintWhileCarried": {})"));
   f.h.clearLog();
   f.h.pressWorld(ui(-600, 0));
   f.h.moveWorld(ui(-500, 0));
   f.h.release();
-  EXPECT_EQ(f.drag().indicator.get(), nullptr);
+  EXPECT_EQ(f.h.component<CarryHint>("Cap").hint.get(), nullptr);
   EXPECT_TRUE(f.h.errors().empty());
 }
 

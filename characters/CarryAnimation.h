@@ -1,0 +1,14 @@
+// CarryAnimation (content name "AnimateWhileCarried") — a prop that moves only in the hand:
+// its Animation plays from the pick until the drop (a spray bottle, a hammer knocking).
+#pragma once
+
+#include "characters/Carriable.h"
+#include "engine/core/ReflectionFwd.h"
+
+class CarryAnimation : public Carriable {
+ public:
+  void picked() override;
+  void dropped() override;
+
+  static void reflect(engine::TypeInfo<CarryAnimation>& t);
+};
