@@ -67,6 +67,8 @@ class DragController : public engine::Behaviour {
   void drop(engine::GameObject& object);
   void setScrolling(bool on);
   void catchReleasedCarry();
+  void watchUntilItFalls(engine::GameObject& object);
+  void solidifyWhenFalling();
   void bringBackFallenThings();
 
   // The object last carried, until it is dropped or settled after a take-over.
@@ -75,6 +77,8 @@ class DragController : public engine::Behaviour {
   // Taken out of the hand by another component during the current press.
   engine::Ref<engine::GameObject> takenOver_;
   std::vector<engine::RaycastHit2D> pickHits_;  // pick()'s ray hits, kept for their capacity
+  // Things taken out of the hand and held somewhere as triggers: made solid once they fall.
+  std::vector<engine::Ref<engine::GameObject>> heldAsTriggers_;
   // The Carriable components of the object picked last in this press.
   std::vector<engine::Ref<Carriable>> reactions_;
 };
