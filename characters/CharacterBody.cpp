@@ -45,7 +45,7 @@ void CharacterBody::whileCarried() {
 
 bool CharacterBody::nearestSeat(const engine::GameObject& seat) const {
   engine::Vec3 self = transform().position();
-  engine::Vec2 finger = carried()            ? DragController::currentTouchPosition()
+  engine::Vec2 finger = carried()          ? DragController::currentTouchPosition()
                         : droppedByFinger_ ? fingerAtDrop_
                                            : engine::Vec2{self.x, self.y};
   return charparts::nearestSeat(gameObject(), seat, finger);

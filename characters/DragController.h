@@ -1,6 +1,6 @@
-// DragController (content name "DragAndDropPelmo") — the one touch controller of a play scene: picks the object under the
-// finger (from the scene or out of the character panel), carries it while the press lasts
-// and drops it when the press ends.
+// DragController (content name "DragAndDropPelmo") — the one touch controller of a play scene: picks the object under
+// the finger (from the scene or out of the character panel), carries it while the press lasts and drops it when the
+// press ends.
 //
 // While carried an object's box collider is a trigger, so characters, furniture and props
 // see it pass; any of them may end the carry by clearing `draggedObject`. After the drop
