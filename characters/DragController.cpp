@@ -4,10 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "characters/SnowmanHintSource.h"
-#include "characters/WendlowCharacters.h"
-#include "engine/anim/Animation.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/CanvasSize.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -15,7 +11,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RenderSystem.h"
 
 using engine::GameObject;
@@ -37,7 +32,6 @@ constexpr float kTieWorldUnits = 1e-4f;
 constexpr std::array<std::string_view, 10> kUnpickableTags = {
     "surface", "Chair", "CharacterPanel", "Bucket", "Finish", "Face", "WaterItems", "Bee", "SandSpoon", "Boat"};
 
-constexpr std::array<std::string_view, 5> kSnowmanParts = {"UpperBody", "Hand1", "Hand2", "SkarfPart2", "Cap"};
 // How far inside the room's edges a carried thing's centre is held, worldUnits; more at the
 // bottom, so that it is let go above the scene's floor rather than inside it.
 constexpr float kRoomMargin = 0.3f;
@@ -68,26 +62,9 @@ T& required(const GameObject& object, const char* part) {
   throw engine::MissingReference("'" + object.path() + "' has no " + part);
 }
 
-Transform& requiredChild(const GameObject& object, size_t index) {
-  if (Transform* child = object.transform().child(index)) return *child;
-  throw engine::MissingReference("'" + object.path() + "' has no child " + std::to_string(index + 1));
-}
-
 void setDepth(Transform& t, float depth) {
   Vec3 p = t.localPosition();
   t.setLocalPosition({p.x, p.y, depth});
-}
-
-void showImage(const GameObject& object, bool shown) { required<engine::Image>(object, "Image").shown = shown; }
-
-engine::ParticleSystem& firstChildParticles(const GameObject& object) {
-  return required<engine::ParticleSystem>(requiredChild(object, 0).gameObject(), "ParticleSystem");
-}
-
-// The snowman scene's hint object; none outside that scene.
-GameObject* snowmanIndicator() {
-  const auto* source = engine::world().findObjectOfType<SnowmanHintSource>();
-  return source ? source->indicator.get() : nullptr;
 }
 
 }  // namespace
@@ -113,6 +90,7 @@ void DragController::update() {
 
 void DragController::fixedUpdate() {
   catchReleasedCarry();
+  solidifyWhenFalling();
   bringBackFallenThings();
   if (hasInput() || !draggedObject) return;
   if (auto* collider = draggedObject->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
@@ -143,7 +121,8 @@ void DragController::bringBackFallenThings() {
 // ends whatever the finger holds). Left a falling trigger, the released object would drop
 // through the floor and be lost to the child, so it turns solid as at a drop. Objects the
 // taker put away or placed somewhere (a bin, a bed, a shower, a boat) are inactive, no
-// longer under ItemParent or no longer fall, and are left alone.
+// longer under ItemParent or no longer fall: they keep the trigger their place may rely
+// on until they fall again.
 void DragController::catchReleasedCarry() {
   GameObject* object = lastCarried_.get();
   if (!object || object == draggedObject.get()) return;
@@ -152,14 +131,34 @@ void DragController::catchReleasedCarry() {
   auto* body = object->getComponent<engine::Rigidbody2D>();
   bool fallingFree = body && body->gravityScale() > 0 && object->activeInHierarchy() &&
                      object->transform().parent() == &itemParent->transform();
-  if (!fallingFree) return;
-  auto* character = object->getComponent<WendlowCharacters>();
-  if (!character) {
+  if (!fallingFree) return watchUntilItFalls(*object);
+  if (auto* collider = object->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
+  for (Carriable* reaction : object->getComponents<Carriable>()) reaction->letGo();
+}
+
+void DragController::watchUntilItFalls(GameObject& object) {
+  auto* collider = object.getComponent<engine::BoxCollider2D>();
+  if (!collider || !collider->isTrigger()) return;
+  auto known = std::find_if(heldAsTriggers_.begin(), heldAsTriggers_.end(),
+                            [&](const engine::Ref<GameObject>& held) { return held.get() == &object; });
+  if (known == heldAsTriggers_.end()) heldAsTriggers_.emplace_back(&object);
+}
+
+// A thing its taker held still (on a slide, in a cupboard) and later lets fall again has
+// left the panel for good: as a trigger it would drop through the floor. A thing the finger
+// carries again is solid at its drop, and one back in the panel is a trigger there.
+void DragController::solidifyWhenFalling() {
+  std::erase_if(heldAsTriggers_, [&](const engine::Ref<GameObject>& held) {
+    GameObject* object = held.get();
+    if (!object || object == draggedObject.get() || object->getComponentInParent<engine::ScrollRect>()) return true;
+    auto* body = object->getComponent<engine::Rigidbody2D>();
+    bool falls =
+        object->activeInHierarchy() && body && body->simulated() && !body->isKinematic() && body->gravityScale() > 0;
+    if (!falls) return false;
     if (auto* collider = object->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
-    return;
-  }
-  for (auto* collider : object->getComponentsInChildren<engine::BoxCollider2D>()) collider->setTrigger(false);
-  object->transform().setLocalScale(character->myLocalScale);
+    for (Carriable* reaction : object->getComponents<Carriable>()) reaction->letGo();
+    return true;
+  });
 }
 
 void DragController::setScrolling(bool on) {
@@ -188,31 +187,20 @@ void DragController::carry(GameObject& object, Vec2 touch) {
   setDepth(t, 1);
   t.setPosition(insideRoom({touch.x + touchOffset.x, touch.y + touchOffset.y}));
   if (auto* body = object.getComponent<engine::Rigidbody2D>()) body->setGravityScale(1);
-  if (auto* character = object.getComponent<WendlowCharacters>()) carryCharacter(*character);
-  if (object.name == "ToothBursh" || object.name == "Hair Dryer") {
-    // Restarted whenever it ends, so the sound lasts as long as the carry.
-    if (auto* sound = object.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) sound->play();
-  }
-  if (contains(kSnowmanParts, object.name)) showIndicator();
+  tempPlayer_ = reactions_.empty() ? nullptr : reactions_.front().get();
+  react(&Carriable::whileCarried);
   // Every frame, so an object that another component re-parented is pulled back.
   t.setParent(&itemParent->transform(), true);
 }
 
-void DragController::carryCharacter(WendlowCharacters& character) {
-  tempPlayer_ = &character;
-  character.inPanel = false;
-  tempCollider.clear();
-  for (engine::BoxCollider2D* collider : character.gameObject().getComponentsInChildren<engine::BoxCollider2D>()) {
-    collider->setTrigger(true);
-    tempCollider.emplace_back(collider);
-  }
-  if (isSitOnChair) character.chairColliderOn();
-  if (isSitOnBoat) character.boatColliderOn();
+void DragController::react(void (Carriable::*hook)()) {
+  for (const engine::Ref<Carriable>& reaction : reactions_)
+    if (reaction) (reaction.get()->*hook)();
 }
 
-void DragController::showIndicator() {
-  if (!indicator) indicator = snowmanIndicator();
-  if (indicator) indicator->setActive(true);
+void DragController::endReactions() {
+  react(&Carriable::carryEnded);
+  reactions_.clear();
 }
 
 // A thing that a character, bed or panel has just taken out of the hand stays where it was
@@ -265,9 +253,10 @@ void DragController::pick(Vec2 touch) {
   draggingItem = true;
   carriedSincePick_ = false;
   draggedObject = &object;
-  // A character taken over earlier in this press must not be settled by this object's drop.
+  // What was taken over earlier in this press must not react to this object's drop.
+  endReactions();
   tempPlayer_.reset();
-  tempCollider.clear();
+  for (Carriable* reaction : object.getComponents<Carriable>()) reactions_.emplace_back(reaction);
   Vec3 at = object.transform().position();
   touchOffset = {at.x - touch.x, at.y - touch.y};
   grab(object);
@@ -275,22 +264,9 @@ void DragController::pick(Vec2 touch) {
 
 void DragController::grab(GameObject& object) {
   Transform& t = object.transform();
-  if (object.tag == "Fire") {
-    required<engine::Animation>(object, "Animation").play();
-    requiredChild(object, 0).setRotation(-20);
-  }
   required<engine::Rigidbody2D>(object, "Rigidbody2D").setSimulated(true);
   required<engine::BoxCollider2D>(object, "BoxCollider2D").setTrigger(true);
-  temp = t.parent() ? &t.parent()->gameObject() : nullptr;
-  if (object.tag == "Towel") {
-    showImage(*temp, false);
-    showImage(requiredChild(*temp, 0).gameObject(), true);
-    showImage(object, true);
-  }
-  if (object.name == "Dryer") firstChildParticles(object).play();
-  if (object.tag == "Spray" || object.name == "Hammer") required<engine::Animation>(object, "Animation").play();
-  if (object.name == "WaterCannon") t.setLocalRotation(30);
-  if (object.name == "CoffeeJug") t.setLocalRotation(60);
+  react(&Carriable::picked);
   if (auto* sound = object.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) sound->play();
   t.setParent(&itemParent->transform(), true);
   t.setAsLastSibling();
@@ -306,8 +282,7 @@ void DragController::dropItem() {
   catchReleasedCarry();
   lastCarried_.reset();
   if (GameObject* object = draggedObject.get()) drop(*object);
-  if (GameObject* object = draggedObject.get(); object && tempPlayer_) settleCharacter(*object, *tempPlayer_);
-  if (indicator) indicator->setActive(false);
+  endReactions();
   draggedObject.reset();
   tempPlayer_.reset();
   showLifted(nullptr);
@@ -318,42 +293,10 @@ void DragController::drop(GameObject& object) {
   Transform& t = object.transform();
   setDepth(t, 1);
   t.setLocalRotation(0);
-  if (object.tag == "Fire") {
-    required<engine::Animation>(object, "Animation").stop();
-    requiredChild(object, 0).setRotation(8.514f);
-    requiredChild(object, 1).setLocalScale({0, 0, 0});
-  }
   dropSound->play();
   required<engine::BoxCollider2D>(object, "BoxCollider2D").setTrigger(false);
-  if (object.name == "Dryer") firstChildParticles(object).stop();
-  if (object.tag == "Spray" || object.name == "Hammer") required<engine::Animation>(object, "Animation").stop();
-  if (object.name == "WaterCannon" || object.name == "CoffeeJug") t.setLocalRotation(0);
-  if (object.name == "Net") t.setLocalRotation(-60);
-  if (object.name == "Garoo") {
-    if (auto& particles = firstChildParticles(object); particles.isPlaying()) particles.stop();
-  }
   if (auto* sound = object.getComponent<engine::AudioSource>(); sound && sound->isPlaying()) sound->stop();
-  if (object.tag == "Towel") returnTowel(object);
-}
-
-void DragController::returnTowel(GameObject& towel) {
-  GameObject& rack = *temp;
-  showImage(rack, true);
-  showImage(requiredChild(rack, 0).gameObject(), false);
-  showImage(towel, false);
-  auto& body = required<engine::Rigidbody2D>(towel, "Rigidbody2D");
-  body.setGravityScale(0);
-  body.setVelocity({0, 0});
-  towel.transform().setParent(&rack.transform(), true);
-  towel.transform().setLocalPosition({0, 30, 0});
-  draggedObject.reset();
-}
-
-void DragController::settleCharacter(GameObject& object, WendlowCharacters& character) {
-  for (const auto& collider : tempCollider)
-    if (collider) collider->setTrigger(false);
-  object.transform().setLocalScale(character.myLocalScale);
-  character.afterSleepAwake();
+  react(&Carriable::dropped);
 }
 
 void DragController::reflect(engine::TypeInfo<DragController>& t) {

@@ -1,14 +1,17 @@
-// DragController (content name "DragAndDropPelmo") — the one touch controller of a play scene: picks the object under the
-// finger (from the scene or out of the character panel), carries it while the press lasts
-// and drops it when the press ends.
+// DragController (content name "DragAndDropPelmo") — the one touch controller of a play scene: picks the object under
+// the finger (from the scene or out of the character panel), carries it while the press lasts and drops it when the
+// press ends.
 //
 // While carried an object's box collider is a trigger, so characters, furniture and props
 // see it pass; any of them may end the carry by clearing `draggedObject`. After the drop
-// the collider is solid again and the body falls with gravity.
+// the collider is solid again and the body falls with gravity. What a thing does of its
+// own while carried (a character's body, a prop that tips or blows) lives in its Carriable
+// components, which the controller calls at each step of the carry.
 #pragma once
 
 #include <vector>
 
+#include "characters/Carriable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -16,8 +19,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/ScrollRect.h"
-
-class WendlowCharacters;
 
 class DragController : public engine::Behaviour {
  public:
@@ -27,12 +28,11 @@ class DragController : public engine::Behaviour {
   engine::Ref<engine::GameObject> itemParent;     // container of carried and spawned objects
   engine::Ref<engine::AudioSource> dropSound;
   engine::Ref<engine::ScrollRect> currentScroll;  // the panel; no horizontal scroll while carrying
-  engine::Ref<engine::GameObject> temp;           // parent of the last picked object at pick time
-  engine::Ref<engine::GameObject> indicator;      // snowman hint, taken from the snowman scene
   bool isSitOnChair = false;                      // some character has sat; never cleared
   bool isSitOnBoat = false;                       // some character has boarded; never cleared
-  engine::Ref<WendlowCharacters> tempPlayer_;
-  std::vector<engine::Ref<engine::BoxCollider2D>> tempCollider;
+  // The first of the carried thing's Carriable components (a character's body), from its
+  // first carry frame until the drop.
+  engine::Ref<Carriable> tempPlayer_;
 
   // The current world's controller, or null.
   static engine::Ref<DragController> instance();
@@ -55,8 +55,9 @@ class DragController : public engine::Behaviour {
  private:
   void carry(engine::GameObject& object, engine::Vec2 touch);
   void showLifted(engine::GameObject* object);
-  void carryCharacter(WendlowCharacters& character);
-  void showIndicator();
+  // Calls `hook` on each of the reactions of the current pick.
+  void react(void (Carriable::*hook)());
+  void endReactions();
   void pick(engine::Vec2 touch);
   bool withinReach(const engine::GameObject& object, engine::Vec2 touch) const;
   using Hit = std::vector<engine::RaycastHit2D>::const_iterator;
@@ -64,10 +65,10 @@ class DragController : public engine::Behaviour {
   Hit pickableInTie(Hit nearest, engine::Vec2 touch) const;
   void grab(engine::GameObject& object);
   void drop(engine::GameObject& object);
-  void returnTowel(engine::GameObject& towel);
-  void settleCharacter(engine::GameObject& object, WendlowCharacters& character);
   void setScrolling(bool on);
   void catchReleasedCarry();
+  void watchUntilItFalls(engine::GameObject& object);
+  void solidifyWhenFalling();
   void bringBackFallenThings();
 
   // The object last carried, until it is dropped or settled after a take-over.
@@ -76,4 +77,8 @@ class DragController : public engine::Behaviour {
   // Taken out of the hand by another component during the current press.
   engine::Ref<engine::GameObject> takenOver_;
   std::vector<engine::RaycastHit2D> pickHits_;  // pick()'s ray hits, kept for their capacity
+  // Things taken out of the hand and held somewhere as triggers: made solid once they fall.
+  std::vector<engine::Ref<engine::GameObject>> heldAsTriggers_;
+  // The Carriable components of the object picked last in this press.
+  std::vector<engine::Ref<Carriable>> reactions_;
 };

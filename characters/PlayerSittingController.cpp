@@ -39,50 +39,6 @@ constexpr SeatRow kSeats[] = {
 
 }  // namespace
 
-void PlayerSittingController::start() {
-  tmpDrag = engine::world().findObjectOfType<DragController>();
-  tmpDrag.setFieldName("TmpDrag");
-  myLocalScale = transform().localScale();
-  openEyes();
-}
-
-// A character taken out of the panel plays again, and one carried off its seat stands up
-// and frees it: otherwise a visit to the panel would leave it unable to react for the rest
-// of the scene, and every seat it ever sat on would stay closed.
-void PlayerSittingController::update() {
-  if (!carried()) return;
-  fingerAtDrop_ = DragController::currentTouchPosition();
-  droppedByFinger_ = true;
-  inPanel = false;
-  if (tempChair) chairColliderOn();
-}
-
-void PlayerSittingController::openEyes() {
-  if (isSleeping) return;
-  eyes->setEnabled(false);
-  sittingEyes->setEnabled(false);
-  cancelInvoke(&PlayerSittingController::closeEyes);
-  invoke(&PlayerSittingController::closeEyes, 1.0f);
-}
-
-void PlayerSittingController::closeEyes() {
-  eyes->setEnabled(true);
-  sittingEyes->setEnabled(true);
-  if (isSleeping) return;
-  cancelInvoke(&PlayerSittingController::openEyes);
-  invoke(&PlayerSittingController::openEyes, 0.4f);
-}
-
-bool PlayerSittingController::nearestSeat(const GameObject& seat) const {
-  Vec3 self = transform().position();
-  engine::Vec2 finger = carried()            ? DragController::currentTouchPosition()
-                        : droppedByFinger_ ? fingerAtDrop_
-                                           : engine::Vec2{self.x, self.y};
-  return charparts::nearestSeat(gameObject(), seat, finger);
-}
-
-bool PlayerSittingController::carried() const { return charparts::carries(tmpDrag, gameObject()); }
-
 void PlayerSittingController::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
   if (go.tag == "PickAbleItems" && !carried() && !inPanel) {
@@ -124,31 +80,16 @@ void PlayerSittingController::pickableItemsActivated(GameObject* other) {
   standPicker->setEnabled(true);
 }
 
-void PlayerSittingController::enterPanel(GameObject& panelArea) {
-  tmpDrag->draggedObject.reset();
-  inPanel = true;
-  charparts::hold(gameObject());
-  charparts::collider(gameObject()).setTrigger(true);
-  Transform* panel = panelArea.transform().parent();
-  if (!panel) throw std::runtime_error("the panel area '" + panelArea.path() + "' has no parent");
-  Transform& row = charparts::child(panel->gameObject(), 1).transform();
+void PlayerSittingController::settleInPanel(Transform& panel) {
+  Transform& row = charparts::child(panel.gameObject(), 1).transform();
   transform().setParent(&row, true);
   charparts::settleInRow(transform(), row);
 }
 
-void PlayerSittingController::sleepIn(GameObject& bed) {
-  engine::log("Bed Collide");
-  tmpDrag->draggedObject.reset();
-  charparts::hold(gameObject());
-  transform().setParent(&bed.transform(), true);
-  liePose(bed);
-  isSleeping = true;
-  closeEyes();
-}
-
 // Beds and mats are drawn lying flat, so a bed that holds a marker lays the sleeper along
 // it in the marker's pose; a bed without one keeps the upright place of `myBedPosition`.
-void PlayerSittingController::liePose(const GameObject& bed) {
+void PlayerSittingController::liePose(GameObject& bed) {
+  engine::log("Bed Collide");
   for (const Transform* c : bed.transform().children()) {
     if (c->gameObject().name != kBedMarker) continue;
     transform().setLocalPosition(c->localPosition());
@@ -161,11 +102,8 @@ void PlayerSittingController::liePose(const GameObject& bed) {
 }
 
 void PlayerSittingController::sitOn(GameObject& seat) {
-  droppedByFinger_ = false;
-  tempChair = &seat;
+  takeSeat(seat);
   charparts::seat(gameObject());
-  charparts::collider(seat).setEnabled(false);
-  tmpDrag->isSitOnChair = true;
   charparts::showBody(gameObject(), true);
   for (size_t i = 0; i < 2; ++i)
     if (auto* box = charparts::child(gameObject(), i).getComponent<engine::BoxCollider2D>()) box->setTrigger(false);
@@ -205,10 +143,7 @@ void PlayerSittingController::placeOn(GameObject& seat) {
 
 // Carried off a seat it also gets back its own size, which a swing had set to one.
 void PlayerSittingController::chairColliderOn() {
-  if (!tempChair || inPanel || !carried()) return;
-  charparts::collider(*tempChair).setEnabled(true);
-  tempChair.reset();
-  charparts::unseat(gameObject());
+  if (inPanel || !leaveSeat()) return;
   charparts::showBody(gameObject(), false);
   transform().setLocalScale(myLocalScale);
 }
@@ -227,13 +162,13 @@ void PlayerSittingController::disableAnimator() {
 
 void PlayerSittingController::reflect(engine::TypeInfo<PlayerSittingController>& t) {
   using P = PlayerSittingController;
-  t.field("Eyes", &P::eyes)
-      .field("SittingEyes", &P::sittingEyes)
+  t.field("Eyes", bodyField<P>(&P::eyes))
+      .field("SittingEyes", bodyField<P>(&P::sittingEyes))
       .field("SitPicker", &P::sitPicker)
       .field("StandPicker", &P::standPicker)
-      .field("inPanel", &P::inPanel)
+      .field("inPanel", bodyField<P>(&P::inPanel))
       .field("myBedPosition", &P::myBedPosition)
-      .field("isSleeping", &P::isSleeping)
+      .field("isSleeping", bodyField<P>(&P::isSleeping))
       .method("OpenEyes", &P::openEyes)
       .method("CloseEyes", &P::closeEyes)
       .method("PickAbleItemsActivated", &P::pickableItemsActivated)

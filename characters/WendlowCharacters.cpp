@@ -39,24 +39,6 @@ constexpr float kRowGapUiUnits = 10;
 // The canvas's own scale already turns uiUnits into worldUnits.
 float halfWidthWorld(const Transform& t) { return t.size().x * std::abs(t.lossyScale().x) / 2; }
 
-BoxCollider2D& colliderOf(const GameObject& go) {
-  auto* c = go.getComponent<BoxCollider2D>();
-  if (!c) throw std::runtime_error("'" + go.path() + "' has no box collider");
-  return *c;
-}
-
-engine::Rigidbody2D& bodyOf(const GameObject& go) {
-  auto* b = go.getComponent<engine::Rigidbody2D>();
-  if (!b) throw std::runtime_error("'" + go.path() + "' has no rigid body");
-  return *b;
-}
-
-Transform& childOf(const GameObject& go, size_t index) {
-  Transform* c = go.transform().child(index);
-  if (!c) throw std::runtime_error("'" + go.path() + "' has no child " + std::to_string(index));
-  return *c;
-}
-
 // A reaction's errors end that reaction only; what it did so far stays.
 template <class F>
 void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
@@ -64,22 +46,14 @@ void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
       "characters", [&] { return self.gameObject().path() + " " + reaction; }, body);
 }
 
-
 }  // namespace
 
 void WendlowCharacters::start() {
-  tmpDrag = engine::world().findObjectOfType<DragController>();
-  tmpDrag.setFieldName("TmpDrag");
-  myLocalScale = transform().localScale();
-  openEyes();
+  CharacterBody::start();
   init();
 }
 
 void WendlowCharacters::update() {
-  if (tmpDrag && carried()) {
-    fingerAtDrop_ = DragController::currentTouchPosition();
-    droppedByFinger_ = true;
-  }
   if (!yes) return;
   Vec3 p = transform().localPosition();
   engine::log(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
@@ -88,26 +62,33 @@ void WendlowCharacters::update() {
 void WendlowCharacters::init() {
   if (!inPanel) return;
   guarded(*this, "Init", [&] {
-    colliderOf(gameObject()).setTrigger(true);
-    colliderOf(childOf(gameObject(), 0).gameObject()).setTrigger(true);
+    charparts::collider(gameObject()).setTrigger(true);
+    charparts::collider(charparts::child(gameObject(), 0)).setTrigger(true);
   });
 }
 
-void WendlowCharacters::openEyes() {
-  if (isSleeping) return;
-  eyes->setEnabled(false);
-  cancelInvoke(&WendlowCharacters::closeEyes);
-  invoke(&WendlowCharacters::closeEyes, 1.0f);
+void WendlowCharacters::whileCarried() {
+  CharacterBody::whileCarried();
+  carriedColliders_.clear();
+  for (BoxCollider2D* collider : gameObject().getComponentsInChildren<BoxCollider2D>()) {
+    collider->setTrigger(true);
+    carriedColliders_.emplace_back(collider);
+  }
+  if (tmpDrag && tmpDrag->isSitOnBoat) boatColliderOn();
 }
 
-void WendlowCharacters::closeEyes() {
-  eyes->setEnabled(true);
-  if (isSleeping) return;
-  cancelInvoke(&WendlowCharacters::openEyes);
-  invoke(&WendlowCharacters::openEyes, 0.4f);
+void WendlowCharacters::dropped() {
+  for (const auto& collider : carriedColliders_)
+    if (collider) collider->setTrigger(false);
+  carriedColliders_.clear();
+  transform().setLocalScale(myLocalScale);
+  afterSleepAwake();
 }
 
-bool WendlowCharacters::carried() const { return tmpDrag->draggedObject.get() == &gameObject(); }
+void WendlowCharacters::letGo() {
+  for (auto* collider : gameObject().getComponentsInChildren<BoxCollider2D>()) collider->setTrigger(false);
+  transform().setLocalScale(myLocalScale);
+}
 
 bool WendlowCharacters::isChild() const { return gameObject().tag == "Boy" || gameObject().tag == "Girl"; }
 
@@ -115,9 +96,7 @@ bool WendlowCharacters::holding() const { return itemPicker && itemPicker->enabl
 
 void WendlowCharacters::stopCarry() {
   tmpDrag->draggedObject.reset();
-  auto& body = bodyOf(gameObject());
-  body.setGravityScale(0);
-  body.setVelocity({0, 0});
+  charparts::hold(gameObject());
 }
 
 void WendlowCharacters::onTriggerEnter(BoxCollider2D& other) {
@@ -192,16 +171,8 @@ void WendlowCharacters::takeItem(GameObject& item) {
   pickableItemsActivated(&item);
 }
 
-void WendlowCharacters::enterPanel(GameObject& panelArea) {
-  tmpDrag->draggedObject.reset();
-  inPanel = true;
-  auto& body = bodyOf(gameObject());
-  body.setGravityScale(0);
-  body.setVelocity({0, 0});
-  colliderOf(gameObject()).setTrigger(true);
-  Transform* panel = panelArea.transform().parent();
-  if (!panel) throw std::runtime_error("the panel area '" + panelArea.path() + "' has no parent");
-  Transform& row = childOf(panel->gameObject(), 1);
+void WendlowCharacters::settleInPanel(Transform& panel) {
+  Transform& row = charparts::child(panel.gameObject(), 1).transform();
   transform().setParent(&row, true);
   settleInRow(row);
 }
@@ -239,42 +210,30 @@ void WendlowCharacters::settleInRow(const Transform& row) {
   transform().setLocalPosition({best, 0, at.z});
 }
 
-void WendlowCharacters::sleepIn(GameObject& bed) {
-  stopCarry();
-  transform().setParent(&bed.transform(), true);
+void WendlowCharacters::liePose(GameObject& bed) {
   const Transform& marker = *myBedPosition2;
   transform().setLocalPosition(marker.localPosition());
   transform().setLocalRotation(marker.localRotation());
   transform().setLocalScale(marker.localScale());
-  colliderOf(bed).setEnabled(false);
-  isSleeping = true;
-  closeEyes();
+  charparts::collider(bed).setEnabled(false);
 }
 
 void WendlowCharacters::standUnderShower(GameObject& shower) {
   stopCarry();
-  transform().setParent(&childOf(shower, 0), true);
+  transform().setParent(&charparts::child(shower, 0).transform(), true);
   transform().setLocalPosition({0, 0, 0});
   if (!isChild()) transform().setLocalScale(Vec3::one());
-  colliderOf(shower).setEnabled(false);
-}
-
-bool WendlowCharacters::nearestSeat(const GameObject& seat) const {
-  Vec3 self = transform().position();
-  engine::Vec2 finger = carried()            ? DragController::currentTouchPosition()
-                        : droppedByFinger_ ? fingerAtDrop_
-                                           : engine::Vec2{self.x, self.y};
-  return charparts::nearestSeat(gameObject(), seat, finger);
+  charparts::collider(shower).setEnabled(false);
 }
 
 void WendlowCharacters::board(GameObject& boatObject) {
   if (!nearestSeat(boatObject)) return;
-  droppedByFinger_ = false;
+  forgetFinger();
   tempBoat = &boatObject;
-  colliderOf(boatObject).setEnabled(false);
+  charparts::collider(boatObject).setEnabled(false);
   tmpDrag->isSitOnBoat = true;
   stopCarry();
-  bodyOf(gameObject()).setKinematic(true);
+  charparts::body(gameObject()).setKinematic(true);
   transform().setParent(&boatObject.transform(), true);
   transform().setAsFirstSibling();
   boat = boatObject.getComponent<BoatController>();
@@ -286,18 +245,15 @@ void WendlowCharacters::board(GameObject& boatObject) {
 
 void WendlowCharacters::sitOn(GameObject& chair) {
   if (!nearestSeat(chair)) return;
-  droppedByFinger_ = false;
-  tempChair = &chair;
-  holdStill();
-  colliderOf(chair).setEnabled(false);
-  tmpDrag->isSitOnChair = true;
+  takeSeat(chair);
+  charparts::seat(gameObject());
   isSitting = true;
   // The seat is read in the chair's own frame, so a character that reaches a chair from
   // under a shower or off a boat sits on it instead of being put at the chair's numbers
   // in its own parent's frame (off the screen). It is the seat's area that is sat on: a
   // swing hangs its area far below the bar it is fixed to.
   const Transform* frame = chair.transform().parent();
-  engine::Vec2 area = chair.transform().transformPoint(colliderOf(chair).offset());
+  engine::Vec2 area = chair.transform().transformPoint(charparts::collider(chair).offset());
   engine::Vec2 seat = frame ? frame->inverseTransformPoint(area) : area;
   engine::Vec2 above{seat.x, seat.y + kSeatLiftUiUnits};
   engine::Vec2 at = frame ? frame->transformPoint(above) : above;
@@ -309,14 +265,6 @@ void WendlowCharacters::sitOn(GameObject& chair) {
   if (chair.name == "Beach_Chair2" || chair.name == "Beach_Chair1") sitOnBeachChair(chair);
   if (chair.name == "CamelCollider")
     if (auto* sound = chair.getComponent<engine::AudioSource>()) sound->play();
-}
-
-// A sitter is moved by nobody but the finger: one dropped onto it does not shove it off.
-void WendlowCharacters::holdStill() {
-  auto& body = bodyOf(gameObject());
-  body.setGravityScale(0);
-  body.setVelocity({0, 0});
-  body.setKinematic(true);
 }
 
 void WendlowCharacters::sitOnBeachChair(GameObject& chair) {
@@ -343,11 +291,8 @@ void WendlowCharacters::sitOnBeachChair(GameObject& chair) {
 void WendlowCharacters::sitOnSwing(GameObject& swing) {
   if (!nearestSeat(swing)) return;
   if (!isChild() || gameObject().name.find("adult") != std::string::npos) return;
-  droppedByFinger_ = false;
-  tempChair = &swing;
-  holdStill();
-  colliderOf(swing).setEnabled(false);
-  tmpDrag->isSitOnChair = true;
+  takeSeat(swing);
+  charparts::seat(gameObject());
   isSitting = true;
   showPose();
   transform().setParent(&swing.transform(), true);
@@ -356,10 +301,7 @@ void WendlowCharacters::sitOnSwing(GameObject& swing) {
 
 void WendlowCharacters::chairColliderOn() {
   guarded(*this, "ChairColliderOn", [&] {
-    if (!tempChair || !carried()) return;
-    colliderOf(*tempChair).setEnabled(true);
-    tempChair.reset();
-    bodyOf(gameObject()).setKinematic(false);
+    if (!leaveSeat()) return;
     isSitting = false;
     showPose();
   });
@@ -370,9 +312,9 @@ void WendlowCharacters::boatColliderOn() {
   guarded(*this, "BoatColliderOn", [&] {
     if (!tempBoat || !carried()) return;
     engine::log("Boat Not Null");
-    colliderOf(*tempBoat).setEnabled(true);
+    charparts::collider(*tempBoat).setEnabled(true);
     tempBoat.reset();
-    bodyOf(gameObject()).setKinematic(false);
+    charparts::body(gameObject()).setKinematic(false);
   });
 }
 
@@ -381,7 +323,7 @@ void WendlowCharacters::afterSleepAwake() {
     if (myBedPosition2) {
       Transform* bed = myBedPosition2->parent();
       if (bed && bed->childCount() == 1) {
-        colliderOf(bed->gameObject()).setEnabled(true);
+        charparts::collider(bed->gameObject()).setEnabled(true);
         isSleeping = false;
         openEyes();
       } else {
@@ -390,7 +332,7 @@ void WendlowCharacters::afterSleepAwake() {
     }
     GameObject* showerPos = engine::world().find("ShowerPos");
     if (showerPos && showerPos->transform().childCount() == 0 && showerPos->transform().parent())
-      colliderOf(showerPos->transform().parent()->gameObject()).setEnabled(true);
+      charparts::collider(showerPos->transform().parent()->gameObject()).setEnabled(true);
   });
 }
 
@@ -440,7 +382,7 @@ void WendlowCharacters::reflect(engine::TypeInfo<WendlowCharacters>& t) {
   t.field("shirt", &W::shirt)
       .field("pant", &W::pant)
       .field("frog", &W::frog)
-      .field("eyes", &W::eyes)
+      .field("eyes", bodyField<W>(&W::eyes))
       .field("itemPicker", &W::itemPicker)
       .field("isFemale", &W::isFemale)
       .field("isSitting", &W::isSitting)
@@ -452,8 +394,8 @@ void WendlowCharacters::reflect(engine::TypeInfo<WendlowCharacters>& t) {
       .field("normalFrogHolding", &W::normalFrogHolding)
       .field("sittingFrog", &W::sittingFrog)
       .field("sittingFrogHolding", &W::sittingFrogHolding)
-      .field("inPanel", &W::inPanel)
-      .field("isSleeping", &W::isSleeping)
+      .field("inPanel", bodyField<W>(&W::inPanel))
+      .field("isSleeping", bodyField<W>(&W::isSleeping))
       .field("myBedPosition2", &W::myBedPosition2)
       .field("yes", &W::yes)
       .method("OpenEyes", &W::openEyes)

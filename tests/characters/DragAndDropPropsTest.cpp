@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "characters/CarryHint.h"
 #include "characters/DragController.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/testing/ContentChecker.h"
 #include "engine/ui/Image.h"
 #include "tests/characters/DragAndDropFixture.h"
 
@@ -21,7 +26,7 @@ bool shown(const DragFixture& f, const char* name) { return f.h.component<engine
 TEST(DragAndDropProps, ATowelDroppedAnywhereHangsOnItsRackAgain) {
   DragFixture f(R"({"name": "Rack", "pos": [600, 0], "size": [200, 200], "Image": {}, "children": [
       {"name": "EmptyRack", "size": [200, 200], "Image": {"shown": false}},
-      {"name": "Towel", "tag": "Towel", "pos": [0, 30], "size": [100, 100], "Image": {"shown": false},
+      {"name": "Towel", "pos": [0, 30], "size": [100, 100], "Image": {"shown": false}, "HangsBackOnRack": {},
        "Rigidbody2D": {"gravityScale": 0}, "BoxCollider2D": {"size": [100, 100], "isTrigger": true}}]})");
   auto& towel = f.h.object("Towel");
   f.h.pressWorld(ui(600, 30));
@@ -47,7 +52,7 @@ TEST(DragAndDropProps, ATowelDroppedAnywhereHangsOnItsRackAgain) {
 }
 
 TEST(DragAndDropProps, AFireLeansItsFlameWhileCarriedAndPutsItsSparksOutAtTheDrop) {
-  DragFixture f(item("Torch", -600, 0, R"("tag": "Fire", "Image": {},
+  DragFixture f(item("Torch", -600, 0, R"("TorchFlame": {}, "Image": {},
       "Animation": {"clip": "dragtest_wiggle", "playAutomatically": false}, "children": [
         {"name": "Flame", "size": [40, 60], "Image": {}}, {"name": "Sparks", "size": [40, 40], "Image": {}}])"));
   f.h.pressWorld(ui(-600, 0));
@@ -64,12 +69,16 @@ TEST(DragAndDropProps, PouringAndRestingAnglesWhileCarriedAndAfterTheDrop) {
   struct Case {
     const char* name;
     float start, carried, dropped;  // local rotation, degrees
+    const char* tilt;               // the prop's angles, if it has any
   };
-  const Case cases[] = {
-      {"WaterCannon", 0, 30, 0}, {"CoffeeJug", 0, 60, 0}, {"Net", -60, -60, -60}, {"Spoon", 15, 15, 0}};
+  const Case cases[] = {{"WaterCannon", 0, 30, 0, R"({"carriedRotation": 30})"},
+                        {"CoffeeJug", 0, 60, 0, R"({"carriedRotation": 60})"},
+                        {"Net", -60, -60, -60, R"({"carriedRotation": -60, "droppedRotation": -60})"},
+                        {"Spoon", 15, 15, 0, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DragFixture f(item(c.name, -600, 0, R"("rot": )" + std::to_string(c.start)));
+    std::string tilt = c.tilt ? std::string(R"(, "TiltWhileCarried": )") + c.tilt : "";
+    DragFixture f(item(c.name, -600, 0, R"("rot": )" + std::to_string(c.start) + tilt));
     auto& t = f.h.object(c.name).transform();
     f.h.pressWorld(ui(-600, 0));
     f.h.moveWorld(ui(-400, 0));
@@ -80,7 +89,8 @@ TEST(DragAndDropProps, PouringAndRestingAnglesWhileCarriedAndAfterTheDrop) {
 }
 
 TEST(DragAndDropProps, SpraysAndTheHammerAnimateOnlyWhileCarried) {
-  const char* extras[] = {R"("name": "Hammer")", R"("name": "Bottle", "tag": "Spray")"};
+  const char* extras[] = {R"("name": "Hammer", "AnimateWhileCarried": {})",
+                          R"("name": "Bottle", "tag": "Spray", "AnimateWhileCarried": {})"};
   for (const char* extra : extras) {
     SCOPED_TRACE(extra);
     DragFixture f(R"({)" + std::string(extra) + R"(, "pos": [-600, 0], "size": [100, 100], "Image": {},
@@ -99,12 +109,15 @@ TEST(DragAndDropProps, TheDryerBlowsWhileCarriedAndTheGarooStopsBlowingAtTheDrop
   struct Case {
     const char* name;
     bool playOnAwake, whileCarried;
+    const char* blow;  // how the prop blows, if it does
   };
-  const Case cases[] = {{"Dryer", false, true}, {"Garoo", true, true}, {"Fan", false, false}};
+  const Case cases[] = {
+      {"Dryer", false, true, "{}"}, {"Garoo", true, true, R"({"playAtPick": false})"}, {"Fan", false, false, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    std::string blow = c.blow ? std::string(R"("BlowWhileCarried": )") + c.blow + ", " : "";
     DragFixture f(item(c.name, -600, 0,
-                       R"("children": [{"name": "Puff", "size": [20, 20],
+                       blow + R"("children": [{"name": "Puff", "size": [20, 20],
         "ParticleSystem": {"playOnAwake": )" +
                            std::string(c.playOnAwake ? "true" : "false") + "}}]"));
     auto& puff = f.h.component<engine::ParticleSystem>("Puff");
@@ -124,7 +137,8 @@ TEST(DragAndDropProps, TheToothBrushAndHairDryerSoundsRepeatForTheWholeCarry) {
   const Case cases[] = {{"ToothBursh", true}, {"Hair Dryer", true}, {"Rattle", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DragFixture f(item(c.name, -600, 0, R"("AudioSource": {"clip": "pick_up", "playOnAwake": false})"));
+    std::string repeat = c.repeats ? R"(, "RepeatSoundWhileCarried": {})" : "";
+    DragFixture f(item(c.name, -600, 0, R"("AudioSource": {"clip": "pick_up", "playOnAwake": false})" + repeat));
     auto& sound = f.h.component<engine::AudioSource>(c.name);
     f.h.pressWorld(ui(-600, 0));
     f.h.advance(1);
@@ -144,9 +158,10 @@ TEST(DragAndDropProps, TheSnowmanHintShowsWhileASnowmanPartIsCarried) {
                         {"SkarfPart2", true}, {"Cap", true},   {"Carrot", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DragFixture f(item(c.name, -600, 0) + R"(, {"name": "Hint", "active": false, "pos": [0, 200], "size": [80, 80]})");
+    std::string part = c.hint ? R"("HintWhileCarried": {"hint": "Canvas/Hint"})" : "";
+    DragFixture f(item(c.name, -600, 0, part) +
+                  R"(, {"name": "Hint", "active": false, "pos": [0, 200], "size": [80, 80]})");
     auto& hint = f.h.object("Hint");
-    f.drag().indicator = &hint;
     f.h.pressWorld(ui(-600, 0));
     f.h.moveWorld(ui(-500, 0));
     EXPECT_EQ(hint.activeSelf(), c.hint);
@@ -156,13 +171,50 @@ TEST(DragAndDropProps, TheSnowmanHintShowsWhileASnowmanPartIsCarried) {
 }
 
 TEST(DragAndDropProps, ASnowmanPartInASceneWithoutASnowmanShowsNoHint) {
-  DragFixture f(item("Cap", -600, 0));
+  DragFixture f(item("Cap", -600, 0, R"("HintWhileCarried": {})"));
   f.h.clearLog();
   f.h.pressWorld(ui(-600, 0));
   f.h.moveWorld(ui(-500, 0));
   f.h.release();
-  EXPECT_EQ(f.drag().indicator.get(), nullptr);
+  EXPECT_EQ(f.h.component<CarryHint>("Cap").hint.get(), nullptr);
   EXPECT_TRUE(f.h.errors().empty());
+}
+
+// A prop whose way of being carried lacks the part it works on is reported by the content
+// checker, naming the object and what is missing; one with its parts passes.
+TEST(DragAndDropProps, APropWithoutThePartItsCarryWorksOnIsReportedByTheContentChecker) {
+  struct Case {
+    const char* object;   // a scene object entry
+    const char* missing;  // what the report says, or nothing when the prop is sound
+  };
+  const Case cases[] = {
+      {R"({"name": "Hammer", "AnimateWhileCarried": {}})", "needs an Animation"},
+      {R"({"name": "Brush", "RepeatSoundWhileCarried": {}})", "needs an AudioSource"},
+      {R"({"name": "Dryer", "BlowWhileCarried": {}, "children": [{"name": "Nozzle"}]})",
+       "needs a first child with a ParticleSystem"},
+      {R"({"name": "Torch", "TorchFlame": {}, "Animation": {}, "children": [{"name": "Flame"}]})",
+       "needs a flame and sparks (two children)"},
+      {R"({"name": "Towel", "HangsBackOnRack": {}, "Image": {}})", "needs a rack with an Image"},
+      {R"({"name": "Jug", "TiltWhileCarried": {"carriedRotation": 60}})", nullptr},
+      {R"({"name": "Brush", "RepeatSoundWhileCarried": {}, "AudioSource": {}})", nullptr},
+  };
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "tovendale-prop-validation";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes/index.json") << R"(["0.Room"])";
+    std::ofstream(dir / "scenes/0.Room.json") << R"({"objects": [)" << c.object << "]}";
+    std::vector<std::string> problems = engine::testing::checkContent(dir);
+    if (!c.missing) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(c.missing), std::string::npos) << problems[0];
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
