@@ -1,6 +1,6 @@
 // ToyTrain — the garden's toy train, found in pieces. A piece a slot has just put in its
-// place rides on the train from then on (held there, not falling, until a finger takes it
-// off again); once every piece rides, the train sets off, horn and all.
+// place rides on the train from then on, part of it; once every piece rides, the train sets
+// off, horn and all.
 #pragma once
 
 #include <vector>
@@ -25,5 +25,8 @@ class ToyTrain : public engine::Behaviour {
   bool onSpot(const engine::GameObject& piece) const;
   bool riding(const engine::GameObject& piece) const;
   void ride(engine::GameObject& piece);
-  void getOff(engine::GameObject& piece);
+  void hold(engine::GameObject& piece);
+  bool held(const engine::GameObject& piece) const;
+
+  std::vector<engine::Ref<engine::GameObject>> held_;  // the riding pieces this run has held
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RenderSystem.h"
 #include "engine/ui/ScrollRect.h"
+#include "shell/SceneMemory.h"
 
 using engine::testing::Harness;
 using engine::testing::HarnessOptions;
@@ -110,6 +111,36 @@ TEST_F(FriendsTest, AFriendMadeByTapsJoinsThePanelsOfThePlacesAndOutlastsARestar
   EXPECT_EQ(DragController::instance()->draggedObject.get(), &friendObject);
   h.release();
   h.step(30);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// Carried out of the panel onto the floor, the friend is still there at the next visit, as
+// the family is.
+TEST_F(FriendsTest, AFriendLeftInAPlaceIsThereAtTheNextVisit) {
+  SceneMemory::setOn(true);
+  Friends::add(FriendLook{0, 3, 1, 2, 0, 4});
+  h.loadScene("3.WashRoom");
+  h.component<engine::ScrollRect>("Canvas/Panel").scrollBy({-20, 0});
+  engine::GameObject& friendObject = h.object("Canvas/Panel/Content/Friend1");
+  engine::Vec3 at = friendObject.transform().position();
+  h.pressWorld({at.x, at.y});
+  for (int i = 1; i <= 10; ++i) h.moveWorld({at.x - 0.4f * i, at.y - 0.5f * i});
+  h.release();
+  h.advance(2);
+  engine::Vec3 left = friendObject.transform().position();
+  ASSERT_NE(friendObject.transform().parent()->gameObject().path(), "Canvas/Panel/Content") << "out of the panel";
+
+  h.world().loadScene("2.Selection");
+  h.step(3);
+  h.world().loadScene("3.WashRoom");
+  h.step(3);
+  engine::GameObject* back = nullptr;
+  for (engine::GameObject* go : h.world().objects())
+    if (go->name == "Friend1" && !go->destroyRequested()) back = go;
+  ASSERT_NE(back, nullptr);
+  EXPECT_NE(back->transform().parent()->gameObject().path(), "Canvas/Panel/Content");
+  EXPECT_NEAR(back->transform().position().x, left.x, 0.05f);
+  EXPECT_NEAR(back->transform().position().y, left.y, 0.05f);
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 

@@ -6,6 +6,7 @@
 
 #include "scenes/garden/ToyTrain.h"
 #include "scenes/shared/Train.h"
+#include "shell/SceneMemory.h"
 #include "tests/scenes/town/SceneFixture.h"
 
 namespace {
@@ -49,8 +50,35 @@ TEST_F(GardenToys, TheTrainSetsOffOnceEveryPieceIsOnIt) {
       << "the pieces ride on the train";
 
   float engineX = h.object("Canvas/TrainSet/ToyTrain").transform().position().x;
-  h.advance(1);
+  h.advance(0.5f);
   EXPECT_LT(h.object("Canvas/TrainSet/ToyTrain").transform().position().x, engineX - 1) << "and it runs";
+  carry("Canvas/TrainSet/End2", {960, 300});
+  EXPECT_EQ(h.object("End2").transform().parent(), &h.object("Canvas/TrainSet").transform())
+      << "a finger does not take the running train apart";
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// Put back as the child left it, a running train runs on: it never waits off the screen.
+TEST_F(GardenToys, ARunningTrainRunsOnAfterAnotherPlace) {
+  SceneMemory::setOn(true);
+  const char* pieces[][2] = {{"ToyTrain", "Enginr"}, {"CenterRed", "Boggi1"}, {"CenterYellow", "Boggi2"}, {"End2", "Boggi3"}};
+  for (auto& p : pieces) {
+    carryOnto(std::string("Canvas/Items/") + p[0], std::string("Canvas/TrainSet/") + p[1]);
+    h.step(5);
+  }
+  h.step(2);
+  ASSERT_TRUE(train().isStart);
+  h.stepUntil([&] { return h.object("Canvas/TrainSet").transform().localPosition().x > 1100; });
+  h.world().loadScene("2.Selection");
+  h.step(3);
+  h.world().loadScene("5.GardenScene");
+  h.step(3);
+  const float x = h.object("Canvas/TrainSet").transform().localPosition().x;
+  EXPECT_NEAR(h.object("Canvas/TrainSet/CenterRed").transform().localPosition().x, -75, 1) << "in its place";
+  h.advance(1.5f);
+  EXPECT_TRUE(train().isStart);
+  EXPECT_LT(h.object("Canvas/TrainSet").transform().localPosition().x, x - 300) << "it runs on";
+  EXPECT_EQ(h.object("Canvas/TrainSet/CenterRed").transform().parent(), &h.object("Canvas/TrainSet").transform());
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
