@@ -63,7 +63,9 @@ std::vector<FriendLook> readAll() {
   std::vector<FriendLook> friends;
   for (const engine::Json& entry : *list) {
     if (!entry.is_object()) continue;
-    auto number = [&](const char* name) { return entry.contains(name) && entry[name].is_number_integer() ? entry[name].get<int>() : -1; };
+    auto number = [&](const char* name) {
+      return entry.contains(name) && entry[name].is_number_integer() ? entry[name].get<int>() : -1;
+    };
     FriendLook f{number("id"), number("skin"), number("hair"), number("style"), number("top"), number("bottom")};
     if (f.id > 0) friends.push_back(f);
   }

@@ -12,6 +12,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
@@ -68,6 +69,12 @@ TEST_F(FriendsTest, AFriendMadeByTapsJoinsThePanelsOfThePlacesAndOutlastsARestar
   h.loadScene("DressUpCorner");
   h.tapObject("Canvas/Room/MakeAFriend");
   ASSERT_TRUE(maker().isOpen());
+  EXPECT_FALSE(DragController::instance()->enabled()) << "a tap on a swatch picks nothing up behind the card";
+  h.key(engine::Key::Escape);
+  h.step(2);
+  EXPECT_FALSE(maker().isOpen()) << "the back key closes the card";
+  EXPECT_EQ(h.world().sceneName(), "DressUpCorner") << "and stays in the corner";
+  h.tapObject("Canvas/Room/MakeAFriend");
   tapSwatch("Skins", 5);
   tapSwatch("Hairs", 1);
   tapSwatch("Styles", 3);
@@ -76,7 +83,8 @@ TEST_F(FriendsTest, AFriendMadeByTapsJoinsThePanelsOfThePlacesAndOutlastsARestar
   const FriendLook chosen{0, 4, 0, 2, 3, 1};
   EXPECT_EQ(maker().look(), chosen);
   FriendPalette palette = FriendPalette::load();
-  EXPECT_EQ(sprite(std::string(kCard) + "Stage/Head"), palette.picture("head", chosen).name) << "the preview follows each tap";
+  EXPECT_EQ(sprite(std::string(kCard) + "Stage/Head"), palette.picture("head", chosen).name)
+      << "the preview follows each tap";
   EXPECT_EQ(h.object(std::string(kCard) + "StylesRing").transform().localPosition().x,
             h.object(std::string(kCard) + "Styles/Swatch3").transform().localPosition().x);
 
@@ -204,7 +212,8 @@ TEST_F(FriendsTest, EverySwatchDrawsEveryPart) {
     for (int i = 0; i < palette.count(c); ++i) {
       FriendLook look;
       look.set(c, i);
-      for (const char* part : {"head", "mouth", "eyes_closed", "shirt", "shirt_hold", "legs", "legs_sit", "shirt_fold", "legs_fold"}) {
+      for (const char* part :
+           {"head", "mouth", "eyes_closed", "shirt", "shirt_hold", "legs", "legs_sit", "shirt_fold", "legs_fold"}) {
         engine::Sprite s = palette.picture(part, look);
         EXPECT_TRUE(h.world().system<engine::RenderSystem>()->sprites().has(s.name)) << part << " " << s.name;
       }

@@ -14,7 +14,9 @@ namespace {
 class GardenToys : public SceneFixture {
  protected:
   GardenToys() : SceneFixture("5.GardenScene") {}
-  bool riding(const engine::GameObject& piece) { return piece.transform().parent() == &h.object("Canvas/TrainSet").transform(); }
+  bool riding(const engine::GameObject& piece) {
+    return piece.transform().parent() == &h.object("Canvas/TrainSet").transform();
+  }
   Train& train() { return h.component<Train>("Canvas/TrainSet"); }
 };
 
@@ -29,7 +31,8 @@ TEST_F(GardenToys, TheTrainSetsOffOnceEveryPieceIsOnIt) {
     const char* name;
     const char* slot;
   };
-  const Piece pieces[] = {{"ToyTrain", "Enginr"}, {"CenterRed", "Boggi1"}, {"CenterYellow", "Boggi2"}, {"End2", "Boggi3"}};
+  const Piece pieces[] = {
+      {"ToyTrain", "Enginr"}, {"CenterRed", "Boggi1"}, {"CenterYellow", "Boggi2"}, {"End2", "Boggi3"}};
   for (const Piece& p : pieces) {
     SCOPED_TRACE(p.name);
     EXPECT_FALSE(train().enabled()) << "not yet whole";
@@ -61,7 +64,8 @@ TEST_F(GardenToys, TheTrainSetsOffOnceEveryPieceIsOnIt) {
 // Put back as the child left it, a running train runs on: it never waits off the screen.
 TEST_F(GardenToys, ARunningTrainRunsOnAfterAnotherPlace) {
   SceneMemory::setOn(true);
-  const char* pieces[][2] = {{"ToyTrain", "Enginr"}, {"CenterRed", "Boggi1"}, {"CenterYellow", "Boggi2"}, {"End2", "Boggi3"}};
+  const char* pieces[][2] = {
+      {"ToyTrain", "Enginr"}, {"CenterRed", "Boggi1"}, {"CenterYellow", "Boggi2"}, {"End2", "Boggi3"}};
   for (auto& p : pieces) {
     carryOnto(std::string("Canvas/Items/") + p[0], std::string("Canvas/TrainSet/") + p[1]);
     h.step(5);
