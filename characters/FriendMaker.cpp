@@ -23,6 +23,13 @@ void play(const engine::Ref<engine::AudioSource>& sound) {
 
 void FriendMaker::awake() {
   if (panel) panel->setActive(false);
+  if (card) cardFree_ = card->sprite;
+  if (tick) tickFree_ = tick->sprite;
+  showWhetherFull();
+}
+
+void FriendMaker::showWhetherFull() {
+  if (card) card->sprite = Friends::count() >= Friends::kMostFriends ? cardFull : cardFree_;
 }
 
 bool FriendMaker::isOpen() const { return panel && panel->activeSelf(); }
@@ -64,6 +71,7 @@ void FriendMaker::make() {
   FriendLook made = Friends::add(look_);
   if (made.id == 0) return;
   if (friends) friends->add(made, palette_);
+  showWhetherFull();
   play(madeSound);
   close();
 }
@@ -100,7 +108,7 @@ void FriendMaker::refresh() {
   std::vector<FriendLook> made = Friends::stored(palette_);
   for (size_t i = 0; i < seats.size(); ++i)
     show(seats[i], i < made.size() ? palette_.picture("head", made[i]) : emptySeat);
-  if (tick && made.size() >= Friends::kMostFriends) tick->sprite = tickFull;
+  if (tick) tick->sprite = made.size() >= Friends::kMostFriends ? tickFull : tickFree_;
 }
 
 void FriendMaker::reflect(engine::TypeInfo<FriendMaker>& t) {
@@ -114,6 +122,8 @@ void FriendMaker::reflect(engine::TypeInfo<FriendMaker>& t) {
       .field("seats", &FriendMaker::seats)
       .field("tick", &FriendMaker::tick)
       .field("tickFull", &FriendMaker::tickFull)
+      .field("card", &FriendMaker::card)
+      .field("cardFull", &FriendMaker::cardFull)
       .field("emptySeat", &FriendMaker::emptySeat)
       .field("friends", &FriendMaker::friends)
       .field("madeSound", &FriendMaker::madeSound)

@@ -1,8 +1,8 @@
 // FriendMaker — the dressing-up corner's "make a friend" card: the child taps swatches for a
 // skin tone, a hair colour and a hair style, a top and a bottom, sees the friend change as
 // they tap, and taps the tick to make it. The friend joins the corner's panel at once and
-// every place's panel from then on. Six friends fill the house: the tick then shows so, and
-// the six friends' faces along the card's top bounce instead of a seventh being made.
+// every place's panel from then on. Six friends fill the house: the card and the tick then
+// show so, and the six friends' faces along the card's top hop instead of a seventh being made.
 #pragma once
 
 #include <vector>
@@ -26,7 +26,9 @@ class FriendMaker : public engine::ModalPanel {
   std::vector<engine::Ref<engine::Transform>> rings;
   std::vector<engine::Ref<engine::Image>> seats;  // the friends made so far, one face each
   engine::Ref<engine::Image> tick;
-  engine::Sprite tickFull;  // the tick's picture while six friends live here
+  engine::Sprite tickFull;          // the tick's picture while six friends live here
+  engine::Ref<engine::Image> card;  // the card in the room that opens the maker
+  engine::Sprite cardFull;          // its picture while six friends live here
   engine::Sprite emptySeat;
   engine::Ref<PanelFriends> friends;  // the corner's panel, where a new friend goes
   engine::Ref<engine::AudioSource> madeSound, fullSound;
@@ -53,7 +55,9 @@ class FriendMaker : public engine::ModalPanel {
   void choose(FriendPalette::Choice choice, int index);
   void refresh();
   void bounceSeats();
+  void showWhetherFull();
 
   FriendPalette palette_;
   FriendLook look_;
+  engine::Sprite cardFree_, tickFree_;  // as the scene file draws them
 };

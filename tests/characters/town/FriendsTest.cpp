@@ -159,6 +159,7 @@ TEST_F(FriendsTest, TheSeventhFriendIsRefusedKindly) {
   h.step(30);
   for (int i = 1; i <= 6; ++i) EXPECT_TRUE(exists(std::string(kCornerRow) + "/Friend" + std::to_string(i)));
   h.tapObject("PopupCanvas/CharacterPopup/Icon");
+  EXPECT_EQ(sprite("Canvas/Room/MakeAFriend"), "friend_card_full") << "the card in the room shows the house is full";
   h.tapObject("Canvas/Room/MakeAFriend");
   FriendPalette palette = FriendPalette::load();
   for (int i = 1; i <= 6; ++i)
@@ -175,6 +176,24 @@ TEST_F(FriendsTest, TheSeventhFriendIsRefusedKindly) {
   EXPECT_TRUE(h.object(std::string(kCard) + "Seats/Seat1").getComponent<engine::Animation>()->isPlaying())
       << "the six friends hop";
   EXPECT_EQ(Friends::add(FriendLook{}).id, 0) << "the store refuses a seventh too";
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// The sixth friend fills the house; tidied away by a grown-up, the corner has room again.
+TEST_F(FriendsTest, AfterTheGrownUpsTidyTheCornerHasRoomAgain) {
+  for (int i = 0; i < 5; ++i) Friends::add(FriendLook{0, i, i, i % 4, i, i});
+  h.loadScene("DressUpCorner");
+  h.tapObject("Canvas/Room/MakeAFriend");
+  h.tapObject(std::string(kCard) + "TickSpot/Tick");
+  EXPECT_EQ(sprite("Canvas/Room/MakeAFriend"), "friend_card_full");
+  h.world().loadScene("2.Selection");
+  h.step(3);
+  Friends::tidyAway();
+  h.world().loadScene("DressUpCorner");
+  h.step(3);
+  EXPECT_EQ(sprite("Canvas/Room/MakeAFriend"), "friend_card");
+  h.tapObject("Canvas/Room/MakeAFriend");
+  EXPECT_EQ(sprite(std::string(kCard) + "TickSpot/Tick"), "friend_tick");
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
