@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "characters/Friends.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -200,6 +201,12 @@ void ParentsCorner::tidyUp() {
   setActive(done, true);
 }
 
+void ParentsCorner::tidyAwayFriends() {
+  Friends::tidyAway();
+  setActive(done, true);
+  refresh();
+}
+
 void ParentsCorner::changeVolume(float step) {
   // Whole steps, so that five presses always reach silence or full sound.
   float level = std::round((SoundSettings::volume() + step) / kVolumeStep) * kVolumeStep;
@@ -233,7 +240,9 @@ void ParentsCorner::confirmReset() {
   refresh();
 }
 
+// The friends the child made are not progress: a grown-up tidies them away on their own.
 bool ParentsCorner::keptOnReset(const std::string& key) {
+  if (Friends::ownsKey(key)) return true;
   for (std::string_view kept : kInstallKeys)
     if (key == kept) return true;
   for (std::string_view kept : kParentsKeys)
@@ -282,6 +291,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .method("NextLanguage", &ParentsCorner::nextLanguage)
       .method("PreviousLanguage", &ParentsCorner::previousLanguage)
       .method("TidyUp", &ParentsCorner::tidyUp)
+      .method("TidyAwayFriends", &ParentsCorner::tidyAwayFriends)
       .method("Louder", &ParentsCorner::louder)
       .method("Softer", &ParentsCorner::softer)
       .method("SwitchMute", &ParentsCorner::switchMute)

@@ -1,7 +1,8 @@
 // ParentsCorner — the grown-ups' panel of the main menu, opened through the parental gate:
 // the gate, internet, reminders, remember-where-left and calm-motion switches, tidying up one play
-// scene, the game's volume and mute, the game's language, resetting all progress (after a
-// confirmation that says what goes), the privacy text and the game's version.
+// scene, tidying away the friends made in the dressing-up corner, the game's volume and mute,
+// the game's language, resetting all progress (after a confirmation that says what goes), the
+// privacy text and the game's version.
 #pragma once
 
 #include <string>
@@ -46,6 +47,8 @@ class ParentsCorner : public engine::ModalPanel {
   void nextLanguage();
   void previousLanguage();
   void tidyUp();
+  // Every friend made in the dressing-up corner goes, in every place.
+  void tidyAwayFriends();
   void louder();
   void softer();
   void switchMute();

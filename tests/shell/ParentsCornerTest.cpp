@@ -1,5 +1,6 @@
 // The parents' corner of the main menu: behind the gate, its switches stored, the volume
-// reaching every sound, one place tidied up, and a reset that keeps what is not progress.
+// reaching every sound, one place tidied up, the friends tidied away, and a reset that keeps
+// what is not progress.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,8 @@
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
 #include "services/ReminderSettings.h"
+#include "tests/services/GateTaps.h"
+#include "characters/Friends.h"
 #include "shell/ParentsCorner.h"
 #include "shell/PhotoAlbum.h"
 #include "shell/SceneMemory.h"
@@ -228,6 +231,21 @@ TEST_F(ParentsCornerTest, TidiesUpTheChosenPlaceOnly) {
   EXPECT_FALSE(active(std::string(kCard) + "Done"));
 }
 
+TEST_F(ParentsCornerTest, TidiesAwayTheFriendsFromEveryPlace) {
+  Friends::add(FriendLook{0, 1, 2, 3, 4, 5});
+  Friends::add(FriendLook{0, 5, 4, 3, 2, 1});
+  h.loadScene("3.WashRoom");
+  ASSERT_NO_THROW(h.object("Canvas/Panel/Content/Friend2"));
+  openMenu();
+  openTheCorner();
+  press("TidyFriends");
+  EXPECT_EQ(Friends::count(), 0u);
+  EXPECT_TRUE(active(std::string(kCard) + "Done"));
+  h.loadScene("3.WashRoom");
+  EXPECT_THROW(h.object("Canvas/Panel/Content/Friend1"), std::runtime_error);
+  EXPECT_EQ(Friends::add(FriendLook{}).id, 3) << "a friend made later is a new one";
+}
+
 TEST_F(ParentsCornerTest, TheLanguageIsPickedByItsOwnNameAndKeptForTheNextStart) {
   h.prefs().setInt("ParentalGate", 0);
   openMenu();
@@ -265,7 +283,7 @@ TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
   const std::vector<std::string> kept = {
       "StartDate",  "AlreadyStarted", "updateCounter",  "Show_Kiv",     "privacy",           "PrivacyPolicy",
       "rateus",     "AppRate",        "ratePopupCount", "ParentalGate", "RememberWhereLeft", "MasterVolume",
-      "MasterMute", "Reminders",      "language",       "CalmMotion"};
+      "MasterMute", "Reminders",      "language",       "CalmMotion",   "Friends",           "FriendsMade"};
   const std::vector<std::string> progress = {"Coins", "Achievement_Washer", "Stars", "GiftWon3",
                                              SceneMemory::keyOf("3.WashRoom")};
   for (const auto& key : kept) h.prefs().setInt(key, 1);

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "scenes/shared/MoveLeftRight.h"
-#include "scenes/townmap/Train.h"
+#include "scenes/shared/Train.h"
 #include "play/BgSoundController.h"
 #include "shell/LoadNewScene.h"
 #include "shell/LoadingHandler.h"

@@ -13,8 +13,8 @@
 #include "scenes/shared/ButtonEffect.h"
 #include "scenes/shared/CloudEffect.h"
 #include "scenes/shared/MoveLeftRight.h"
-#include "scenes/townmap/Train.h"
-#include "scenes/townmap/TrainColliderController.h"
+#include "scenes/shared/Train.h"
+#include "scenes/shared/TrainColliderController.h"
 
 using engine::testing::Harness;
 

@@ -1,4 +1,4 @@
-#include "scenes/townmap/Train.h"
+#include "scenes/shared/Train.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"

@@ -1,4 +1,4 @@
-#include "scenes/townmap/TrainColliderController.h"
+#include "scenes/shared/TrainColliderController.h"
 
 #include <string_view>
 
