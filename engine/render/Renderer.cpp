@@ -60,6 +60,15 @@ SDL_Rect pixelRect(const Placement& p) {
           std::max(1, int(std::lround(p.width))), std::max(1, int(std::lround(p.height)))};
 }
 
+// Where a copy made for the quad lands: its own size (the cache may round the size of a
+// sprite that is changing size), placed so that its pivot stays where the quad has it.
+SDL_Rect placedRect(const Placement& p, const SDL_Surface* surface) {
+  SDL_Rect r = pixelRect(p);
+  if (surface->w == r.w && surface->h == r.h) return r;
+  return {int(std::lround(p.pivotX - p.insideX * surface->w / p.width)),
+          int(std::lround(p.pivotY - p.insideY * surface->h / p.height)), surface->w, surface->h};
+}
+
 bool upright(const SpriteQuad& q, const Placement& p) { return q.rotationDegrees == 0 && !p.flipX && !p.flipY; }
 
 void setTint(SDL_Texture* texture, Rgba8 tint) {
@@ -401,7 +410,7 @@ void Renderer::drawSprite(const SpriteDesc& sprite, const SpriteQuad& quad) {
   if (s.software()) {
     if (!upright(quad, p)) return s.drawTurned(sprite, quad, p);
     if (SDL_Surface* surface = s.textures->spriteSurface(sprite, p.width, p.height))
-      return s.blit(surface, nullptr, pixelRect(p), quad.tint);
+      return s.blit(surface, nullptr, placedRect(p, surface), quad.tint);
     return;
   }
   SDL_Texture* texture = s.textures->sprite(sprite, p.width, p.height);

@@ -113,18 +113,58 @@ struct TextureCache::SpriteSlot {
   }
 };
 
+namespace {
+
+// How a sprite's drawn size has been changing, in exact-size mode.
+struct SizeHistory {
+  int width = 0, height = 0;  // the last size asked for that had no copy
+  uint64_t frame = 0;         // when
+  int changes = 0;            // sizes in a row, each soon after the one before
+};
+
+// A sprite whose drawn size keeps changing (a punch, a pulse, a zoom) would be rasterised
+// at every pixel size it passes through, and each copy kept. Once its size has changed
+// twice in quick succession, new sizes round to steps of 1/32 to 1/64 of the size, which no
+// one sees on a moving thing; its resting size, already made, stays exact.
+constexpr uint64_t kResizeFrames = 30;
+constexpr int kResizesBeforeRounding = 2;
+
+int roundedSize(int pixels) {
+  int step = 1;
+  while (step * 64 <= pixels) step *= 2;
+  return std::max(1, (pixels + step / 2) / step * step);
+}
+
+// The key a new upright copy is made under: its size rounded while the sprite is resizing.
+SpriteKey settledKey(std::unordered_map<const SpriteDesc*, SizeHistory>& sizes, uint64_t frame, SpriteKey key) {
+  SizeHistory& h = sizes[key.sprite];
+  if (h.width != key.width || h.height != key.height) {
+    h.changes = h.frame + kResizeFrames >= frame ? h.changes + 1 : 1;
+    h.width = key.width;
+    h.height = key.height;
+    h.frame = frame;
+  }
+  if (h.changes <= kResizesBeforeRounding || h.frame + kResizeFrames < frame) return key;
+  key.width = roundedSize(key.width);
+  key.height = roundedSize(key.height);
+  return key;
+}
+
+}  // namespace
+
 struct TextureCache::State {
   SDL_Renderer* renderer;
   Rasterizer& rasterizer;
   uint64_t frame = 1;
   bool exact = false;
   std::unordered_map<SpriteKey, SpriteSlot, SpriteKeyHash> sprites;
+  std::unordered_map<const SpriteDesc*, SizeHistory> sizes;
   std::map<TextKey, TextEntry, TextKeyLess> texts;
   std::string language = "en";  // the words on cached sprites are in this language
 };
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Rasterizer& rasterizer)
-    : state_(std::make_unique<State>(State{renderer, rasterizer, 1, false, {}, {}})) {}
+    : state_(std::make_unique<State>(State{renderer, rasterizer, 1, false, {}, {}, {}})) {}
 
 TextureCache::~TextureCache() { clear(); }
 
@@ -160,6 +200,8 @@ TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, flo
     return state_->exact ? std::clamp(int(std::lround(pixels)), 1, kMaxPixels) : bucket(pixels);
   };
   SpriteKey key{&sprite, size(pixelWidth), size(pixelHeight), turn, flipX};
+  if (state_->exact && turn == kUpright && !state_->sprites.contains(key))
+    key = settledKey(state_->sizes, state_->frame, key);
   SpriteSlot& slot = state_->sprites[key];
   slot.lastFrame = state_->frame;
   if (slot.made && slot.revision == sprite.revision) return slot;
@@ -239,6 +281,7 @@ void TextureCache::clear() {
   for (auto& [key, e] : state_->texts) release(e.texture);
   state_->sprites.clear();
   state_->texts.clear();
+  state_->sizes.clear();
 }
 
 size_t TextureCache::spriteTextures() const { return state_->sprites.size(); }
