@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/detail/SpanImage.h"
 
 #include <SDL2/SDL.h>
 
@@ -86,22 +87,26 @@ SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 void release(const TextTexture& t) {
   if (t.texture) SDL_DestroyTexture(t.texture);
-  if (t.surface) SDL_FreeSurface(t.surface);
+  delete t.image;
 }
 
-SDL_Surface* runLengthCopy(SDL_Surface* surface) {
-  SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!copy) return nullptr;
-  SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
-  SDL_SetSurfaceRLE(copy, 1);
-  return copy;
+// The visible pixels of a rasterised picture, for our own blits.
+detail::SpanImage* spanCopy(SDL_Surface* surface) {
+  SurfacePtr converted;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  SDL_Surface* argb = converted ? converted.get() : surface;
+  if (SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) != 0) return nullptr;
+  auto image = detail::SpanImage::fromSurface(*argb);
+  if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+  return image.release();
 }
 
 }  // namespace
 
 struct TextureCache::SpriteSlot {
   SDL_Texture* texture = nullptr;
-  SDL_Surface* surface = nullptr;  // exact-size mode: RLE copy for direct blits
+  std::unique_ptr<detail::SpanImage> image;  // exact-size mode: the visible pixels, for direct blits
   bool made = false;
   bool textureTried = false;  // exact-size mode makes the texture on first need
   uint64_t revision = 0;  // of the sprite's run-time picture when it was made
@@ -109,7 +114,6 @@ struct TextureCache::SpriteSlot {
 
   void release() const {
     if (texture) SDL_DestroyTexture(texture);
-    if (surface) SDL_FreeSurface(surface);
   }
 };
 
@@ -185,13 +189,13 @@ SDL_Texture* TextureCache::sprite(const SpriteDesc& sprite, float pixelWidth, fl
   return slot.texture;
 }
 
-SDL_Surface* TextureCache::spriteSurface(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
-  return spriteSlot(sprite, pixelWidth, pixelHeight).surface;
+const detail::SpanImage* TextureCache::spriteImage(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
+  return spriteSlot(sprite, pixelWidth, pixelHeight).image.get();
 }
 
-SDL_Surface* TextureCache::turnedSurface(const SpriteDesc& sprite, float pixelWidth, float pixelHeight, int degrees,
-                                         bool flipX) {
-  return spriteSlot(sprite, pixelWidth, pixelHeight, degrees, flipX).surface;
+const detail::SpanImage* TextureCache::turnedImage(const SpriteDesc& sprite, float pixelWidth, float pixelHeight,
+                                                   int degrees, bool flipX) {
+  return spriteSlot(sprite, pixelWidth, pixelHeight, degrees, flipX).image.get();
 }
 
 TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, float pixelWidth, float pixelHeight,
@@ -214,7 +218,7 @@ TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, flo
     SurfacePtr surface = turn == kUpright ? state_->rasterizer.rasterize(sprite, key.width, key.height)
                                           : state_->rasterizer.rasterizeTurned(sprite, key.width, key.height,
                                                                                float(turn), flipX);
-    if (surface) slot.surface = runLengthCopy(surface.get());
+    if (surface) slot.image.reset(spanCopy(surface.get()));
     return slot;
   }
   slot.textureTried = true;
@@ -240,7 +244,7 @@ const TextTexture* TextureCache::text(const TextRequest& request, int fitWidth, 
       t.width = surface->w;
       t.height = surface->h;
       t.padPixels = std::max(request.outlinePixels, 0);
-      if (state_->exact) t.surface = runLengthCopy(surface.get());
+      if (state_->exact) t.image = spanCopy(surface.get());
     }
   }
   it->second.lastFrame = state_->frame;
