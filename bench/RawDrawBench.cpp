@@ -1,7 +1,7 @@
 // Our drawing against its limit, per play scene: the scene drawn by our renderer, divided by
-// a plain SDL loop that uses the same technique on the same target: the same run-length
-// encoded surfaces blitted at the same rectangles with the same tints onto a 1920 × 1080
-// surface. The plain loop draws only the sprites (upright); our frame also draws the texts,
+// a plain SDL loop that blits the same pixels the way SDL does it fastest in software: our
+// cached pictures as run-length encoded surfaces, blitted at the same rectangles with the
+// same tints onto a 1920 × 1080 surface. The plain loop draws only the sprites (upright); our frame also draws the texts,
 // particles and fades and walks the scene, so the ratio is an upper bound of our overhead.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/detail/SpanImage.h"
 #include "engine/ui/RenderSystem.h"
 
 namespace {
@@ -28,10 +30,16 @@ using engine::bench::Stopwatch;
 constexpr int kRawDrawFrames = 200;
 
 struct RawBlit {
-  SDL_Surface* surface;
+  std::shared_ptr<SDL_Surface> surface;
   SDL_Rect dst;
   engine::Rgba8 tint;
 };
+
+std::shared_ptr<SDL_Surface> runLengthSurface(const engine::detail::SpanImage& image) {
+  std::shared_ptr<SDL_Surface> s(image.toSurface(), SDL_FreeSurface);
+  if (s) SDL_SetSurfaceRLE(s.get(), 1);
+  return s;
+}
 
 // What our renderer drew last frame, as blits of its own cached surfaces.
 std::vector<RawBlit> blitsOfLastFrame(engine::Renderer& renderer) {
@@ -40,11 +48,11 @@ std::vector<RawBlit> blitsOfLastFrame(engine::Renderer& renderer) {
   for (const engine::DrawnSprite& d : renderer.drawnSprites()) {
     float w = std::abs(d.quad.width) * box.scale, h = std::abs(d.quad.height) * box.scale;
     if (w < 1 || h < 1 || d.quad.tint.a == 0) continue;
-    SDL_Surface* s = renderer.textures().spriteSurface(*d.sprite, w, h);
-    if (!s) continue;
+    const engine::detail::SpanImage* image = renderer.textures().spriteImage(*d.sprite, w, h);
+    if (!image) continue;
     SDL_Rect dst{int(std::lround(box.toOutputX(d.quad.x) - d.quad.pivotX * w)),
-                 int(std::lround(box.toOutputY(d.quad.y) - d.quad.pivotY * h)), s->w, s->h};
-    blits.push_back({s, dst, d.quad.tint});
+                 int(std::lround(box.toOutputY(d.quad.y) - d.quad.pivotY * h)), image->width(), image->height()};
+    if (auto s = runLengthSurface(*image)) blits.push_back({s, dst, d.quad.tint});
   }
   return blits;
 }
@@ -75,10 +83,10 @@ void RenderVersusSameTechnique(benchmark::State& state, const std::string& scene
       for (int i = 0; i < kRawDrawFrames / 2; ++i) {
         SDL_FillRect(target, nullptr, sky);
         for (const RawBlit& b : blits) {
-          SDL_SetSurfaceColorMod(b.surface, b.tint.r, b.tint.g, b.tint.b);
-          SDL_SetSurfaceAlphaMod(b.surface, b.tint.a);
+          SDL_SetSurfaceColorMod(b.surface.get(), b.tint.r, b.tint.g, b.tint.b);
+          SDL_SetSurfaceAlphaMod(b.surface.get(), b.tint.a);
           SDL_Rect dst = b.dst;
-          SDL_BlitSurface(b.surface, nullptr, target, &dst);
+          SDL_BlitSurface(b.surface.get(), nullptr, target, &dst);
         }
       }
       plain.stop();

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <future>
 #include <unordered_set>
@@ -42,12 +43,14 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
     systems_.back()->world_ = this;
   }
   std::stable_sort(systems_.begin(), systems_.end(), [](auto& a, auto& b) { return a->order() < b->order(); });
+  systemsSettled_ = true;
 }
 
 World::~World() {
   for (GameObject* r : roots()) destroy(r);
   destroyPending();
   timers_.clear();
+  systemsSettled_ = false;
   systems_.clear();
   templatePool_.clear();
   if (gCurrent == this) gCurrent = nullptr;
@@ -59,6 +62,11 @@ World& World::current() {
 }
 
 bool World::exists() { return gCurrent != nullptr; }
+
+size_t World::nextSystemSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 // --- The frame --------------------------------------------------------------------
 

@@ -15,6 +15,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -142,11 +144,20 @@ class World {
   Translation& translation() { return translation_; }
   const Translation& translation() const { return translation_; }
   const WorldConfig& config() const { return config_; }
+  // A frame asks for systems many times: each type is looked for once, then kept (safe
+  // from a loading thread too).
   template <class S>
   S* system() const {
+    const size_t slot = systemSlot<S>();
+    const bool keep = systemsSettled_ && slot < systemCache_.size();
+    if (keep)
+      if (const void* known = systemCache_[slot].load(std::memory_order_acquire))
+        return known == &kNoSystem ? nullptr : static_cast<S*>(const_cast<void*>(known));
+    S* found = nullptr;
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<S*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<S*>(s.get()))) break;
+    if (keep) systemCache_[slot].store(found ? static_cast<const void*>(found) : &kNoSystem, std::memory_order_release);
+    return found;
   }
   // Calls `fn` on the components that override a hook (by Hook bit), containing errors.
   void dispatch(Component& c, const char* hookName, const std::function<void()>& fn);
@@ -189,11 +200,21 @@ class World {
   void replaceScene(const std::string& name, int index, const std::shared_ptr<SceneData>& data);
   std::shared_ptr<SceneData> readScene(const std::string& name) const;
 
+  static size_t nextSystemSlot();
+  template <class S>
+  static size_t systemSlot() {
+    static const size_t slot = nextSystemSlot();
+    return slot;
+  }
+  static constexpr char kNoSystem = 0;  // its address marks a type looked for and not there
+
   WorldConfig config_;
   Time time_;
   Random random_;
   Translation translation_;
   std::vector<std::unique_ptr<System>> systems_;
+  mutable std::array<std::atomic<const void*>, 64> systemCache_{};  // by systemSlot; more types go uncached
+  bool systemsSettled_ = false;  // the list is made and not being taken down: lookups may be kept
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> order_;
   std::vector<Component*> components_;  // in creation order

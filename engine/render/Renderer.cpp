@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/detail/SpanImage.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -58,6 +59,15 @@ SDL_Color sdlColor(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
 SDL_Rect pixelRect(const Placement& p) {
   return {int(std::lround(p.pivotX - p.insideX)), int(std::lround(p.pivotY - p.insideY)),
           std::max(1, int(std::lround(p.width))), std::max(1, int(std::lround(p.height)))};
+}
+
+// Where a copy made for the quad lands: its own size (the cache may round the size of a
+// sprite that is changing size), placed so that its pivot stays where the quad has it.
+SDL_Rect placedRect(const Placement& p, const detail::SpanImage& image) {
+  SDL_Rect r = pixelRect(p);
+  if (image.width() == r.w && image.height() == r.h) return r;
+  return {int(std::lround(p.pivotX - p.insideX * image.width() / p.width)),
+          int(std::lround(p.pivotY - p.insideY * image.height() / p.height)), image.width(), image.height()};
 }
 
 bool upright(const SpriteQuad& q, const Placement& p) { return q.rotationDegrees == 0 && !p.flipX && !p.flipY; }
@@ -188,14 +198,18 @@ struct Renderer::State {
     return renderer != nullptr;
   }
 
-  // Blits a run-length encoded sprite straight onto the software target, in queue order.
-  void blit(SDL_Surface* surface, const SDL_Rect* part, SDL_Rect dst, Rgba8 tint) {
+  // Blends a sprite's visible pixels straight onto the software target, in queue order.
+  void blit(const detail::SpanImage& image, const SDL_Rect* part, SDL_Rect dst, Rgba8 tint) {
     SDL_RenderFlush(renderer);
-    SDL_SetSurfaceColorMod(surface, tint.r, tint.g, tint.b);
-    SDL_SetSurfaceAlphaMod(surface, tint.a);
-    SDL_SetClipRect(target, &clips.back());
-    SDL_BlitSurface(surface, part, target, &dst);
     ++drawCalls;
+    if (detail::spanTarget(*target)) return image.blit(*target, clips.back(), dst.x, dst.y, part, tint);
+    // Another pixel layout (a 16-bit display): SDL converts as it blits.
+    SurfacePtr surface(image.toSurface());
+    if (!surface) return;
+    SDL_SetSurfaceColorMod(surface.get(), tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(surface.get(), tint.a);
+    SDL_SetClipRect(target, &clips.back());
+    SDL_BlitSurface(surface.get(), part, target, &dst);
   }
 
   // Software targets: a turned or mirrored sprite blitted from a cached turned copy. Shapes
@@ -228,12 +242,12 @@ struct Renderer::State {
     } else {
       flipX = false;
     }
-    SDL_Surface* surface = step == 0 && !flipX ? textures->spriteSurface(sprite, p.width, p.height)
-                                               : textures->turnedSurface(sprite, p.width, p.height, step, flipX);
-    if (!surface) return;
-    SDL_Rect dst{int(std::lround(centre.x - surface->w / 2.f)), int(std::lround(centre.y - surface->h / 2.f)),
-                 surface->w, surface->h};
-    blit(surface, nullptr, dst, q.tint);
+    const detail::SpanImage* image = step == 0 && !flipX ? textures->spriteImage(sprite, p.width, p.height)
+                                                         : textures->turnedImage(sprite, p.width, p.height, step, flipX);
+    if (!image) return;
+    SDL_Rect dst{int(std::lround(centre.x - image->width() / 2.f)), int(std::lround(centre.y - image->height() / 2.f)),
+                 image->width(), image->height()};
+    blit(*image, nullptr, dst, q.tint);
   }
 
   bool clippedOut() const { return clips.empty() || clips.back().w <= 0 || clips.back().h <= 0; }
@@ -269,11 +283,11 @@ struct Renderer::State {
 
   // Horizontal and vertical fills of an upright quad are a plain copy of part of the texture.
   void copyPart(const SpriteDesc& sprite, const SpriteQuad& quad, const Placement& p, FillMethod method, float amount) {
-    SDL_Surface* surface = software() ? textures->spriteSurface(sprite, p.width, p.height) : nullptr;
-    SDL_Texture* texture = surface ? nullptr : textures->sprite(sprite, p.width, p.height);
-    if (!texture && !surface) return;
+    const detail::SpanImage* image = software() ? textures->spriteImage(sprite, p.width, p.height) : nullptr;
+    SDL_Texture* texture = image ? nullptr : textures->sprite(sprite, p.width, p.height);
+    if (!texture && !image) return;
     int tw = 0, th = 0;
-    if (surface) tw = surface->w, th = surface->h;
+    if (image) tw = image->width(), th = image->height();
     else SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     bool across = method == FillMethod::Horizontal;
     SDL_Rect src{0, 0, tw, th};
@@ -284,7 +298,7 @@ struct Renderer::State {
       SDL_Rect dst = pixelRect(p);
       if (across) dst.w = src.w;
       else dst.y += dst.h - src.h, dst.h = src.h;
-      if (surface) return blit(surface, &src, dst, quad.tint);
+      if (image) return blit(*image, &src, dst, quad.tint);
       setTint(texture, quad.tint);
       SDL_RenderCopy(renderer, texture, &src, &dst);
     } else {
@@ -400,8 +414,8 @@ void Renderer::drawSprite(const SpriteDesc& sprite, const SpriteQuad& quad) {
   if (!s.place(quad, p)) return;
   if (s.software()) {
     if (!upright(quad, p)) return s.drawTurned(sprite, quad, p);
-    if (SDL_Surface* surface = s.textures->spriteSurface(sprite, p.width, p.height))
-      return s.blit(surface, nullptr, pixelRect(p), quad.tint);
+    if (const detail::SpanImage* image = s.textures->spriteImage(sprite, p.width, p.height))
+      return s.blit(*image, nullptr, placedRect(p, *image), quad.tint);
     return;
   }
   SDL_Texture* texture = s.textures->sprite(sprite, p.width, p.height);
@@ -484,7 +498,7 @@ void Renderer::drawText(std::string_view text, const TextStyle& style, const Can
                    : style.verticalAlign == VerticalAlign::Middle ? spareY / 2
                                                                   : spareY);
   SDL_Rect dst{int(std::lround(x)) - t->padPixels, int(std::lround(y)) - t->padPixels, t->width, t->height};
-  if (t->surface) return s.blit(t->surface, nullptr, dst, Rgba8::white());
+  if (t->image) return s.blit(*t->image, nullptr, dst, Rgba8::white());
   SDL_SetTextureAlphaMod(t->texture, 255);
   SDL_RenderCopy(s.renderer, t->texture, nullptr, &dst);
   ++s.drawCalls;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/detail/SpanImage.h"
 
 #include <SDL2/SDL.h>
 
@@ -86,22 +87,26 @@ SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 void release(const TextTexture& t) {
   if (t.texture) SDL_DestroyTexture(t.texture);
-  if (t.surface) SDL_FreeSurface(t.surface);
+  delete t.image;
 }
 
-SDL_Surface* runLengthCopy(SDL_Surface* surface) {
-  SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!copy) return nullptr;
-  SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
-  SDL_SetSurfaceRLE(copy, 1);
-  return copy;
+// The visible pixels of a rasterised picture, for our own blits.
+detail::SpanImage* spanCopy(SDL_Surface* surface) {
+  SurfacePtr converted;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  SDL_Surface* argb = converted ? converted.get() : surface;
+  if (SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) != 0) return nullptr;
+  auto image = detail::SpanImage::fromSurface(*argb);
+  if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+  return image.release();
 }
 
 }  // namespace
 
 struct TextureCache::SpriteSlot {
   SDL_Texture* texture = nullptr;
-  SDL_Surface* surface = nullptr;  // exact-size mode: RLE copy for direct blits
+  std::unique_ptr<detail::SpanImage> image;  // exact-size mode: the visible pixels, for direct blits
   bool made = false;
   bool textureTried = false;  // exact-size mode makes the texture on first need
   uint64_t revision = 0;  // of the sprite's run-time picture when it was made
@@ -109,9 +114,47 @@ struct TextureCache::SpriteSlot {
 
   void release() const {
     if (texture) SDL_DestroyTexture(texture);
-    if (surface) SDL_FreeSurface(surface);
   }
 };
+
+namespace {
+
+// How a sprite's drawn size has been changing, in exact-size mode.
+struct SizeHistory {
+  int width = 0, height = 0;  // the last size asked for that had no copy
+  uint64_t frame = 0;         // when
+  int changes = 0;            // sizes in a row, each soon after the one before
+};
+
+// A sprite whose drawn size keeps changing (a punch, a pulse, a zoom) would be rasterised
+// at every pixel size it passes through, and each copy kept. Once its size has changed
+// twice in quick succession, new sizes round to steps of 1/32 to 1/64 of the size, which no
+// one sees on a moving thing; its resting size, already made, stays exact.
+constexpr uint64_t kResizeFrames = 30;
+constexpr int kResizesBeforeRounding = 2;
+
+int roundedSize(int pixels) {
+  int step = 1;
+  while (step * 64 <= pixels) step *= 2;
+  return std::max(1, (pixels + step / 2) / step * step);
+}
+
+// The key a new upright copy is made under: its size rounded while the sprite is resizing.
+SpriteKey settledKey(std::unordered_map<const SpriteDesc*, SizeHistory>& sizes, uint64_t frame, SpriteKey key) {
+  SizeHistory& h = sizes[key.sprite];
+  if (h.width != key.width || h.height != key.height) {
+    h.changes = h.frame + kResizeFrames >= frame ? h.changes + 1 : 1;
+    h.width = key.width;
+    h.height = key.height;
+    h.frame = frame;
+  }
+  if (h.changes <= kResizesBeforeRounding || h.frame + kResizeFrames < frame) return key;
+  key.width = roundedSize(key.width);
+  key.height = roundedSize(key.height);
+  return key;
+}
+
+}  // namespace
 
 struct TextureCache::State {
   SDL_Renderer* renderer;
@@ -119,12 +162,13 @@ struct TextureCache::State {
   uint64_t frame = 1;
   bool exact = false;
   std::unordered_map<SpriteKey, SpriteSlot, SpriteKeyHash> sprites;
+  std::unordered_map<const SpriteDesc*, SizeHistory> sizes;
   std::map<TextKey, TextEntry, TextKeyLess> texts;
   std::string language = "en";  // the words on cached sprites are in this language
 };
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Rasterizer& rasterizer)
-    : state_(std::make_unique<State>(State{renderer, rasterizer, 1, false, {}, {}})) {}
+    : state_(std::make_unique<State>(State{renderer, rasterizer, 1, false, {}, {}, {}})) {}
 
 TextureCache::~TextureCache() { clear(); }
 
@@ -145,13 +189,13 @@ SDL_Texture* TextureCache::sprite(const SpriteDesc& sprite, float pixelWidth, fl
   return slot.texture;
 }
 
-SDL_Surface* TextureCache::spriteSurface(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
-  return spriteSlot(sprite, pixelWidth, pixelHeight).surface;
+const detail::SpanImage* TextureCache::spriteImage(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
+  return spriteSlot(sprite, pixelWidth, pixelHeight).image.get();
 }
 
-SDL_Surface* TextureCache::turnedSurface(const SpriteDesc& sprite, float pixelWidth, float pixelHeight, int degrees,
-                                         bool flipX) {
-  return spriteSlot(sprite, pixelWidth, pixelHeight, degrees, flipX).surface;
+const detail::SpanImage* TextureCache::turnedImage(const SpriteDesc& sprite, float pixelWidth, float pixelHeight,
+                                                   int degrees, bool flipX) {
+  return spriteSlot(sprite, pixelWidth, pixelHeight, degrees, flipX).image.get();
 }
 
 TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, float pixelWidth, float pixelHeight,
@@ -160,6 +204,8 @@ TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, flo
     return state_->exact ? std::clamp(int(std::lround(pixels)), 1, kMaxPixels) : bucket(pixels);
   };
   SpriteKey key{&sprite, size(pixelWidth), size(pixelHeight), turn, flipX};
+  if (state_->exact && turn == kUpright && !state_->sprites.contains(key))
+    key = settledKey(state_->sizes, state_->frame, key);
   SpriteSlot& slot = state_->sprites[key];
   slot.lastFrame = state_->frame;
   if (slot.made && slot.revision == sprite.revision) return slot;
@@ -172,7 +218,7 @@ TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, flo
     SurfacePtr surface = turn == kUpright ? state_->rasterizer.rasterize(sprite, key.width, key.height)
                                           : state_->rasterizer.rasterizeTurned(sprite, key.width, key.height,
                                                                                float(turn), flipX);
-    if (surface) slot.surface = runLengthCopy(surface.get());
+    if (surface) slot.image.reset(spanCopy(surface.get()));
     return slot;
   }
   slot.textureTried = true;
@@ -198,7 +244,7 @@ const TextTexture* TextureCache::text(const TextRequest& request, int fitWidth, 
       t.width = surface->w;
       t.height = surface->h;
       t.padPixels = std::max(request.outlinePixels, 0);
-      if (state_->exact) t.surface = runLengthCopy(surface.get());
+      if (state_->exact) t.image = spanCopy(surface.get());
     }
   }
   it->second.lastFrame = state_->frame;
@@ -239,6 +285,7 @@ void TextureCache::clear() {
   for (auto& [key, e] : state_->texts) release(e.texture);
   state_->sprites.clear();
   state_->texts.clear();
+  state_->sizes.clear();
 }
 
 size_t TextureCache::spriteTextures() const { return state_->sprites.size(); }

@@ -3,9 +3,9 @@
 // Sprites are cached by (sprite, pixel size bucket): sizes round up to steps of 2^(1/4),
 // so a sprite tweening in scale is rasterised a handful of times, and each texture is at
 // most ~19 % larger than where it is drawn. Software targets (headless) use exact pixel
-// sizes instead, so their blits need no scaling; there a sprite is kept as a run-length
-// encoded surface, and as a texture only once a draw needs one (fills, particles). Text is
-// cached by its string and look.
+// sizes instead, so their blits need no scaling; there a sprite is kept as the runs of its
+// visible pixels (detail::SpanImage), and as a texture only once a draw needs one (fills,
+// particles). Text is cached by its string and look.
 // Entries not used for a while can be released.
 #pragma once
 
@@ -20,11 +20,15 @@ struct SDL_Texture;
 
 namespace engine {
 
+namespace detail {
+class SpanImage;
+}
+
 struct TextTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;       // pixels, outline padding included
   int padPixels = 0;               // outline padding on each side
-  SDL_Surface* surface = nullptr;  // exact-size mode: RLE copy for direct blits
+  detail::SpanImage* image = nullptr;  // exact-size mode: the visible pixels, for direct blits
 };
 
 class TextureCache {
@@ -36,14 +40,16 @@ class TextureCache {
 
   // Texture of `sprite` for drawing at about pixelWidth × pixelHeight; nullptr on failure.
   SDL_Texture* sprite(const SpriteDesc& sprite, float pixelWidth, float pixelHeight);
-  // Exact-size mode only: the sprite as a run-length encoded surface in the output's
-  // layout, for direct blits (opaque runs are copied, clear runs skipped); nullptr on failure.
-  SDL_Surface* spriteSurface(const SpriteDesc& sprite, float pixelWidth, float pixelHeight);
+  // Exact-size mode only: the sprite's visible pixels, for direct blits (opaque runs are
+  // copied, clear ones skipped); nullptr on failure. A sprite that keeps changing size may
+  // come at a size rounded from the one asked for.
+  const detail::SpanImage* spriteImage(const SpriteDesc& sprite, float pixelWidth, float pixelHeight);
   // Exact-size mode only: the sprite turned clockwise by `degrees` (mirrored first when
-  // flipX), run-length encoded, its centre at the surface's centre; nullptr on failure.
+  // flipX), its centre at the picture's centre; nullptr on failure.
   // Each (sprite, size, angle, mirroring) is made once, so a turning sprite keeps one copy
   // per angle it has shown: callers round the angle to a few steps.
-  SDL_Surface* turnedSurface(const SpriteDesc& sprite, float pixelWidth, float pixelHeight, int degrees, bool flipX);
+  const detail::SpanImage* turnedImage(const SpriteDesc& sprite, float pixelWidth, float pixelHeight, int degrees,
+                                       bool flipX);
   // Texture of a text block; with fitWidth/fitHeight > 0 the letters shrink until the
   // block fits that many pixels. nullptr when there is nothing to draw.
   const TextTexture* text(const TextRequest& request, int fitWidth = 0, int fitHeight = 0);

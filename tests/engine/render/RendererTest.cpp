@@ -63,6 +63,34 @@ TEST(Renderer, DrawsTintedSpritesWhereTheQuadSays) {
   EXPECT_EQ(f.renderer->drawnSprites().size(), 1u);
 }
 
+// A sprite punching in size is not made again at every pixel size it passes through; where
+// it rests it is drawn at its exact size, and a rounded copy keeps its centre in place.
+TEST(Renderer, ASpriteChangingSizeIsMadeAtAFewSizesAndRestsExact) {
+  Fixture f(1920, 1080);
+  const SpriteDesc& white = *f.sprites.find("white");
+  auto frame = [&](float size) {
+    f.renderer->beginFrame({0, 0, 0, 255});
+    f.renderer->drawSprite(white, {960, 540, size, size, 0.5f, 0.5f, 0, Rgba8::white()});
+    CapturedImage image = f.renderer->capture();
+    f.renderer->endFrame();
+    return image;
+  };
+  frame(200);
+  size_t before = f.renderer->textures().spriteTextures();
+  for (int i = 1; i <= 40; ++i) frame(200 + i);  // a punch, a pixel a frame
+  EXPECT_LE(f.renderer->textures().spriteTextures() - before, 14u);
+  CapturedImage grown = frame(237);
+  for (int dx : {-1, 1}) {
+    int edge = 960 + dx * 112;  // inside a 237-pixel square whichever way it rounds
+    EXPECT_EQ(at(grown, edge, 540), (Rgb{255, 255, 255})) << "inside at " << edge;
+    EXPECT_EQ(at(grown, 960 + dx * 125, 540), (Rgb{0, 0, 0})) << "outside at " << 960 + dx * 125;
+  }
+  for (int i = 0; i < 40; ++i) frame(200);  // back at rest for a while
+  CapturedImage rest = frame(200);
+  EXPECT_EQ(at(rest, 960 + 99, 540), (Rgb{255, 255, 255}));
+  EXPECT_EQ(at(rest, 960 + 100, 540), (Rgb{0, 0, 0})) << "the resting size is exact";
+}
+
 TEST(Renderer, TurnedAndMirroredSpritesLandWhereTheTurnPutsThem) {
   // A bar 200 × 40 canvas units; pivot at its left end, so turning moves its far end.
   struct Case {
