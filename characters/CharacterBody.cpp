@@ -37,20 +37,20 @@ bool CharacterBody::carried() const { return charparts::carries(tmpDrag, gameObj
 
 void CharacterBody::followFinger() {
   if (!carried()) return;
-  fingerAtDrop_ = DragController::currentTouchPosition();
+  fingerAtDrop_ = tmpDrag->fingerOf(gameObject());
   droppedByFinger_ = true;
 }
 
 bool CharacterBody::nearestSeat(const engine::GameObject& seat) const {
   engine::Vec3 self = transform().position();
-  engine::Vec2 finger = carried()            ? DragController::currentTouchPosition()
+  engine::Vec2 finger = carried()            ? tmpDrag->fingerOf(gameObject())
                         : droppedByFinger_ ? fingerAtDrop_
                                            : engine::Vec2{self.x, self.y};
   return charparts::nearestSeat(gameObject(), seat, finger);
 }
 
 void CharacterBody::enterPanel(engine::GameObject& panelArea) {
-  tmpDrag->draggedObject.reset();
+  tmpDrag->letGo(gameObject());
   inPanel = true;
   charparts::hold(gameObject());
   charparts::collider(gameObject()).setTrigger(true);
@@ -75,7 +75,7 @@ bool CharacterBody::leaveSeat() {
 }
 
 void CharacterBody::sleepIn(engine::GameObject& bed) {
-  tmpDrag->draggedObject.reset();
+  tmpDrag->letGo(gameObject());
   charparts::hold(gameObject());
   transform().setParent(&bed.transform(), true);
   liePose(bed);

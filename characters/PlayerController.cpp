@@ -114,7 +114,7 @@ bool PlayerController::carried() const { return charparts::carries(tmpDrag, game
 
 void PlayerController::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
-  GameObject* held = charparts::carried(tmpDrag);
+  GameObject* held = charparts::carried(tmpDrag, go);
   for (const char* tag : kFoodTags)
     if (go.tag == tag && !carried() && !inPanel && held && held->tag == tag) eat(go);
   if (go.tag == "Glasses" && !carried() && !inPanel) wearGlasses(go);
@@ -143,7 +143,7 @@ void PlayerController::eat(GameObject& food) {
 void PlayerController::wearGlasses(GameObject& glasses) {
   if (glassesPositions.empty()) throw std::runtime_error(gameObject().path() + " has no GlassesPositions");
   randPosForGlasses = engine::world().random().range(0, int(glassesPositions.size()));
-  tmpDrag->draggedObject.reset();
+  tmpDrag->letGo(glasses);
   auto& body = charparts::body(glasses);
   charparts::collider(glasses).setTrigger(false);
   body.setSimulated(false);
@@ -153,7 +153,7 @@ void PlayerController::wearGlasses(GameObject& glasses) {
 }
 
 void PlayerController::enterPanel(GameObject& panelArea) {
-  tmpDrag->draggedObject.reset();
+  tmpDrag->letGo(gameObject());
   inPanel = true;
   charparts::hold(gameObject());
   charparts::collider(gameObject()).setTrigger(true);

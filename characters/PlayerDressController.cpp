@@ -65,7 +65,7 @@ void PlayerDressController::start() {
 
 GameObject* PlayerDressController::carriedNow() const {
   auto drag = DragController::instance();
-  return drag ? drag->draggedObject.get() : nullptr;
+  return drag ? drag->draggedObject() : nullptr;
 }
 
 // A folded dress let go over the character is put on: the finger lifts while it carried the

@@ -76,7 +76,7 @@ void WendlowCharacters::start() {
 
 void WendlowCharacters::update() {
   if (tmpDrag && carried()) {
-    fingerAtDrop_ = DragController::currentTouchPosition();
+    fingerAtDrop_ = tmpDrag->fingerOf(gameObject());
     droppedByFinger_ = true;
   }
   if (!yes) return;
@@ -131,14 +131,14 @@ void WendlowCharacters::letGo() {
   transform().setLocalScale(myLocalScale);
 }
 
-bool WendlowCharacters::carried() const { return tmpDrag->draggedObject.get() == &gameObject(); }
+bool WendlowCharacters::carried() const { return tmpDrag->carries(gameObject()); }
 
 bool WendlowCharacters::isChild() const { return gameObject().tag == "Boy" || gameObject().tag == "Girl"; }
 
 bool WendlowCharacters::holding() const { return itemPicker && itemPicker->enabled(); }
 
 void WendlowCharacters::stopCarry() {
-  tmpDrag->draggedObject.reset();
+  tmpDrag->letGo(gameObject());
   auto& body = bodyOf(gameObject());
   body.setGravityScale(0);
   body.setVelocity({0, 0});
@@ -199,7 +199,7 @@ void WendlowCharacters::onCollisionEnter(BoxCollider2D& other) {
 // that would leave the screen.
 void WendlowCharacters::stepOffHead(const WendlowCharacters& below) {
   // The finger may have lifted already in this frame, before the drop handler ran.
-  bool inHand = carried() && DragController::hasInput();
+  bool inHand = tmpDrag->heldInHand(gameObject());
   if (inPanel || isSitting || isSleeping || inHand) return;
   Vec3 self = transform().position(), other = below.transform().position();
   if (self.y <= other.y) return;
@@ -217,7 +217,7 @@ void WendlowCharacters::takeItem(GameObject& item) {
 }
 
 void WendlowCharacters::enterPanel(GameObject& panelArea) {
-  tmpDrag->draggedObject.reset();
+  tmpDrag->letGo(gameObject());
   inPanel = true;
   auto& body = bodyOf(gameObject());
   body.setGravityScale(0);
@@ -285,7 +285,7 @@ void WendlowCharacters::standUnderShower(GameObject& shower) {
 
 bool WendlowCharacters::nearestSeat(const GameObject& seat) const {
   Vec3 self = transform().position();
-  engine::Vec2 finger = carried()            ? DragController::currentTouchPosition()
+  engine::Vec2 finger = carried()            ? tmpDrag->fingerOf(gameObject())
                         : droppedByFinger_ ? fingerAtDrop_
                                            : engine::Vec2{self.x, self.y};
   return charparts::nearestSeat(gameObject(), seat, finger);

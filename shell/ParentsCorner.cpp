@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "characters/TapToCarrySetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -28,11 +29,11 @@ constexpr std::string_view kLoadingScene = "4.Loading";
 constexpr float kVolumeStep = 0.2f;
 
 // What the install, the services and the parents keep when the child's progress goes.
-constexpr std::array<std::string_view, 16> kKeptKeys = {
+constexpr std::array<std::string_view, 17> kKeptKeys = {
     "StartDate",         "AlreadyStarted", "updateCounter", "Show_Kiv",       "privacy",
     "PrivacyPolicy",     "rateus",         "AppRate",       "ratePopupCount", "ParentalGate",
     "RememberWhereLeft", "MasterVolume",   "MasterMute",    "UseInternet",    "Reminders",
-    engine::kLanguagePreference};
+    engine::kLanguagePreference, TapToCarrySetting::kPreferenceKey};
 
 std::string ownNameOf(const std::string& code) {
   for (const engine::Language& l : engine::Translation::languages())
@@ -107,6 +108,7 @@ void ParentsCorner::refresh() {
   setActive(memoryOn, SceneMemory::isOn());
   setActive(remindersOn, ReminderSettings::isOn());
   setActive(internetOn, engine::internetAllowed());
+  setActive(tapToCarryOn, TapToCarrySetting::isOn());
   setActive(muteOn, SoundSettings::muted());
   if (sceneName) sceneName->text = engine::trc("place", shownName(chosenScene()));
   if (versionText) versionText->text = engine::format(engine::tr("Version {version}"), {{"version", TOVENDALE_VERSION}});
@@ -136,6 +138,13 @@ void ParentsCorner::switchReminders() {
 void ParentsCorner::switchInternet() {
   engine::allowInternet(!engine::internetAllowed());
   engine::log(std::string("parents: the game may ") + (engine::internetAllowed() ? "" : "not ") + "use the internet");
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::switchTapToCarry() {
+  TapToCarrySetting::setOn(!TapToCarrySetting::isOn());
+  engine::log(std::string("parents: a tap ") + (TapToCarrySetting::isOn() ? "picks up and puts down" : "only taps"));
   setActive(done, false);
   refresh();
 }
@@ -239,6 +248,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .field("remindersOn", &ParentsCorner::remindersOn)
       .field("muteOn", &ParentsCorner::muteOn)
       .field("internetOn", &ParentsCorner::internetOn)
+      .field("tapToCarryOn", &ParentsCorner::tapToCarryOn)
       .field("sceneName", &ParentsCorner::sceneName)
       .field("volumeText", &ParentsCorner::volumeText)
       .field("versionText", &ParentsCorner::versionText)
@@ -251,6 +261,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .method("SwitchMemory", &ParentsCorner::switchMemory)
       .method("SwitchReminders", &ParentsCorner::switchReminders)
       .method("SwitchInternet", &ParentsCorner::switchInternet)
+      .method("SwitchTapToCarry", &ParentsCorner::switchTapToCarry)
       .method("NextScene", &ParentsCorner::nextScene)
       .method("PreviousScene", &ParentsCorner::previousScene)
       .method("NextLanguage", &ParentsCorner::nextLanguage)

@@ -1,5 +1,5 @@
 // ParentsCorner — the grown-ups' panel of the main menu, opened through the parental gate:
-// the gate, internet, reminders and remember-where-left switches, tidying up one play
+// the gate, internet, reminders, remember-where-left and tap-to-carry switches, tidying up one play
 // scene, the game's volume and mute, the game's language, resetting all progress (after a
 // confirmation that says what goes), the privacy text and the game's version.
 #pragma once
@@ -17,7 +17,7 @@ class ParentsCorner : public engine::ModalPanel {
   engine::Ref<engine::GameObject> confirmation;  // the reset question
   engine::Ref<engine::GameObject> done;          // shown after a tidy-up or a reset
   // Each switch shows its mark while on.
-  engine::Ref<engine::GameObject> gateOn, memoryOn, remindersOn, muteOn, internetOn;
+  engine::Ref<engine::GameObject> gateOn, memoryOn, remindersOn, muteOn, internetOn, tapToCarryOn;
   engine::Ref<engine::Text> sceneName, volumeText, versionText;
   engine::Ref<engine::Text> privacyText;  // what this copy of the game sends where
   engine::Ref<engine::Text> languageName;  // the game's language, named in itself
@@ -36,6 +36,8 @@ class ParentsCorner : public engine::ModalPanel {
   void switchReminders();
   // "Let the game use the internet": the one switch before every service's address.
   void switchInternet();
+  // "Tap to pick up, tap to put down", for hands that cannot drag yet.
+  void switchTapToCarry();
   void nextScene();
   void previousScene();
   void nextLanguage();
