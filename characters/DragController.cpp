@@ -109,6 +109,7 @@ Vec2 DragController::currentTouchPosition() { return worldOfScreen(engine::input
 bool DragController::hasInput() { return engine::input().primaryHeld(); }
 
 void DragController::update() {
+  justDropped_.clear();
   updatePrimary();
   updateFingers();
   showLifted();
@@ -168,7 +169,10 @@ void DragController::showLifted() {
   if (!render) return;
   render->setLifted(nullptr);
   auto lift = [&](const Hand& hand) {
-    if (hand.lifted && hand.draggedObject) render->addLifted(hand.draggedObject.get(), hand.tap == TapCarry::Held);
+    GameObject* object = hand.draggedObject.get();
+    if (!hand.lifted || !object) return;
+    render->addLifted(object, hand.tap == TapCarry::Held);
+    if (hand.tap == TapCarry::Travelling) render->addCarryPath(flat(object->transform().position()), hand.to);
   };
   lift(primary_);
   for (const Hand& hand : fingers_) lift(hand);
@@ -199,6 +203,11 @@ const DragController::Hand* DragController::handOf(const GameObject& object) con
 }
 
 bool DragController::carries(const GameObject& object) const { return handOf(object) != nullptr; }
+
+bool DragController::justDropped(const GameObject& object) const {
+  return std::any_of(justDropped_.begin(), justDropped_.end(),
+                     [&](const engine::Ref<GameObject>& dropped) { return dropped.get() == &object; });
+}
 
 bool DragController::heldInHand(const GameObject& object) const {
   const Hand* hand = handOf(object);
@@ -383,6 +392,7 @@ void DragController::dropItem(Hand& hand) {
 
 void DragController::drop(Hand& hand, GameObject& object) {
   hand.draggingItem = false;
+  justDropped_.emplace_back(&object);
   Transform& t = object.transform();
   setDepth(t, 1);
   t.setLocalRotation(0);

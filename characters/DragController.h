@@ -64,6 +64,8 @@ class DragController : public engine::Behaviour {
   bool heldInHand(const engine::GameObject& object) const;
   // Where the finger that carries `object` is, worldUnits; the primary pointer when none does.
   engine::Vec2 fingerOf(const engine::GameObject& object) const;
+  // Whether a finger (or taps) let go of `object` at the controller's last update.
+  bool justDropped(const engine::GameObject& object) const;
   // Calls `f` with each thing a finger carries.
   template <class F>
   void forEachCarried(F&& f) const {
@@ -148,5 +150,6 @@ class DragController : public engine::Behaviour {
 
   Hand primary_;
   std::vector<Hand> fingers_;                   // the further fingers, each while it is down
+  std::vector<engine::Ref<engine::GameObject>> justDropped_;  // kept for its capacity
   std::vector<engine::RaycastHit2D> pickHits_;  // pick()'s ray hits, kept for their capacity
 };

@@ -93,6 +93,39 @@ Lift liftOf(const GameObject* object, const DrawContext& ctx, CanvasRect& lying,
   return {&t, {lying.x + lying.width / 2, lying.y + lying.height / 2}, kLiftScale, kLiftRaiseUiUnits + bob};
 }
 
+// The dots of a carry path, and how far apart they lie, uiUnits.
+constexpr float kPathDotUiUnits = 26;
+constexpr float kPathDotSpacingUiUnits = 48;
+
+const SpriteDesc& pathDot() {
+  static const SpriteDesc dot = [] {
+    SpriteDesc s;
+    s.name = "(carry path dot)";
+    s.kind = SpriteKind::Shape;
+    s.width = s.height = 32;
+    s.shape.kind = ShapeKind::Ellipse;
+    s.shape.fill = {255, 196, 64, 240};
+    s.shape.fill2 = {250, 140, 40, 110};
+    s.shape.gradient = GradientKind::Radial;
+    return s;
+  }();
+  return dot;
+}
+
+// Dots from the far end back towards the thing, so the row always ends where it goes.
+void drawPath(Vec2 fromWorld, Vec2 toWorld, DrawContext& ctx) {
+  Vec2 from = ctx.view.toCanvas(fromWorld), to = ctx.view.toCanvas(toWorld);
+  float length = (to - from).length();
+  for (float along = 0; along < length - kPathDotSpacingUiUnits / 2; along += kPathDotSpacingUiUnits) {
+    Vec2 p = to + (from - to) * (along / length);
+    SpriteQuad q;
+    q.x = p.x;
+    q.y = p.y;
+    q.width = q.height = kPathDotUiUnits;
+    ctx.renderer.drawSprite(pathDot(), q);
+  }
+}
+
 void drawShadowUnder(const CanvasRect& lying, DrawContext& ctx) {
   SpriteQuad q;
   q.x = lying.x + lying.width / 2;
@@ -125,7 +158,8 @@ Held* heldCovering(std::vector<Held>& held, const Transform& t) {
 // What the fingers hold is drawn after everything else, so that nothing the room holds
 // (ropes, a camel, a bed's cover) comes between the child and the things carried; each
 // shadow stays at its own place in the room.
-void drawUi(World& world, DrawContext& ctx, std::vector<Held>& held) {
+template <class BeforeHeld>
+void drawUi(World& world, DrawContext& ctx, std::vector<Held>& held, BeforeHeld&& beforeHeld) {
   // Kept from frame to frame for their capacity: drawing a steady frame allocates nothing.
   static detail::UiFrame ui;
   static std::vector<int> open;
@@ -142,6 +176,8 @@ void drawUi(World& world, DrawContext& ctx, std::vector<Held>& held) {
     drawShadowUnder(h->lying, ctx);
     h->shadowDrawn = true;
   }
+  switchClips(ui, ctx, open, -1);
+  beforeHeld();
   for (Held& h : held) {
     ctx.lift = h.lift;
     for (const detail::UiItem& item : ui.items)
@@ -163,6 +199,7 @@ void drawUi(World& world, DrawContext& ctx, std::vector<Held>& held) {
 
 void RenderSystem::setLifted(GameObject* object) {
   lifted_.clear();
+  paths_.clear();
   if (object) addLifted(object);
 }
 
@@ -170,6 +207,8 @@ void RenderSystem::addLifted(GameObject* object, bool bobbing) {
   if (!object || isLifted(object)) return;
   lifted_.push_back({object, bobbing});
 }
+
+void RenderSystem::addCarryPath(Vec2 fromWorld, Vec2 toWorld) { paths_.push_back({fromWorld, toWorld}); }
 
 GameObject* RenderSystem::lifted() const {
   for (const LiftedThing& thing : lifted_)
@@ -213,7 +252,9 @@ void RenderSystem::drawFrame() {
     h.lift = liftOf(thing.object.get(), ctx, h.lying, thing.bobbing ? kBobUiUnits * std::sin(bobPhase) : 0);
     if (h.lift.root) held.push_back(h);
   }
-  drawUi(world(), ctx, held);
+  drawUi(world(), ctx, held, [&] {
+    for (const CarryPath& path : paths_) drawPath(path.from, path.to, ctx);
+  });
   if (beforePresent_) beforePresent_(*renderer_);
   if (!captures_.empty()) {
     CapturedImage image = renderer_->capture();

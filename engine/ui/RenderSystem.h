@@ -47,6 +47,9 @@ class RenderSystem : public System {
   // Several fingers hold several things: each is lifted on its own; a bobbing one rises and
   // sinks gently, so that a thing held without a finger on it is seen to be held.
   void addLifted(GameObject* object, bool bobbing = false);
+  // Shows the way a thing is being carried without a finger on it: a row of soft dots from
+  // `fromWorld` to `toWorld` (worldUnits), this frame only; the next setLifted clears it.
+  void addCarryPath(Vec2 fromWorld, Vec2 toWorld);
   // The first thing lifted, or nullptr.
   GameObject* lifted() const;
   bool isLifted(const GameObject* object) const;
@@ -65,6 +68,10 @@ class RenderSystem : public System {
     bool bobbing = false;
   };
   std::vector<LiftedThing> lifted_;  // kept for its capacity: a steady frame allocates nothing
+  struct CarryPath {
+    Vec2 from, to;  // worldUnits
+  };
+  std::vector<CarryPath> paths_;
   std::vector<std::function<void(CapturedImage)>> captures_;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/DragController.h"
+#include "characters/PlayerDressController.h"
 #include "characters/TapToCarrySetting.h"
 #include "characters/WendlowCharacters.h"
 #include "characters/WendlowEating.h"
@@ -127,4 +128,30 @@ TEST(TapToCarry, FoodReachesTheMouthByTwoTapsAndIsEaten) {
   h.advance(3);
   EXPECT_FALSE(room.drag().carries(room.object("Boy")));
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// A dress let go over a character goes on, whether a second finger or taps let go of it.
+TEST(Fingers, ADressLetGoOverACharacterByASecondFingerOrByTapsIsPutOn) {
+  for (bool taps : {false, true}) {
+    SCOPED_TRACE(taps ? "two taps" : "second finger");
+    kt::Room room({kt::freeCharacter("SittingBoy", "PlayerSittingController", "Kid", {0, -100}),
+                   kt::from("FoldedDress3", "Dress3", {500, -100}), toy("Soap", {-500, 200})});
+    auto& h = room.h;
+    if (taps) {
+      TapToCarrySetting::setOn(true);
+      h.tap(kt::px(500, -100));
+      h.tap(kt::px(0, -100));
+      h.advance(2);
+    } else {
+      h.press(kt::px(-500, 200));  // the first finger holds the soap meanwhile
+      h.touchDown(kSecondFinger, kt::px(500, -100));
+      h.touchMove(kSecondFinger, kt::px(250, -100));
+      h.touchMove(kSecondFinger, kt::px(0, -100));
+      h.touchUp(kSecondFinger);
+      h.step(2);
+      h.release();
+    }
+    EXPECT_FALSE(room.object("Dress3").activeSelf());
+    EXPECT_EQ(room.component<PlayerDressController>("Kid").standDress->sprite.name, "dress3");
+  }
 }
