@@ -21,7 +21,8 @@ constexpr float kRoomHalfHeight = 1080 / 2 / engine::kUiUnitsPerWorldUnit;
 constexpr float kEdgeSlack = 0.5f;
 constexpr long long kLookEveryFrames = 30;
 // A thing thrown high or carried off comes back within a second; one outside for this many
-// looks in a row (two seconds) stays lost.
+// looks in a row (two seconds) when the child leaves the scene, or at the end of the run,
+// stays lost. One that comes back before then (a character a ride brings back) is not.
 constexpr int kLooksToBeLost = 4;
 
 }  // namespace
@@ -89,19 +90,25 @@ void MonkeyPlayer::beforeFrame() {
 
 void MonkeyPlayer::afterFrame() {
   scenes_.insert(world_.sceneName());
+  if (world_.sceneName() != visitScene_) endVisit();
   // Looked at while no finger is down, so a thing carried off the edge is not counted.
   if (++frames_ % kLookEveryFrames != 0 || dragFramesLeft_ > 0 || releaseNext_) return;
-  std::map<std::string, int> stillOut;
-  for (auto& [path, where] : lostThings()) {
-    int looks = stillOut[path] = outFor_[path] + 1;
-    if (looks >= kLooksToBeLost) lost_.emplace(path, where);
-  }
+  std::map<std::string, Outside> stillOut;
+  for (auto& [path, where] : lostThings()) stillOut[path] = {outFor_[path].looks + 1, where};
   outFor_ = std::move(stillOut);
+}
+
+void MonkeyPlayer::endVisit() {
+  for (const auto& [path, out] : outFor_)
+    if (out.looks >= kLooksToBeLost) lost_.emplace(path, out.where);
+  outFor_.clear();
+  visitScene_ = world_.sceneName();
 }
 
 // Reopened as a fresh start would: what the last run kept across its scenes goes with it,
 // or every restart would add another copy of each.
 void MonkeyPlayer::gameClosed() {
+  endVisit();
   ++restarts_;
   world_.cancelQuit();
   for (engine::GameObject* root : world_.roots())
@@ -126,6 +133,7 @@ std::vector<std::pair<std::string, std::string>> MonkeyPlayer::lostThings() cons
 }
 
 int MonkeyPlayer::report() {
+  endVisit();
   const auto& lost = lost_;
   std::printf("monkey: %lld events, %zu scenes visited, %d restarts, %lld errors, %zu lost things\n", sent_,
               scenes_.size(), restarts_, errors_, lost.size());

@@ -38,6 +38,8 @@ class MonkeyPlayer {
   void startGesture();
   // (scene: object path, where it is) of every body outside the visible room.
   std::vector<std::pair<std::string, std::string>> lostThings() const;
+  // The scene is left (or the run ends): what is still outside the room stays lost.
+  void endVisit();
 
   engine::World& world_;
   long long events_;
@@ -49,8 +51,13 @@ class MonkeyPlayer {
   long long errors_ = 0;
   std::vector<std::string> firstErrors_;
   std::set<std::string> scenes_;
-  std::map<std::string, std::string> lost_;  // first sighting of each lost thing
-  std::map<std::string, int> outFor_;        // looks in a row each thing has been outside
+  struct Outside {
+    int looks = 0;      // looks in a row it has been outside
+    std::string where;  // where it was at the last of them
+  };
+  std::map<std::string, std::string> lost_;  // where each lost thing was last seen
+  std::map<std::string, Outside> outFor_;    // what is outside the room now
+  std::string visitScene_;
   long long frames_ = 0;
   int restarts_ = 0;
 };

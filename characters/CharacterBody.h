@@ -65,7 +65,8 @@ class CharacterBody : public Carriable {
   bool leaveSeat();
   // Out of the hand and still under `bed`, laid in the bed's pose by liePose, asleep.
   void sleepIn(engine::GameObject& bed);
-  virtual void liePose(engine::GameObject& bed) = 0;
+  // A kind that sleeps says how it lies in `bed`; by default as it was let go.
+  virtual void liePose(engine::GameObject& bed) {}
 
  private:
   Bodies bodies_;

@@ -188,6 +188,7 @@ void DragController::fixedUpdate() {
   primary_.down = hasInput();
   settle(primary_);
   for (Hand& hand : fingers_) settle(hand);
+  solidifyWhenFalling();
   bringBackFallenThings();
 }
 
@@ -248,7 +249,8 @@ void DragController::bringBackFallenThings() {
 // ends whatever the finger holds). Left a falling trigger, the released object would drop
 // through the floor and be lost to the child, so it turns solid as at a drop. Objects the
 // taker put away or placed somewhere (a bin, a bed, a shower, a boat) are inactive, no
-// longer under ItemParent or no longer fall, and are left alone.
+// longer under ItemParent or no longer fall: they keep the trigger their place may rely
+// on until they fall again.
 void DragController::catchReleasedCarry(Hand& hand) {
   GameObject* object = hand.lastCarried.get();
   if (!object || object == hand.draggedObject.get()) return;
@@ -258,9 +260,34 @@ void DragController::catchReleasedCarry(Hand& hand) {
   auto* body = object->getComponent<engine::Rigidbody2D>();
   bool fallingFree = body && body->gravityScale() > 0 && object->activeInHierarchy() &&
                      object->transform().parent() == &itemParent->transform();
-  if (!fallingFree) return;
+  if (!fallingFree) return watchUntilItFalls(*object);
   if (auto* collider = object->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
   for (Carriable* reaction : object->getComponents<Carriable>()) reaction->letGo();
+}
+
+void DragController::watchUntilItFalls(GameObject& object) {
+  auto* collider = object.getComponent<engine::BoxCollider2D>();
+  if (!collider || !collider->isTrigger()) return;
+  auto known = std::find_if(heldAsTriggers_.begin(), heldAsTriggers_.end(),
+                            [&](const engine::Ref<GameObject>& held) { return held.get() == &object; });
+  if (known == heldAsTriggers_.end()) heldAsTriggers_.emplace_back(&object);
+}
+
+// A thing its taker held still (on a slide, in a cupboard) and later lets fall again has
+// left the panel for good: as a trigger it would drop through the floor. A thing a finger
+// carries again is solid at its drop, and one back in the panel is a trigger there.
+void DragController::solidifyWhenFalling() {
+  std::erase_if(heldAsTriggers_, [&](const engine::Ref<GameObject>& held) {
+    GameObject* object = held.get();
+    if (!object || carries(*object) || object->getComponentInParent<engine::ScrollRect>()) return true;
+    auto* body = object->getComponent<engine::Rigidbody2D>();
+    bool falls = object->activeInHierarchy() && body && body->simulated() && !body->isKinematic() &&
+                 body->gravityScale() > 0;
+    if (!falls) return false;
+    if (auto* collider = object->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
+    for (Carriable* reaction : object->getComponents<Carriable>()) reaction->letGo();
+    return true;
+  });
 }
 
 void DragController::setScrolling(bool on) {

@@ -139,6 +139,8 @@ class DragController : public engine::Behaviour {
   void drop(Hand& hand, engine::GameObject& object);
   void setScrolling(bool on);
   void catchReleasedCarry(Hand& hand);
+  void watchUntilItFalls(engine::GameObject& object);
+  void solidifyWhenFalling();
   void bringBackFallenThings();
 
   // Carrying by taps (the primary finger, with the parents' setting on); true when the
@@ -152,4 +154,6 @@ class DragController : public engine::Behaviour {
   std::vector<Hand> fingers_;                   // the further fingers, each while it is down
   std::vector<engine::Ref<engine::GameObject>> justDropped_;  // kept for its capacity
   std::vector<engine::RaycastHit2D> pickHits_;  // pick()'s ray hits, kept for their capacity
+  // Things taken out of the hand and held somewhere as triggers: made solid once they fall.
+  std::vector<engine::Ref<engine::GameObject>> heldAsTriggers_;
 };

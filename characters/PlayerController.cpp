@@ -81,11 +81,8 @@ PlayerController::HeldItem PlayerController::heldItem(const std::string& name) {
   return {};
 }
 
-void PlayerController::start() { init(); }
-
 void PlayerController::init() {
-  tmpDrag = engine::world().findObjectOfType<DragController>();
-  tmpDrag.setFieldName("TmpDrag");
+  findController();
   openEyes();
 }
 
@@ -97,20 +94,6 @@ void PlayerController::update() {
   inPanel = false;
   if (tempChair) chairColliderOn();
 }
-
-void PlayerController::openEyes() {
-  eyes->setEnabled(false);
-  sittingEyes->setEnabled(false);
-  invoke(&PlayerController::closeEyes, 1.0f);
-}
-
-void PlayerController::closeEyes() {
-  eyes->setEnabled(true);
-  sittingEyes->setEnabled(true);
-  invoke(&PlayerController::openEyes, 0.4f);
-}
-
-bool PlayerController::carried() const { return charparts::carries(tmpDrag, gameObject()); }
 
 void PlayerController::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
@@ -152,14 +135,8 @@ void PlayerController::wearGlasses(GameObject& glasses) {
   body.setSimulated(true);
 }
 
-void PlayerController::enterPanel(GameObject& panelArea) {
-  tmpDrag->letGo(gameObject());
-  inPanel = true;
-  charparts::hold(gameObject());
-  charparts::collider(gameObject()).setTrigger(true);
-  engine::Transform* group = panelArea.transform().parent();
-  if (!group) throw std::runtime_error("the panel area '" + panelArea.path() + "' has no parent");
-  transform().setParent(group, true);
+void PlayerController::settleInPanel(engine::Transform& group) {
+  transform().setParent(&group, true);
   struct Row {
     const char* group;
     int minX, maxX;
@@ -167,7 +144,7 @@ void PlayerController::enterPanel(GameObject& panelArea) {
   };
   static constexpr Row kGroups[] = {{"Baby", -350, 328, -26}, {"Adults", -386, 320, 0}, {"Parents", -396, 409, 36}};
   for (const Row& row : kGroups) {
-    if (group->gameObject().name != row.group) continue;
+    if (group.gameObject().name != row.group) continue;
     float depth = transform().position().z;
     float x = float(engine::world().random().range(row.minX, row.maxX + 1));
     transform().setLocalPosition({x, row.y, transform().localPosition().z});
@@ -179,9 +156,7 @@ void PlayerController::enterPanel(GameObject& panelArea) {
 
 void PlayerController::sitOn(GameObject& chair) {
   engine::log("Hello");
-  tempChair = &chair;
-  charparts::collider(chair).setEnabled(false);
-  tmpDrag->isSitOnChair = true;
+  takeSeat(chair);
   charparts::showBody(gameObject(), true);
   engine::Vec3 seat = chair.transform().position();
   transform().setPosition({seat.x, seat.y + kChairLiftWorldUnits, transform().position().z});
@@ -191,9 +166,7 @@ void PlayerController::sitOn(GameObject& chair) {
 void PlayerController::chairColliderOn() {
   if (!tempChair || inPanel || !carried()) return;
   engine::log("Exit Chair : " + tempChair->name);
-  charparts::collider(*tempChair).setEnabled(true);
-  tempChair.reset();
-  charparts::unseat(gameObject());
+  leaveSeat();
   charparts::showBody(gameObject(), false);
 }
 
@@ -251,9 +224,9 @@ engine::Routine<> PlayerController::eatingAnim() {
 
 void PlayerController::reflect(engine::TypeInfo<PlayerController>& t) {
   using P = PlayerController;
-  t.field("Eyes", &P::eyes)
-      .field("SittingEyes", &P::sittingEyes)
-      .field("inPanel", &P::inPanel)
+  t.field("Eyes", bodyField<P>(&P::eyes))
+      .field("SittingEyes", bodyField<P>(&P::sittingEyes))
+      .field("inPanel", bodyField<P>(&P::inPanel))
       .field("Glasses", &P::glasses)
       .field("GlassesSit", &P::glassesSit)
       .field("GlassesStand", &P::glassesStand)

@@ -7,21 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "characters/CharacterBody.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
-class DragController;
 namespace engine {
 class Animator;
 }
 
-class PlayerController : public engine::Behaviour {
+class PlayerController : public CharacterBody {
  public:
-  engine::Ref<engine::Image> eyes, sittingEyes;  // closed-eyes overlays of both bodies
-  engine::Ref<DragController> tmpDrag;
-  bool inPanel = true;
   std::vector<engine::Sprite> glasses;  // entry n-1 for the glasses named "GLasses<n>"
   engine::Ref<engine::Image> glassesSit, glassesStand;
   std::vector<engine::Ref<engine::Transform>> glassesPositions;  // where worn-on glasses are sent
@@ -31,18 +27,17 @@ class PlayerController : public engine::Behaviour {
   engine::Ref<engine::Image> standLips, sitLips;
   engine::Sprite normal, eating;  // mouth closed / chewing
   int randPosForGlasses = 0;
-  engine::Ref<engine::GameObject> tempChair;
+
+  PlayerController() : CharacterBody(Bodies::Two) {}
 
   // Finds the drag controller and starts blinking.
   void init();
-  void openEyes();
-  void closeEyes();
   // Shows the item named `Name` in the hand (see the item table in the source).
   void pickableItemsActivated(std::string Name);
   // Puts on the look of the glasses named "GLasses1" to "GLasses8".
   void glassesActivate(std::string GlassesName);
   // Stands up from the chair, while carried and out of the panel.
-  void chairColliderOn();
+  void chairColliderOn() override;
   // Removes the entry animation's animator for good.
   void entryAnimDestroy();
 
@@ -53,7 +48,6 @@ class PlayerController : public engine::Behaviour {
   };
   static HeldItem heldItem(const std::string& name);
 
-  void start() override;
   void update() override;
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   void onTriggerStay(engine::BoxCollider2D& other) override;
@@ -63,10 +57,9 @@ class PlayerController : public engine::Behaviour {
  private:
   engine::Routine<> disableAnimator(engine::Ref<engine::Animator> TempObj);
   engine::Routine<> eatingAnim();
-  bool carried() const;
   void eat(engine::GameObject& food);
   void wearGlasses(engine::GameObject& glasses);
-  void enterPanel(engine::GameObject& panelArea);
+  void settleInPanel(engine::Transform& group) override;
   void sitOn(engine::GameObject& chair);
   void setMouths(const engine::Sprite& look);
 };

@@ -67,18 +67,12 @@ void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
 }  // namespace
 
 void WendlowCharacters::start() {
-  tmpDrag = engine::world().findObjectOfType<DragController>();
-  tmpDrag.setFieldName("TmpDrag");
-  myLocalScale = transform().localScale();
-  openEyes();
+  CharacterBody::start();
   init();
 }
 
 void WendlowCharacters::update() {
-  if (tmpDrag && carried()) {
-    fingerAtDrop_ = tmpDrag->fingerOf(gameObject());
-    droppedByFinger_ = true;
-  }
+  followFinger();
   if (!yes) return;
   Vec3 p = transform().localPosition();
   engine::log(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
@@ -90,20 +84,6 @@ void WendlowCharacters::init() {
     colliderOf(gameObject()).setTrigger(true);
     colliderOf(childOf(gameObject(), 0).gameObject()).setTrigger(true);
   });
-}
-
-void WendlowCharacters::openEyes() {
-  if (isSleeping) return;
-  eyes->setEnabled(false);
-  cancelInvoke(&WendlowCharacters::closeEyes);
-  invoke(&WendlowCharacters::closeEyes, 1.0f);
-}
-
-void WendlowCharacters::closeEyes() {
-  eyes->setEnabled(true);
-  if (isSleeping) return;
-  cancelInvoke(&WendlowCharacters::openEyes);
-  invoke(&WendlowCharacters::openEyes, 0.4f);
 }
 
 void WendlowCharacters::whileCarried() {
@@ -131,17 +111,13 @@ void WendlowCharacters::letGo() {
   transform().setLocalScale(myLocalScale);
 }
 
-bool WendlowCharacters::carried() const { return tmpDrag->carries(gameObject()); }
-
 bool WendlowCharacters::isChild() const { return gameObject().tag == "Boy" || gameObject().tag == "Girl"; }
 
 bool WendlowCharacters::holding() const { return itemPicker && itemPicker->enabled(); }
 
 void WendlowCharacters::stopCarry() {
   tmpDrag->letGo(gameObject());
-  auto& body = bodyOf(gameObject());
-  body.setGravityScale(0);
-  body.setVelocity({0, 0});
+  charparts::hold(gameObject());
 }
 
 void WendlowCharacters::onTriggerEnter(BoxCollider2D& other) {
@@ -216,16 +192,8 @@ void WendlowCharacters::takeItem(GameObject& item) {
   pickableItemsActivated(&item);
 }
 
-void WendlowCharacters::enterPanel(GameObject& panelArea) {
-  tmpDrag->letGo(gameObject());
-  inPanel = true;
-  auto& body = bodyOf(gameObject());
-  body.setGravityScale(0);
-  body.setVelocity({0, 0});
-  colliderOf(gameObject()).setTrigger(true);
-  Transform* panel = panelArea.transform().parent();
-  if (!panel) throw std::runtime_error("the panel area '" + panelArea.path() + "' has no parent");
-  Transform& row = childOf(panel->gameObject(), 1);
+void WendlowCharacters::settleInPanel(Transform& panel) {
+  Transform& row = childOf(panel.gameObject(), 1);
   transform().setParent(&row, true);
   settleInRow(row);
 }
@@ -263,16 +231,12 @@ void WendlowCharacters::settleInRow(const Transform& row) {
   transform().setLocalPosition({best, 0, at.z});
 }
 
-void WendlowCharacters::sleepIn(GameObject& bed) {
-  stopCarry();
-  transform().setParent(&bed.transform(), true);
+void WendlowCharacters::liePose(GameObject& bed) {
   const Transform& marker = *myBedPosition2;
   transform().setLocalPosition(marker.localPosition());
   transform().setLocalRotation(marker.localRotation());
   transform().setLocalScale(marker.localScale());
   colliderOf(bed).setEnabled(false);
-  isSleeping = true;
-  closeEyes();
 }
 
 void WendlowCharacters::standUnderShower(GameObject& shower) {
@@ -283,17 +247,9 @@ void WendlowCharacters::standUnderShower(GameObject& shower) {
   colliderOf(shower).setEnabled(false);
 }
 
-bool WendlowCharacters::nearestSeat(const GameObject& seat) const {
-  Vec3 self = transform().position();
-  engine::Vec2 finger = carried()            ? tmpDrag->fingerOf(gameObject())
-                        : droppedByFinger_ ? fingerAtDrop_
-                                           : engine::Vec2{self.x, self.y};
-  return charparts::nearestSeat(gameObject(), seat, finger);
-}
-
 void WendlowCharacters::board(GameObject& boatObject) {
   if (!nearestSeat(boatObject)) return;
-  droppedByFinger_ = false;
+  forgetFinger();
   tempBoat = &boatObject;
   colliderOf(boatObject).setEnabled(false);
   tmpDrag->isSitOnBoat = true;
@@ -310,11 +266,8 @@ void WendlowCharacters::board(GameObject& boatObject) {
 
 void WendlowCharacters::sitOn(GameObject& chair) {
   if (!nearestSeat(chair)) return;
-  droppedByFinger_ = false;
-  tempChair = &chair;
-  holdStill();
-  colliderOf(chair).setEnabled(false);
-  tmpDrag->isSitOnChair = true;
+  takeSeat(chair);
+  charparts::seat(gameObject());
   isSitting = true;
   // The seat is read in the chair's own frame, so a character that reaches a chair from
   // under a shower or off a boat sits on it instead of being put at the chair's numbers
@@ -333,14 +286,6 @@ void WendlowCharacters::sitOn(GameObject& chair) {
   if (chair.name == "Beach_Chair2" || chair.name == "Beach_Chair1") sitOnBeachChair(chair);
   if (chair.name == "CamelCollider")
     if (auto* sound = chair.getComponent<engine::AudioSource>()) sound->play();
-}
-
-// A sitter is moved by nobody but the finger: one dropped onto it does not shove it off.
-void WendlowCharacters::holdStill() {
-  auto& body = bodyOf(gameObject());
-  body.setGravityScale(0);
-  body.setVelocity({0, 0});
-  body.setKinematic(true);
 }
 
 void WendlowCharacters::sitOnBeachChair(GameObject& chair) {
@@ -367,11 +312,8 @@ void WendlowCharacters::sitOnBeachChair(GameObject& chair) {
 void WendlowCharacters::sitOnSwing(GameObject& swing) {
   if (!nearestSeat(swing)) return;
   if (!isChild() || gameObject().name.find("adult") != std::string::npos) return;
-  droppedByFinger_ = false;
-  tempChair = &swing;
-  holdStill();
-  colliderOf(swing).setEnabled(false);
-  tmpDrag->isSitOnChair = true;
+  takeSeat(swing);
+  charparts::seat(gameObject());
   isSitting = true;
   showPose();
   transform().setParent(&swing.transform(), true);
@@ -380,10 +322,7 @@ void WendlowCharacters::sitOnSwing(GameObject& swing) {
 
 void WendlowCharacters::chairColliderOn() {
   guarded(*this, "ChairColliderOn", [&] {
-    if (!tempChair || !carried()) return;
-    colliderOf(*tempChair).setEnabled(true);
-    tempChair.reset();
-    bodyOf(gameObject()).setKinematic(false);
+    if (!leaveSeat()) return;
     isSitting = false;
     showPose();
   });
@@ -464,7 +403,7 @@ void WendlowCharacters::reflect(engine::TypeInfo<WendlowCharacters>& t) {
   t.field("shirt", &W::shirt)
       .field("pant", &W::pant)
       .field("frog", &W::frog)
-      .field("eyes", &W::eyes)
+      .field("eyes", bodyField<W>(&W::eyes))
       .field("itemPicker", &W::itemPicker)
       .field("isFemale", &W::isFemale)
       .field("isSitting", &W::isSitting)
@@ -476,8 +415,8 @@ void WendlowCharacters::reflect(engine::TypeInfo<WendlowCharacters>& t) {
       .field("normalFrogHolding", &W::normalFrogHolding)
       .field("sittingFrog", &W::sittingFrog)
       .field("sittingFrogHolding", &W::sittingFrogHolding)
-      .field("inPanel", &W::inPanel)
-      .field("isSleeping", &W::isSleeping)
+      .field("inPanel", bodyField<W>(&W::inPanel))
+      .field("isSleeping", bodyField<W>(&W::isSleeping))
       .field("myBedPosition2", &W::myBedPosition2)
       .field("yes", &W::yes)
       .method("OpenEyes", &W::openEyes)

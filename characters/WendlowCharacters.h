@@ -9,22 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "characters/Carriable.h"
+#include "characters/CharacterBody.h"
 #include "engine/core/Math.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
 class BoatController;
-class DragController;
 class PlayerDress;
 
-class WendlowCharacters : public Carriable {
+class WendlowCharacters : public CharacterBody {
  public:
   engine::Ref<engine::Image> shirt;
   engine::Ref<engine::Image> pant;
   engine::Ref<engine::Image> frog;        // one-piece costume; replaces shirt and pant
-  engine::Ref<engine::Image> eyes;        // enabled: the eyes are shut
   engine::Ref<engine::Image> itemPicker;  // enabled: something is in the hand
   bool isFemale = false;
   bool isSitting = false;
@@ -33,15 +31,10 @@ class WendlowCharacters : public Carriable {
   engine::Sprite normalPant, sittingPant;
   engine::Sprite normalFrog, normalFrogHolding, sittingFrog, sittingFrogHolding;
 
-  bool inPanel = true;
-  bool isSleeping = false;
-  engine::Vec3 myLocalScale = engine::Vec3::one();  // local scale at creation
-  engine::Ref<engine::Transform> myBedPosition2;    // marker inside the bed
-  bool yes = false;                                 // logs the local position every frame
+  engine::Ref<engine::Transform> myBedPosition2;  // marker inside the bed
+  bool yes = false;                               // logs the local position every frame
 
-  engine::Ref<DragController> tmpDrag;
   engine::Ref<BoatController> boat;
-  engine::Ref<engine::GameObject> tempChair;
   engine::Ref<engine::GameObject> tempBoat;
   engine::Ref<engine::GameObject> oldItem;
   engine::Sprite oldSprite;
@@ -56,14 +49,12 @@ class WendlowCharacters : public Carriable {
   bool tagchanged = false;     // the template's tag was already chosen
   engine::Ref<engine::GameObject> tempShirt, tempPent;
 
-  // Open the eyes and blink again in 1 s (nothing while asleep).
-  void openEyes();
-  // Shut the eyes; reopen in 0.4 s unless asleep.
-  void closeEyes();
+  WendlowCharacters() : CharacterBody(Bodies::One) {}
+
   // Make a panel character's own and first child's colliders triggers.
   void init();
   // Stand up from the chair or swing, when carried.
-  void chairColliderOn();
+  void chairColliderOn() override;
   // Leave the boat, when carried.
   void boatColliderOn();
   // Free the bed and the shower once the character has left them (called at each drop).
@@ -97,18 +88,15 @@ class WendlowCharacters : public Carriable {
   static void reflect(engine::TypeInfo<WendlowCharacters>& t);
 
  private:
-  bool carried() const;
   bool isChild() const;
   void stopCarry();
   void takeItem(engine::GameObject& item);
-  void enterPanel(engine::GameObject& panelArea);
+  void settleInPanel(engine::Transform& panel) override;
   void settleInRow(const engine::Transform& row);
-  void sleepIn(engine::GameObject& bed);
+  void liePose(engine::GameObject& bed) override;
   void standUnderShower(engine::GameObject& shower);
   void board(engine::GameObject& boatObject);
   void sitOn(engine::GameObject& chair);
-  void holdStill();
-  bool nearestSeat(const engine::GameObject& seat) const;
   void stepOffHead(const WendlowCharacters& below);
   void sitOnSwing(engine::GameObject& swing);
   void sitOnBeachChair(engine::GameObject& chair);
@@ -130,7 +118,4 @@ class WendlowCharacters : public Carriable {
 
   // The colliders the last carry frame made triggers.
   std::vector<engine::Ref<engine::BoxCollider2D>> carriedColliders_;
-  // Where the finger was over the character in its last carry frame, until a seat takes it.
-  engine::Vec2 fingerAtDrop_;
-  bool droppedByFinger_ = false;
 };

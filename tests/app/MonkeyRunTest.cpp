@@ -24,12 +24,14 @@ std::map<std::string, int> runWideObjects(engine::World& world) {
   return counts;
 }
 
-// Only what stays outside the room is lost: a thing thrown up high that comes back is not.
+// Only what stays outside the room is lost: a thing thrown up high that comes back is not,
+// nor one that a ride takes out of sight for longer and brings back.
 TEST(MonkeyRun, OnlyWhatStaysOutsideTheRoomIsReportedLost) {
   engine::testing::Harness h;
   h.addObjects(R"({"objects": [{"name": "Cam", "tag": "MainCamera", "Camera": {}},
     {"name": "Gone", "pos": [100, 0], "Rigidbody2D": {"gravityScale": 0}},
-    {"name": "Thrown", "pos": [0, 100], "Rigidbody2D": {"gravityScale": 0}}]})");
+    {"name": "Thrown", "pos": [0, 100], "Rigidbody2D": {"gravityScale": 0}},
+    {"name": "Ridden", "pos": [-100, 0], "Rigidbody2D": {"gravityScale": 0}}]})");
   app::MonkeyPlayer monkey(h.world(), 1, 1);
   auto play = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -37,15 +39,18 @@ TEST(MonkeyRun, OnlyWhatStaysOutsideTheRoomIsReportedLost) {
       monkey.afterFrame();
     }
   };
-  play(60);  // both outside for two looks
+  play(60);  // all outside for two looks
   h.object("Thrown").transform().setPosition({0, 0, 0});
-  play(300);
+  play(240);  // the other two for ten
+  h.object("Ridden").transform().setPosition({0, 0, 0});
+  play(60);
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(monkey.report(), 1);
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("1 lost things"), std::string::npos) << out;
   EXPECT_NE(out.find("Gone"), std::string::npos) << out;
   EXPECT_EQ(out.find("Thrown"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Ridden"), std::string::npos) << out;
 }
 
 TEST(MonkeyRun, ARestartLeavesOneOfEachRunWideObjectAsAFreshStartDoes) {

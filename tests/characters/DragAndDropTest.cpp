@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "characters/DragController.h"
 #include "characters/WendlowCharacters.h"
 #include "engine/audio/AudioSource.h"
@@ -260,6 +262,53 @@ TEST(DragAndDrop, SomethingLetGoByATakeOverInMidAirLandsInsteadOfFallingThroughT
   f.h.release();
   f.h.step(150);
   EXPECT_NEAR(f.at("Ball").y, ui(0, -410).y, 0.1f) << "resting on the floor";
+}
+
+// However the carry of a thing out of the panel ends, it is solid once it falls: a taker
+// that holds it still for a while (a slide, a cupboard) and then lets it go included.
+TEST(DragAndDrop, AThingTakenOutOfThePanelLandsOnTheFloorHoweverItsCarryEnds) {
+  auto holdStill = [](DragFixture& f) {
+    f.drag().letGo(f.h.object("PanelToy"));
+    auto& body = f.h.component<Rigidbody2D>("PanelToy");
+    body.setGravityScale(0);
+    body.setVelocity({0, 0});
+  };
+  auto letFall = [](DragFixture& f) {
+    f.h.step(10);
+    f.h.component<Rigidbody2D>("PanelToy").setGravityScale(1);
+  };
+  struct Case {
+    const char* how;
+    std::function<void(DragFixture&)> end;  // from the press on the toy to the release
+  };
+  const Case cases[] = {
+      {"dropped near the wall", [](DragFixture& f) { f.h.moveWorld(ui(900, 0)); }},
+      {"taken in mid-air",
+       [](DragFixture& f) {
+         f.h.moveWorld(ui(900, 0));
+         f.drag().letGo(f.h.object("PanelToy"));
+         f.h.moveWorld(ui(600, 0));
+       }},
+      {"held still and let go later",
+       [&](DragFixture& f) {
+         f.h.moveWorld(ui(900, 0));
+         holdStill(f);
+         f.h.moveWorld(ui(600, 0));
+       }},
+      {"held still at the pick and let go later", holdStill},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    DragFixture f;
+    f.h.pressWorld(ui(-300, 420));
+    ASSERT_EQ(f.carried(), &f.h.object("PanelToy"));
+    c.end(f);
+    f.h.release();
+    letFall(f);
+    f.h.step(150);
+    EXPECT_FALSE(f.h.component<BoxCollider2D>("PanelToy").isTrigger());
+    EXPECT_NEAR(f.at("PanelToy").y, ui(0, -410).y, 0.1f) << "resting on the floor";
+  }
 }
 
 TEST(DragAndDrop, ACarriedThingStaysInTheRoomWhereverThePointerGoes) {
