@@ -311,7 +311,11 @@ void DragController::carry(Hand& hand, GameObject& object, Vec2 touch) {
   Transform& t = object.transform();
   setDepth(t, 1);
   t.setPosition(insideRoom({touch.x + hand.touchOffset.x, touch.y + hand.touchOffset.y}));
-  if (auto* body = object.getComponent<engine::Rigidbody2D>()) body->setGravityScale(1);
+  if (auto* body = object.getComponent<engine::Rigidbody2D>()) {
+    body->setGravityScale(1);
+    // Waiting in the air gathers no speed: let go, it falls from rest.
+    if (hand.tap != TapCarry::None) body->setVelocity({0, 0});
+  }
   hand.tempPlayer = hand.reactions.empty() ? nullptr : hand.reactions.front().get();
   react(hand, &Carriable::whileCarried);
   // Every frame, so an object that another component re-parented is pulled back.
@@ -493,7 +497,8 @@ void DragController::glideTo(Hand& hand, Vec2 target) {
   hand.from = flat(hand.draggedObject->transform().position());
   hand.to = target;
   hand.tapSeconds = 0;
-  hand.glideSeconds = std::clamp((target - hand.from).length() / kGlideSpeed, kShortestGlideSeconds, kLongestGlideSeconds);
+  hand.glideSeconds =
+      std::clamp((target - hand.from).length() / kGlideSpeed, kShortestGlideSeconds, kLongestGlideSeconds);
   glide(hand);
 }
 

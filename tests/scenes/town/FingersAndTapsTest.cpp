@@ -46,7 +46,8 @@ TEST_F(WashRoomHands, APanelReturnByOneFingerWhileTheOtherHoldsAThing) {
   // The second carries the boy up over the panel, lingers and lets go.
   Vec2 boy = pixelOf("Boy");
   h.touchDown(kSecondFinger, boy);
-  for (int i = 1; i <= 6; ++i) h.touchMove(kSecondFinger, {boy.x + (1200 - boy.x) * i / 6, boy.y + (300 - boy.y) * i / 6});
+  for (int i = 1; i <= 6; ++i)
+    h.touchMove(kSecondFinger, {boy.x + (1200 - boy.x) * i / 6, boy.y + (300 - boy.y) * i / 6});
   EXPECT_TRUE(drag().carries(h.object("Girl"))) << "the other finger still holds the girl";
   h.step(10);
   h.touchUp(kSecondFinger);
