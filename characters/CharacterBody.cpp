@@ -35,10 +35,12 @@ void CharacterBody::closeEyes() {
 
 bool CharacterBody::carried() const { return charparts::carries(tmpDrag, gameObject()); }
 
-void CharacterBody::followFinger() {
-  if (!carried()) return;
-  fingerAtDrop_ = tmpDrag->fingerOf(gameObject());
+// The finger's point is kept for the seat the character is let go on.
+void CharacterBody::whileCarried() {
+  fingerAtDrop_ = tmpDrag ? tmpDrag->fingerOf(gameObject()) : DragController::currentTouchPosition();
   droppedByFinger_ = true;
+  inPanel = false;
+  if (tempChair) chairColliderOn();
 }
 
 bool CharacterBody::nearestSeat(const engine::GameObject& seat) const {

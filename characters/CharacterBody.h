@@ -33,6 +33,10 @@ class CharacterBody : public Carriable {
 
   // Finds the controller, notes the size and starts blinking.
   void start() override;
+  // Carried, the character is out of the panel (it plays again) and off its seat (which
+  // opens again): otherwise a visit to the panel would leave it unable to react for the
+  // rest of the scene, and every seat it ever sat on would stay closed.
+  void whileCarried() override;
 
  protected:
   enum class Bodies { One, Two };
@@ -47,8 +51,6 @@ class CharacterBody : public Carriable {
 
   void findController();
   bool carried() const;
-  // Notes where the finger is while it carries the character, for the seat it lets go on.
-  void followFinger();
   // Whether `seat` is, of the seats the character overlaps, the one nearest the finger (or
   // the point where the finger let go, or the character's own centre).
   bool nearestSeat(const engine::GameObject& seat) const;

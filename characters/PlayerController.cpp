@@ -86,15 +86,6 @@ void PlayerController::init() {
   openEyes();
 }
 
-// A character taken out of the panel plays again, and one carried off its chair frees it:
-// otherwise a visit to the panel would leave it unable to react for the rest of the scene,
-// and every chair it ever sat on would stay closed.
-void PlayerController::update() {
-  if (!carried()) return;
-  inPanel = false;
-  if (tempChair) chairColliderOn();
-}
-
 void PlayerController::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
   GameObject* held = charparts::carried(tmpDrag, go);

@@ -48,7 +48,6 @@ class PlayerController : public CharacterBody {
   };
   static HeldItem heldItem(const std::string& name);
 
-  void update() override;
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   void onTriggerStay(engine::BoxCollider2D& other) override;
 

@@ -39,16 +39,6 @@ constexpr SeatRow kSeats[] = {
 
 }  // namespace
 
-// A character taken out of the panel plays again, and one carried off its seat stands up
-// and frees it: otherwise a visit to the panel would leave it unable to react for the rest
-// of the scene, and every seat it ever sat on would stay closed.
-void PlayerSittingController::update() {
-  if (!carried()) return;
-  followFinger();
-  inPanel = false;
-  if (tempChair) chairColliderOn();
-}
-
 void PlayerSittingController::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
   if (go.tag == "PickAbleItems" && !carried() && !inPanel) {

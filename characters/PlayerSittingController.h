@@ -29,7 +29,6 @@ class PlayerSittingController : public CharacterBody {
 
   bool sitting() const { return bool(tempChair); }
 
-  void update() override;
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   void onTriggerExit(engine::BoxCollider2D& other) override;
   void onTriggerStay(engine::BoxCollider2D& other) override;

@@ -72,7 +72,6 @@ void WendlowCharacters::start() {
 }
 
 void WendlowCharacters::update() {
-  followFinger();
   if (!yes) return;
   Vec3 p = transform().localPosition();
   engine::log(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
@@ -87,15 +86,13 @@ void WendlowCharacters::init() {
 }
 
 void WendlowCharacters::whileCarried() {
-  inPanel = false;
+  CharacterBody::whileCarried();
   carriedColliders_.clear();
   for (BoxCollider2D* collider : gameObject().getComponentsInChildren<BoxCollider2D>()) {
     collider->setTrigger(true);
     carriedColliders_.emplace_back(collider);
   }
-  if (!tmpDrag) return;
-  if (tmpDrag->isSitOnChair) chairColliderOn();
-  if (tmpDrag->isSitOnBoat) boatColliderOn();
+  if (tmpDrag && tmpDrag->isSitOnBoat) boatColliderOn();
 }
 
 void WendlowCharacters::dropped() {

@@ -79,8 +79,8 @@ class WendlowCharacters : public CharacterBody {
   void onTriggerStay(engine::BoxCollider2D& other) override;
   void onCollisionEnter(engine::BoxCollider2D& other) override;
 
-  // Carried, the whole body passes through everything and leaves the panel, its seat and
-  // its boat; put down, it is solid again at its own size and frees its bed and shower.
+  // Carried, the whole body passes through everything and leaves its boat too; put down, it
+  // is solid again at its own size and frees its bed and shower.
   void whileCarried() override;
   void dropped() override;
   void letGo() override;
