@@ -434,45 +434,39 @@ void DragController::drop(Hand& hand, GameObject& object) {
 }
 
 // A tap (a press that hardly moved) on a thing lifts it, and it waits in the air; the next
-// tap carries it there, or puts it down when it is on the thing. Drags still drop as always.
+// tap carries it there, or puts it down when it is on the thing. Drags still drop as always,
+// and a drag while a thing waits (scrolling the panel to find a place) leaves it waiting.
 bool DragController::followTaps(Hand& hand) {
   if (hand.tap != TapCarry::None && !hand.draggedObject) {
     hand.tap = TapCarry::None;  // taken over while it waited or glided
     hand.touch = currentTouchPosition();
   }
   const engine::Input& in = engine::input();
-  bool pressed = in.primaryPressedThisFrame();
-  Vec2 pointer = hand.down ? currentTouchPosition() : hand.touch;
+  const bool pressed = in.primaryPressedThisFrame(), released = in.primaryReleasedThisFrame();
+  Vec2 pointer = hand.down || released ? currentTouchPosition() : hand.touch;
   if (pressed) {
     hand.pressedAt = pointer;
     hand.pressTravel = 0;
     hand.ignorePress = false;
-  } else if (hand.down) {
-    hand.pressTravel = std::max(hand.pressTravel, (pointer - hand.pressedAt).length());
   }
+  if (hand.down || released) hand.pressTravel = std::max(hand.pressTravel, (pointer - hand.pressedAt).length());
+  const bool tapped = released && hand.pressTravel <= kTapSlopWorldUnits;
   switch (hand.tap) {
-    case TapCarry::None: {
+    case TapCarry::None:
       if (hand.ignorePress) {
         if (hand.down) return true;
         hand.ignorePress = false;
         return false;
       }
-      bool tapped = in.primaryReleasedThisFrame() && hand.pressTravel <= kTapSlopWorldUnits;
       if (!tapped || !hand.draggingItem || !hand.draggedObject || !TapToCarrySetting::isOn()) return false;
       holdByTap(hand);
       return true;
-    }
     case TapCarry::Held:
-      if (pressed) {
-        hand.ignorePress = true;
-        if (tapIsOn(*hand.draggedObject, pointer)) {
-          dropItem(hand);  // put down where it is
-          return true;
-        }
-        glideTo(hand, pointer);
-        return true;
-      }
       carry(hand, *hand.draggedObject, hand.to);
+      setScrolling(true);  // the panel may be scrolled to find where it goes
+      if (!tapped) return true;
+      if (tapIsOn(*hand.draggedObject, pointer)) dropItem(hand);  // put down where it is
+      else glideTo(hand, pointer);
       return true;
     case TapCarry::Travelling:
       if (pressed) hand.ignorePress = true;

@@ -110,7 +110,7 @@ class DragController : public engine::Behaviour {
 
     // Carrying by taps.
     TapCarry tap = TapCarry::None;
-    bool ignorePress = false;  // the rest of this press was a tap that carried or put down
+    bool ignorePress = false;  // the rest of this press began while the thing glided
     engine::Vec2 pressedAt;    // worldUnits
     float pressTravel = 0;     // farthest from pressedAt in this press, worldUnits
     engine::Vec2 from, to;     // the glide, worldUnits

@@ -90,6 +90,23 @@ TEST_F(TapsToCarry, ATapLiftsAThingThatWaitsInTheAirUntilATapOnItPutsItDown) {
   EXPECT_FALSE(h.component<engine::BoxCollider2D>("Girl").isTrigger());
 }
 
+// Looking for a place, the child scrolls the panel: a drag is no tap, the thing keeps waiting.
+TEST_F(TapsToCarry, ADragWhileAThingWaitsScrollsThePanelAndLeavesItWaiting) {
+  bringOut("Girl", {900, 800});
+  h.tap(pixelOf("Girl"));
+  ASSERT_TRUE(drag().holdsByTap());
+  Vec3 held = at("Girl");
+  float rowX = panelRow().transform().localPosition().x;
+  h.press({1400, 280});
+  h.move({1200, 280});
+  h.move({900, 280});
+  h.release();
+  h.step(2);
+  EXPECT_TRUE(drag().holdsByTap());
+  EXPECT_NEAR(at("Girl").x, held.x, 0.01f);
+  EXPECT_LT(panelRow().transform().localPosition().x, rowX - 100) << "the panel scrolled";
+}
+
 TEST_F(TapsToCarry, DraggingStillDropsAtTheEndOfThePress) {
   bringOut("Dad", {900, 800});
   EXPECT_FALSE(drag().carries(h.object("Dad")));
