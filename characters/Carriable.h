@@ -34,6 +34,12 @@ class Carriable : public engine::Behaviour {
     engine::logError("characters", "'" + object.path() + "' has no " + name);
     return nullptr;
   }
+  // The content problem of a reaction that needs a `T` on `object` (empty when it has one).
+  template <class T>
+  static std::string needs(const engine::GameObject* object, const char* what) {
+    if (object && object->getComponent<T>()) return {};
+    return std::string("needs ") + what;
+  }
   // The object's child `index`, logged when it has none.
   static engine::GameObject* childPart(const engine::GameObject& object, size_t index) {
     if (engine::Transform* child = object.transform().child(index)) return &child->gameObject();

@@ -17,6 +17,11 @@ void CarryParticles::dropped() {
   if (auto* p = particles(); p && p->isPlaying()) p->stop();
 }
 
+std::string CarryParticles::validate() const {
+  engine::Transform* first = transform().child(0);
+  return needs<engine::ParticleSystem>(first ? &first->gameObject() : nullptr, "a first child with a ParticleSystem");
+}
+
 void CarryParticles::reflect(engine::TypeInfo<CarryParticles>& t) {
   t.field("playAtPick", &CarryParticles::playAtPick);
 }

@@ -3,6 +3,8 @@
 // start, and stopped at the drop either way.
 #pragma once
 
+#include <string>
+
 #include "characters/Carriable.h"
 #include "engine/core/ReflectionFwd.h"
 
@@ -16,6 +18,9 @@ class CarryParticles : public Carriable {
 
   void picked() override;
   void dropped() override;
+
+  // The content problem of this prop (a part it needs is missing), empty when sound.
+  std::string validate() const;
 
   static void reflect(engine::TypeInfo<CarryParticles>& t);
 

@@ -3,12 +3,17 @@
 // whenever it ends while the finger holds it. The drop stops it, as for every prop.
 #pragma once
 
+#include <string>
+
 #include "characters/Carriable.h"
 #include "engine/core/ReflectionFwd.h"
 
 class CarrySound : public Carriable {
  public:
   void whileCarried() override;
+
+  // The content problem of this prop (a part it needs is missing), empty when sound.
+  std::string validate() const;
 
   static void reflect(engine::TypeInfo<CarrySound>& t);
 };

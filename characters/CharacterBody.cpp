@@ -45,7 +45,7 @@ void CharacterBody::whileCarried() {
 
 bool CharacterBody::nearestSeat(const engine::GameObject& seat) const {
   engine::Vec3 self = transform().position();
-  engine::Vec2 finger = carried()            ? tmpDrag->fingerOf(gameObject())
+  engine::Vec2 finger = carried()          ? tmpDrag->fingerOf(gameObject())
                         : droppedByFinger_ ? fingerAtDrop_
                                            : engine::Vec2{self.x, self.y};
   return charparts::nearestSeat(gameObject(), seat, finger);

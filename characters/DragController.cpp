@@ -281,8 +281,8 @@ void DragController::solidifyWhenFalling() {
     GameObject* object = held.get();
     if (!object || carries(*object) || object->getComponentInParent<engine::ScrollRect>()) return true;
     auto* body = object->getComponent<engine::Rigidbody2D>();
-    bool falls = object->activeInHierarchy() && body && body->simulated() && !body->isKinematic() &&
-                 body->gravityScale() > 0;
+    bool falls =
+        object->activeInHierarchy() && body && body->simulated() && !body->isKinematic() && body->gravityScale() > 0;
     if (!falls) return false;
     if (auto* collider = object->getComponent<engine::BoxCollider2D>()) collider->setTrigger(false);
     for (Carriable* reaction : object->getComponents<Carriable>()) reaction->letGo();

@@ -1,6 +1,6 @@
-// DragController (content name "DragAndDropPelmo") — the one touch controller of a play scene: picks the object under a
-// finger (from the scene or out of the character panel), carries it while the press lasts
-// and drops it when the press ends.
+// DragController (content name "DragAndDropPelmo") — the one touch controller of a play scene: picks the object under
+// a finger (from the scene or out of the character panel), carries it while the press lasts and drops it when the
+// press ends.
 //
 // Every finger carries its own thing and lets go of it on its own; two fingers on one thing:
 // the first keeps it. The primary finger (the mouse's, or the first touch's) is the one the

@@ -19,6 +19,11 @@ void TorchCarry::dropped() {
   if (engine::GameObject* sparks = childPart(gameObject(), 1)) sparks->transform().setLocalScale({0, 0, 0});
 }
 
+std::string TorchCarry::validate() const {
+  if (transform().childCount() < 2) return "needs a flame and sparks (two children)";
+  return needs<engine::Animation>(&gameObject(), "an Animation");
+}
+
 void TorchCarry::reflect(engine::TypeInfo<TorchCarry>&) {}
 
 TOVENDALE_COMPONENT_NAMED(TorchCarry, "TorchFlame");

@@ -41,6 +41,16 @@ void TowelCarry::dropped() {
   transform().setLocalPosition(hangAt);
 }
 
+std::string TowelCarry::validate() const {
+  engine::Transform* rack = transform().parent();
+  engine::Transform* empty = rack ? rack->child(0) : nullptr;
+  if (std::string problem = needs<engine::Image>(&gameObject(), "an Image"); !problem.empty()) return problem;
+  if (std::string problem = needs<engine::Image>(rack ? &rack->gameObject() : nullptr, "a rack with an Image");
+      !problem.empty())
+    return problem;
+  return needs<engine::Image>(empty ? &empty->gameObject() : nullptr, "an empty-rack Image as the rack's first child");
+}
+
 void TowelCarry::reflect(engine::TypeInfo<TowelCarry>& t) { t.field("hangAt", &TowelCarry::hangAt); }
 
 TOVENDALE_COMPONENT_NAMED(TowelCarry, "HangsBackOnRack");

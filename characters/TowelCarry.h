@@ -3,6 +3,8 @@
 // again and stays there.
 #pragma once
 
+#include <string>
+
 #include "characters/Carriable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -14,6 +16,9 @@ class TowelCarry : public Carriable {
 
   void picked() override;
   void dropped() override;
+
+  // The content problem of this prop (a part it needs is missing), empty when sound.
+  std::string validate() const;
 
   static void reflect(engine::TypeInfo<TowelCarry>& t);
 

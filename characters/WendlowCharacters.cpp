@@ -38,31 +38,12 @@ constexpr float kRowGapUiUnits = 10;
 // The canvas's own scale already turns uiUnits into worldUnits.
 float halfWidthWorld(const Transform& t) { return t.size().x * std::abs(t.lossyScale().x) / 2; }
 
-BoxCollider2D& colliderOf(const GameObject& go) {
-  auto* c = go.getComponent<BoxCollider2D>();
-  if (!c) throw std::runtime_error("'" + go.path() + "' has no box collider");
-  return *c;
-}
-
-engine::Rigidbody2D& bodyOf(const GameObject& go) {
-  auto* b = go.getComponent<engine::Rigidbody2D>();
-  if (!b) throw std::runtime_error("'" + go.path() + "' has no rigid body");
-  return *b;
-}
-
-Transform& childOf(const GameObject& go, size_t index) {
-  Transform* c = go.transform().child(index);
-  if (!c) throw std::runtime_error("'" + go.path() + "' has no child " + std::to_string(index));
-  return *c;
-}
-
 // A reaction's errors end that reaction only; what it did so far stays.
 template <class F>
 void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
   engine::guarded(
       "characters", [&] { return self.gameObject().path() + " " + reaction; }, body);
 }
-
 
 }  // namespace
 
@@ -80,8 +61,8 @@ void WendlowCharacters::update() {
 void WendlowCharacters::init() {
   if (!inPanel) return;
   guarded(*this, "Init", [&] {
-    colliderOf(gameObject()).setTrigger(true);
-    colliderOf(childOf(gameObject(), 0).gameObject()).setTrigger(true);
+    charparts::collider(gameObject()).setTrigger(true);
+    charparts::collider(charparts::child(gameObject(), 0)).setTrigger(true);
   });
 }
 
@@ -190,7 +171,7 @@ void WendlowCharacters::takeItem(GameObject& item) {
 }
 
 void WendlowCharacters::settleInPanel(Transform& panel) {
-  Transform& row = childOf(panel.gameObject(), 1);
+  Transform& row = charparts::child(panel.gameObject(), 1).transform();
   transform().setParent(&row, true);
   settleInRow(row);
 }
@@ -233,25 +214,25 @@ void WendlowCharacters::liePose(GameObject& bed) {
   transform().setLocalPosition(marker.localPosition());
   transform().setLocalRotation(marker.localRotation());
   transform().setLocalScale(marker.localScale());
-  colliderOf(bed).setEnabled(false);
+  charparts::collider(bed).setEnabled(false);
 }
 
 void WendlowCharacters::standUnderShower(GameObject& shower) {
   stopCarry();
-  transform().setParent(&childOf(shower, 0), true);
+  transform().setParent(&charparts::child(shower, 0).transform(), true);
   transform().setLocalPosition({0, 0, 0});
   if (!isChild()) transform().setLocalScale(Vec3::one());
-  colliderOf(shower).setEnabled(false);
+  charparts::collider(shower).setEnabled(false);
 }
 
 void WendlowCharacters::board(GameObject& boatObject) {
   if (!nearestSeat(boatObject)) return;
   forgetFinger();
   tempBoat = &boatObject;
-  colliderOf(boatObject).setEnabled(false);
+  charparts::collider(boatObject).setEnabled(false);
   tmpDrag->isSitOnBoat = true;
   stopCarry();
-  bodyOf(gameObject()).setKinematic(true);
+  charparts::body(gameObject()).setKinematic(true);
   transform().setParent(&boatObject.transform(), true);
   transform().setAsFirstSibling();
   boat = boatObject.getComponent<BoatController>();
@@ -271,7 +252,7 @@ void WendlowCharacters::sitOn(GameObject& chair) {
   // in its own parent's frame (off the screen). It is the seat's area that is sat on: a
   // swing hangs its area far below the bar it is fixed to.
   const Transform* frame = chair.transform().parent();
-  engine::Vec2 area = chair.transform().transformPoint(colliderOf(chair).offset());
+  engine::Vec2 area = chair.transform().transformPoint(charparts::collider(chair).offset());
   engine::Vec2 seat = frame ? frame->inverseTransformPoint(area) : area;
   engine::Vec2 above{seat.x, seat.y + kSeatLiftUiUnits};
   engine::Vec2 at = frame ? frame->transformPoint(above) : above;
@@ -330,9 +311,9 @@ void WendlowCharacters::boatColliderOn() {
   guarded(*this, "BoatColliderOn", [&] {
     if (!tempBoat || !carried()) return;
     engine::log("Boat Not Null");
-    colliderOf(*tempBoat).setEnabled(true);
+    charparts::collider(*tempBoat).setEnabled(true);
     tempBoat.reset();
-    bodyOf(gameObject()).setKinematic(false);
+    charparts::body(gameObject()).setKinematic(false);
   });
 }
 
@@ -341,7 +322,7 @@ void WendlowCharacters::afterSleepAwake() {
     if (myBedPosition2) {
       Transform* bed = myBedPosition2->parent();
       if (bed && bed->childCount() == 1) {
-        colliderOf(bed->gameObject()).setEnabled(true);
+        charparts::collider(bed->gameObject()).setEnabled(true);
         isSleeping = false;
         openEyes();
       } else {
@@ -350,7 +331,7 @@ void WendlowCharacters::afterSleepAwake() {
     }
     GameObject* showerPos = engine::world().find("ShowerPos");
     if (showerPos && showerPos->transform().childCount() == 0 && showerPos->transform().parent())
-      colliderOf(showerPos->transform().parent()->gameObject()).setEnabled(true);
+      charparts::collider(showerPos->transform().parent()->gameObject()).setEnabled(true);
   });
 }
 

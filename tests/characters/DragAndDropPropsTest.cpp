@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "characters/CarryHint.h"
 #include "characters/DragController.h"
 #include "engine/anim/Animation.h"
@@ -7,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/testing/ContentChecker.h"
 #include "engine/ui/Image.h"
 #include "tests/characters/DragAndDropFixture.h"
 
@@ -107,8 +111,8 @@ TEST(DragAndDropProps, TheDryerBlowsWhileCarriedAndTheGarooStopsBlowingAtTheDrop
     bool playOnAwake, whileCarried;
     const char* blow;  // how the prop blows, if it does
   };
-  const Case cases[] = {{"Dryer", false, true, "{}"}, {"Garoo", true, true, R"({"playAtPick": false})"},
-                        {"Fan", false, false, nullptr}};
+  const Case cases[] = {
+      {"Dryer", false, true, "{}"}, {"Garoo", true, true, R"({"playAtPick": false})"}, {"Fan", false, false, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string blow = c.blow ? std::string(R"("BlowWhileCarried": )") + c.blow + ", " : "";
@@ -174,6 +178,43 @@ TEST(DragAndDropProps, ASnowmanPartInASceneWithoutASnowmanShowsNoHint) {
   f.h.release();
   EXPECT_EQ(f.h.component<CarryHint>("Cap").hint.get(), nullptr);
   EXPECT_TRUE(f.h.errors().empty());
+}
+
+// A prop whose way of being carried lacks the part it works on is reported by the content
+// checker, naming the object and what is missing; one with its parts passes.
+TEST(DragAndDropProps, APropWithoutThePartItsCarryWorksOnIsReportedByTheContentChecker) {
+  struct Case {
+    const char* object;   // a scene object entry
+    const char* missing;  // what the report says, or nothing when the prop is sound
+  };
+  const Case cases[] = {
+      {R"({"name": "Hammer", "AnimateWhileCarried": {}})", "needs an Animation"},
+      {R"({"name": "Brush", "RepeatSoundWhileCarried": {}})", "needs an AudioSource"},
+      {R"({"name": "Dryer", "BlowWhileCarried": {}, "children": [{"name": "Nozzle"}]})",
+       "needs a first child with a ParticleSystem"},
+      {R"({"name": "Torch", "TorchFlame": {}, "Animation": {}, "children": [{"name": "Flame"}]})",
+       "needs a flame and sparks (two children)"},
+      {R"({"name": "Towel", "HangsBackOnRack": {}, "Image": {}})", "needs a rack with an Image"},
+      {R"({"name": "Jug", "TiltWhileCarried": {"carriedRotation": 60}})", nullptr},
+      {R"({"name": "Brush", "RepeatSoundWhileCarried": {}, "AudioSource": {}})", nullptr},
+  };
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "tovendale-prop-validation";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes/index.json") << R"(["0.Room"])";
+    std::ofstream(dir / "scenes/0.Room.json") << R"({"objects": [)" << c.object << "]}";
+    std::vector<std::string> problems = engine::testing::checkContent(dir);
+    if (!c.missing) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(c.missing), std::string::npos) << problems[0];
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
