@@ -155,3 +155,29 @@ TEST(Fingers, ADressLetGoOverACharacterByASecondFingerOrByTapsIsPutOn) {
     EXPECT_EQ(room.component<PlayerDressController>("Kid").standDress->sprite.name, "dress3");
   }
 }
+
+TEST(TapToCarry, ABedAndAHandAreReachedByTwoTapsEach) {
+  kt::Room room(
+      {kt::area("Bed", "Bed", {400, 0}, {420, 200},
+                {{"children", {{{"name", "BedPos"}, {"pos", {130, 20}}, {"rot", 90}}}}}),
+       kt::freeCharacter("WendlowCharacter", "WendlowCharacters", "Boy", {-400, 0},
+                         {{"tag", "Boy"}, {"WendlowCharacters", {{"myBedPosition2", "Canvas/Items/Bed/BedPos"}}}}),
+       kt::freeCharacter("WendlowCharacter", "WendlowCharacters", "Girl", {0, -200}, {{"tag", "Girl"}}),
+       toy("Soap", {-700, 250})});
+  auto& h = room.h;
+  TapToCarrySetting::setOn(true);
+  h.tap(kt::px(-400, 0));
+  h.tap(kt::px(400, 0));
+  h.advance(2);
+  EXPECT_TRUE(room.component<WendlowCharacters>("Boy").isSleeping) << "in bed";
+  EXPECT_EQ(room.object("Boy").transform().parent(), &room.object("Bed").transform());
+
+  h.tap(kt::px(-700, 250));
+  h.tap(kt::px(0, -200));
+  h.advance(2);
+  auto& girl = room.component<WendlowCharacters>("Girl");
+  ASSERT_TRUE(girl.itemPicker->enabled()) << "in her hand";
+  EXPECT_EQ(girl.itemPicker->sprite.name, "wash_soap");
+  EXPECT_FALSE(room.object("Soap").activeSelf());
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
