@@ -187,8 +187,38 @@ std::optional<engine::Key> keyOf(SDL_Keycode k) {
   }
 }
 
+// A touch screen's fingers as the small pointer ids of the input: 0 is the mouse, each finger
+// takes the lowest free id from 1 while it is down. SDL's own finger ids are large and
+// differ between devices, so two screens (or two touches of one) never share an id.
+class FingerIds {
+ public:
+  int down(SDL_TouchID touch, SDL_FingerID finger) {
+    if (int id = find(touch, finger); id > 0) return id;
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == id; })) ++id;
+    fingers_.push_back({touch, finger, id});
+    return id;
+  }
+  int find(SDL_TouchID touch, SDL_FingerID finger) const {
+    for (const Finger& f : fingers_)
+      if (f.touch == touch && f.finger == finger) return f.id;
+    return 0;
+  }
+  void up(SDL_TouchID touch, SDL_FingerID finger) {
+    std::erase_if(fingers_, [&](const Finger& f) { return f.touch == touch && f.finger == finger; });
+  }
+
+ private:
+  struct Finger {
+    SDL_TouchID touch;
+    SDL_FingerID finger;
+    int id;
+  };
+  std::vector<Finger> fingers_;
+};
+
 // Feeds one SDL event to the input; false when the window was closed.
-bool handleEvent(const SDL_Event& e, SDL_Window* window) {
+bool handleEvent(const SDL_Event& e, SDL_Window* window, FingerIds& fingers) {
   auto& in = engine::input();
   switch (e.type) {
     case SDL_QUIT: return false;
@@ -206,11 +236,16 @@ bool handleEvent(const SDL_Event& e, SDL_Window* window) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-      engine::Vec2 p{e.tfinger.x * in.screenWidth(), e.tfinger.y * in.screenHeight()};
-      if (e.type == SDL_FINGERDOWN) in.pointerDown(id, p);
-      else if (e.type == SDL_FINGERUP) in.pointerUp(id, p);
-      else in.pointerMove(id, p);
+      const SDL_TouchFingerEvent& f = e.tfinger;
+      engine::Vec2 p{f.x * in.screenWidth(), f.y * in.screenHeight()};
+      if (e.type == SDL_FINGERDOWN) {
+        in.pointerDown(fingers.down(f.touchId, f.fingerId), p);
+      } else if (int id = fingers.find(f.touchId, f.fingerId); id > 0 && e.type == SDL_FINGERUP) {
+        in.pointerUp(id, p);
+        fingers.up(f.touchId, f.fingerId);
+      } else if (id > 0) {
+        in.pointerMove(id, p);
+      }
       break;
     }
     case SDL_KEYDOWN:
@@ -300,6 +335,7 @@ struct Session {
   std::unique_ptr<MonkeyPlayer> monkey;
   SceneTracer tracer{false};
   Attention attention;
+  FingerIds fingers;
   bool quiet = false;  // sound paused while the child is away
 };
 
@@ -314,7 +350,7 @@ engine::FramePace windowFrame(Session& s, float seconds) {
     // Only an opened device is reported removed: ours (a sound server restarting, say).
     if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture) world.system<engine::AudioSystem>()->deviceLost();
     if (e.type == SDL_AUDIODEVICEADDED && !e.adevice.iscapture) world.system<engine::AudioSystem>()->deviceAdded();
-    open = handleEvent(e, s.renderer->window()) && open;
+    open = handleEvent(e, s.renderer->window(), s.fingers) && open;
   }
   if (!open) return engine::FramePace::Stop;
   bool away = s.attention.away();

@@ -30,8 +30,24 @@ std::optional<engine::Key> keyNamed(const std::string& name) {
   return it->second;
 }
 
+bool takesFinger(ScriptCommand::Kind kind) {
+  return kind == ScriptCommand::Tap || kind == ScriptCommand::press || kind == ScriptCommand::Move ||
+         kind == ScriptCommand::release;
+}
+
+// Takes a trailing "finger N" off the words; returns an error text or "".
+std::string takeFinger(std::vector<std::string>& w, ScriptCommand& c) {
+  if (w.size() < 5 || w[w.size() - 2] != "finger") return "";
+  double n = 0;
+  if (!number(w.back(), n) || n != std::floor(n) || n < 1 || n > kMaxScriptFingers)
+    return "finger needs a number from 1 to " + std::to_string(kMaxScriptFingers);
+  c.finger = static_cast<int>(n);
+  w.resize(w.size() - 2);
+  return "";
+}
+
 // Parses the words after "at T"; returns an error text or "".
-std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
+std::string parseCommand(std::vector<std::string> w, ScriptCommand& c) {
   static const std::map<std::string, ScriptCommand::Kind> kinds{{"tap", ScriptCommand::Tap},
                                                                 {"press", ScriptCommand::press},
                                                                 {"move", ScriptCommand::Move},
@@ -44,6 +60,8 @@ std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
   auto it = kinds.find(w[2]);
   if (it == kinds.end()) return "unknown command '" + w[2] + "'";
   c.kind = it->second;
+  if (takesFinger(c.kind))
+    if (std::string error = takeFinger(w, c); !error.empty()) return error;
   size_t args = w.size() - 3;
   switch (c.kind) {
     case ScriptCommand::Tap:

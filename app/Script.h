@@ -5,6 +5,8 @@
 //   at 5 press 300 700
 //   at 5.2 move 600 700
 //   at 5.5 release
+//   at 5.6 press 900 700 finger 2   tap, press, move and release take a finger (1 to 10;
+//   at 5.8 release finger 2        1, the mouse's, when none is named)
 //   at 6 tap-object Boy         the centre of the named active object
 //   at 6.5 key escape           escape, space, enter, f11
 //   at 7 screenshot shots/menu.png
@@ -30,6 +32,7 @@ struct ScriptCommand {
   engine::Vec2 point;  // canvas pixels (Tap, Press, Move)
   std::string text;    // object name (TapObject) or file (Screenshot, Dump)
   engine::Key key = engine::Key::Escape;
+  int finger = 1;  // Tap, Press, Move, Release: which finger, from 1
   int line = 0;
 };
 
@@ -41,6 +44,8 @@ struct ParsedScript {
 ParsedScript parseScript(const std::string& text, const std::string& fileName);
 // A script line is at most this long (a screenshot path included).
 inline constexpr size_t kMaxScriptLineBytes = 4096;
+// Fingers a script can use at once.
+inline constexpr int kMaxScriptFingers = 10;
 ParsedScript readScript(const std::string& file);
 
 }  // namespace app

@@ -49,11 +49,18 @@ engine::Vec2 drawnCentre(const engine::GameObject& go) {
 
 }  // namespace
 
+bool ScriptPlayer::releasePending() const {
+  for (const Finger& f : fingers_)
+    if (f.releasePending) return true;
+  return false;
+}
+
 void ScriptPlayer::beforeFrame() {
   auto& in = engine::input();
-  if (releasePending_) {
-    in.pointerUp(0, lastScreen_);
-    releasePending_ = false;
+  for (size_t id = 0; id < fingers_.size(); ++id) {
+    if (!fingers_[id].releasePending) continue;
+    in.pointerUp(static_cast<int>(id), fingers_[id].lastScreen);
+    fingers_[id].releasePending = false;
   }
   // The frame about to run ends at time + delta; commands due by its start run now.
   double now = world_.time().time;
@@ -62,21 +69,23 @@ void ScriptPlayer::beforeFrame() {
 
 void ScriptPlayer::run(const ScriptCommand& c) {
   auto& in = engine::input();
+  const int id = c.finger - 1;
+  Finger& finger = fingers_[static_cast<size_t>(id)];
   switch (c.kind) {
     case ScriptCommand::Tap:
-      lastScreen_ = screenOf(c.point);
-      in.pointerDown(0, lastScreen_);
-      releasePending_ = true;
+      finger.lastScreen = screenOf(c.point);
+      in.pointerDown(id, finger.lastScreen);
+      finger.releasePending = true;
       break;
     case ScriptCommand::press:
-      lastScreen_ = screenOf(c.point);
-      in.pointerDown(0, lastScreen_);
+      finger.lastScreen = screenOf(c.point);
+      in.pointerDown(id, finger.lastScreen);
       break;
     case ScriptCommand::Move:
-      lastScreen_ = screenOf(c.point);
-      in.pointerMove(0, lastScreen_);
+      finger.lastScreen = screenOf(c.point);
+      in.pointerMove(id, finger.lastScreen);
       break;
-    case ScriptCommand::release: in.pointerUp(0, lastScreen_); break;
+    case ScriptCommand::release: in.pointerUp(id, finger.lastScreen); break;
     case ScriptCommand::TapObject: {
       engine::GameObject* go = world_.find(c.text);
       engine::Camera* cam = engine::Camera::main();
@@ -84,9 +93,9 @@ void ScriptPlayer::run(const ScriptCommand& c) {
         engine::logError("script", "line " + std::to_string(c.line) + ": no active object '" + c.text + "' to tap");
         break;
       }
-      lastScreen_ = cam->worldToScreen(drawnCentre(*go), in.screenWidth(), in.screenHeight());
-      in.pointerDown(0, lastScreen_);
-      releasePending_ = true;
+      finger.lastScreen = cam->worldToScreen(drawnCentre(*go), in.screenWidth(), in.screenHeight());
+      in.pointerDown(id, finger.lastScreen);
+      finger.releasePending = true;
       break;
     }
     case ScriptCommand::KeyPress:

@@ -3,6 +3,7 @@
 // that were asked for, so they show the frame the commands led to.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "app/Script.h"
@@ -29,7 +30,7 @@ class ScriptPlayer {
   // True once a quit command ran.
   bool finished() const { return finished_; }
   // True once every command has run and its files are written.
-  bool done() const { return next_ >= script_.commands.size() && afterFrame_.empty() && !releasePending_; }
+  bool done() const { return next_ >= script_.commands.size() && afterFrame_.empty() && !releasePending(); }
   // Whether any command writes a screenshot (the runner then draws frames headless).
   static bool needsRenderer(const ParsedScript& script);
   // Screenshots that could not be written (the run then ends with status 1).
@@ -38,12 +39,17 @@ class ScriptPlayer {
  private:
   void run(const ScriptCommand& c);
   engine::Vec2 screenOf(engine::Vec2 canvasPixel) const;
+  bool releasePending() const;
 
   ParsedScript script_;
   engine::World& world_;
   size_t next_ = 0;
-  bool releasePending_ = false;
-  engine::Vec2 lastScreen_;
+  // Per finger (pointer id = finger - 1): a tap's release due next frame, the last place.
+  struct Finger {
+    bool releasePending = false;
+    engine::Vec2 lastScreen;
+  };
+  std::array<Finger, kMaxScriptFingers> fingers_{};
   std::vector<const ScriptCommand*> afterFrame_;
   bool finished_ = false;
   int failedWrites_ = 0;

@@ -37,7 +37,7 @@ bool CharacterBody::carried() const { return charparts::carries(tmpDrag, gameObj
 
 // The finger's point is kept for the seat the character is let go on.
 void CharacterBody::whileCarried() {
-  fingerAtDrop_ = DragController::currentTouchPosition();
+  fingerAtDrop_ = tmpDrag ? tmpDrag->fingerOf(gameObject()) : DragController::currentTouchPosition();
   droppedByFinger_ = true;
   inPanel = false;
   if (tempChair) chairColliderOn();
@@ -45,14 +45,14 @@ void CharacterBody::whileCarried() {
 
 bool CharacterBody::nearestSeat(const engine::GameObject& seat) const {
   engine::Vec3 self = transform().position();
-  engine::Vec2 finger = carried()          ? DragController::currentTouchPosition()
+  engine::Vec2 finger = carried()          ? tmpDrag->fingerOf(gameObject())
                         : droppedByFinger_ ? fingerAtDrop_
                                            : engine::Vec2{self.x, self.y};
   return charparts::nearestSeat(gameObject(), seat, finger);
 }
 
 void CharacterBody::enterPanel(engine::GameObject& panelArea) {
-  tmpDrag->draggedObject.reset();
+  tmpDrag->letGo(gameObject());
   inPanel = true;
   charparts::hold(gameObject());
   charparts::collider(gameObject()).setTrigger(true);
@@ -77,7 +77,7 @@ bool CharacterBody::leaveSeat() {
 }
 
 void CharacterBody::sleepIn(engine::GameObject& bed) {
-  tmpDrag->draggedObject.reset();
+  tmpDrag->letGo(gameObject());
   charparts::hold(gameObject());
   transform().setParent(&bed.transform(), true);
   liePose(bed);

@@ -55,12 +55,14 @@ inline void unseat(const engine::GameObject& go) { body(go).setKinematic(false);
 
 // Whether the controller carries `go` now (false without a controller).
 inline bool carries(const engine::Ref<DragController>& drag, const engine::GameObject& go) {
-  return drag && drag->draggedObject.get() == &go;
+  return drag && drag->carries(go);
 }
 
-// The object the controller carries, or none.
-inline engine::GameObject* carried(const engine::Ref<DragController>& drag) {
-  return drag ? drag->draggedObject.get() : nullptr;
+// What the controller carries as a reaction to `go` sees it: `go` itself when a finger
+// carries it, else what the primary finger carries, or none.
+inline engine::GameObject* carried(const engine::Ref<DragController>& drag, engine::GameObject& go) {
+  if (!drag) return nullptr;
+  return drag->carries(go) ? &go : drag->draggedObject();
 }
 
 // The first child shows the standing body and the second the sitting one.

@@ -22,24 +22,27 @@ void EatingFace::start() {
 }
 
 void EatingFace::lateUpdate() {
-  GameObject* food = held();
-  if (!food || food->tag != "CanEat" || !standLips) return;
-  auto* bites = food->getComponent<engine::Animator>();
+  if (tmpDrag && standLips) tmpDrag->forEachCarried([this](GameObject& food) { holdAtMouth(food); });
+}
+
+void EatingFace::holdAtMouth(GameObject& food) {
+  if (food.tag != "CanEat") return;
+  auto* bites = food.getComponent<engine::Animator>();
   auto* face = gameObject().getComponent<engine::BoxCollider2D>();
-  auto* foodArea = food->getComponent<engine::BoxCollider2D>();
+  auto* foodArea = food.getComponent<engine::BoxCollider2D>();
   if (!bites || !bites->enabled() || !face || !foodArea) return;
   // Held off the face, it stays on the finger: the contact ends at the next physics step.
   if (!AreaBounds::of(*foodArea).overlaps(AreaBounds::of(*face))) return;
-  engine::Vec3 mouth = standLips->transform().position(), at = food->transform().position();
-  food->transform().setPosition({mouth.x, mouth.y, at.z});
+  engine::Vec3 mouth = standLips->transform().position(), at = food.transform().position();
+  food.transform().setPosition({mouth.x, mouth.y, at.z});
 }
 
-GameObject* EatingFace::held() const { return charparts::carried(tmpDrag); }
+GameObject* EatingFace::held(GameObject& toucher) const { return charparts::carried(tmpDrag, toucher); }
 
 void EatingFace::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
   if (go.destroyRequested()) return;
-  GameObject* carried = held();
+  GameObject* carried = held(go);
   GameObject* owner = transform().parent() ? &transform().parent()->gameObject() : nullptr;
   bool wearable = carried != owner;
   react("food", [&] {
@@ -65,7 +68,7 @@ void EatingFace::onTriggerEnter(engine::BoxCollider2D& other) {
 
 void EatingFace::onTriggerExit(engine::BoxCollider2D& other) {
   GameObject& food = other.gameObject();
-  GameObject* carried = held();
+  GameObject* carried = held(food);
   if (food.tag != "CanEat" || ownerInPanel() || !carried || carried == &gameObject() || carried->tag != "CanEat")
     return;
   react("food leaving", [&] {
@@ -97,7 +100,7 @@ void EatingFace::wear(GameObject& item, void (EatingFace::*activate)(GameObject*
   // Glasses that take a mask's place are retagged "Mask" for the copy given back: the item
   // itself, already worn by an earlier check of this contact, is not worn a second time.
   if (item.destroyRequested()) return;
-  tmpDrag->draggedObject.reset();
+  tmpDrag->letGo(item);
   (this->*activate)(&item);
   engine::destroy(&item);
 }

@@ -52,6 +52,9 @@ class EatingFace : public engine::Behaviour {
   void eat(engine::GameObject& food);
   void drink(engine::GameObject& cup);
   void wear(engine::GameObject& item, void (EatingFace::*activate)(engine::GameObject*));
-  engine::GameObject* held() const;
+  // Food carried to the mouth is held at the lips while it is bitten.
+  void holdAtMouth(engine::GameObject& food);
+  // What the finger holds as `toucher` (a thing touching the face) sees it.
+  engine::GameObject* held(engine::GameObject& toucher) const;
   engine::RoutineId chewing_ = 0;
 };

@@ -88,7 +88,7 @@ void PlayerController::init() {
 
 void PlayerController::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
-  GameObject* held = charparts::carried(tmpDrag);
+  GameObject* held = charparts::carried(tmpDrag, go);
   for (const char* tag : kFoodTags)
     if (go.tag == tag && !carried() && !inPanel && held && held->tag == tag) eat(go);
   if (go.tag == "Glasses" && !carried() && !inPanel) wearGlasses(go);
@@ -117,7 +117,7 @@ void PlayerController::eat(GameObject& food) {
 void PlayerController::wearGlasses(GameObject& glasses) {
   if (glassesPositions.empty()) throw std::runtime_error(gameObject().path() + " has no GlassesPositions");
   randPosForGlasses = engine::world().random().range(0, int(glassesPositions.size()));
-  tmpDrag->draggedObject.reset();
+  tmpDrag->letGo(glasses);
   auto& body = charparts::body(glasses);
   charparts::collider(glasses).setTrigger(false);
   body.setSimulated(false);

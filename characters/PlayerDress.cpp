@@ -38,7 +38,7 @@ void PlayerDress::start() {
 
 bool PlayerDress::carriedNow() const {
   auto drag = DragController::instance();
-  return drag && drag->draggedObject.get() == &gameObject();
+  return drag && drag->carries(gameObject());
 }
 
 // The finger's press on a garment is its pick by the drag controller, wherever the garment

@@ -63,17 +63,13 @@ void PlayerDressController::start() {
   tempSitting_.setFieldName("_tempSitting");
 }
 
-GameObject* PlayerDressController::carriedNow() const {
-  auto drag = DragController::instance();
-  return drag ? drag->draggedObject.get() : nullptr;
-}
-
-// A folded dress let go over the character is put on: the finger lifts while it carried the
-// dress, and the dress still lies over the character.
+// A folded dress let go over the character is put on: a finger (or the taps that carried it)
+// has just let go of the dress, and the dress still lies over the character.
 // Only a dress that fits is taken: one of the wrong kind stays where it was let go.
 void PlayerDressController::update() {
-  if (!overDress_ || !engine::input().primaryReleasedThisFrame()) return;
-  if (lastCarried_.get() != overDress_.get() || !fits(*overDress_)) return;
+  if (!overDress_) return;
+  auto drag = DragController::instance();
+  if (!drag || !drag->justDropped(*overDress_) || !fits(*overDress_)) return;
   changeMyDress = true;
   changeDressObject(&*overDress_);
   overDress_.reset();
@@ -89,8 +85,6 @@ bool PlayerDressController::fits(const GameObject& dress) const {
       if (dress.name == row.name) return true;
   return false;
 }
-
-void PlayerDressController::lateUpdate() { lastCarried_ = carriedNow(); }
 
 void PlayerDressController::onTriggerEnter(engine::BoxCollider2D& other) {
   if (isDressTag(other.gameObject().tag)) overDress_ = &other.gameObject();

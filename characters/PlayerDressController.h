@@ -34,7 +34,6 @@ class PlayerDressController : public engine::Behaviour {
 
   void start() override;
   void update() override;
-  void lateUpdate() override;
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   void onTriggerExit(engine::BoxCollider2D& other) override;
 
@@ -42,8 +41,6 @@ class PlayerDressController : public engine::Behaviour {
 
  private:
   void changeDressObject(engine::GameObject* dress);
-  engine::GameObject* carriedNow() const;
   bool fits(const engine::GameObject& dress) const;
-  engine::Ref<engine::GameObject> overDress_;    // a folded dress lying over the character
-  engine::Ref<engine::GameObject> lastCarried_;  // what the finger carried at the last frame's end
+  engine::Ref<engine::GameObject> overDress_;  // a folded dress lying over the character
 };

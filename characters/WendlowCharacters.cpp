@@ -95,7 +95,7 @@ bool WendlowCharacters::isChild() const { return gameObject().tag == "Boy" || ga
 bool WendlowCharacters::holding() const { return itemPicker && itemPicker->enabled(); }
 
 void WendlowCharacters::stopCarry() {
-  tmpDrag->draggedObject.reset();
+  tmpDrag->letGo(gameObject());
   charparts::hold(gameObject());
 }
 
@@ -154,7 +154,7 @@ void WendlowCharacters::onCollisionEnter(BoxCollider2D& other) {
 // that would leave the screen.
 void WendlowCharacters::stepOffHead(const WendlowCharacters& below) {
   // The finger may have lifted already in this frame, before the drop handler ran.
-  bool inHand = carried() && DragController::hasInput();
+  bool inHand = tmpDrag->heldInHand(gameObject());
   if (inPanel || isSitting || isSleeping || inHand) return;
   Vec3 self = transform().position(), other = below.transform().position();
   if (self.y <= other.y) return;

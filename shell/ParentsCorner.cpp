@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "characters/Friends.h"
+#include "characters/TapToCarrySetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -33,9 +34,9 @@ constexpr std::array<std::string_view, 9> kInstallKeys = {"StartDate", "AlreadyS
                                                           "Show_Kiv",  "privacy",        "PrivacyPolicy",
                                                           "rateus",    "AppRate",        "ratePopupCount"};
 // The parents' own settings, which stay too.
-constexpr std::array<std::string_view, 8> kParentsKeys = {
+constexpr std::array<std::string_view, 9> kParentsKeys = {
     "ParentalGate", "RememberWhereLeft", "MasterVolume", "MasterMute",
-    "UseInternet",  "Reminders",         "CalmMotion",   engine::kLanguagePreference};
+    "UseInternet",  "Reminders",         "CalmMotion",   engine::kLanguagePreference, TapToCarrySetting::kPreferenceKey};
 
 std::string ownNameOf(const std::string& code) {
   for (const engine::Language& l : engine::Translation::languages())
@@ -111,6 +112,7 @@ void ParentsCorner::refresh() {
   setActive(memoryOn, SceneMemory::isOn());
   setActive(remindersOn, ReminderSettings::isOn());
   setActive(internetOn, engine::internetAllowed());
+  setActive(tapToCarryOn, TapToCarrySetting::isOn());
   setActive(muteOn, SoundSettings::muted());
   setActive(calmOn, MotionSettings::calm());
   if (sceneName) sceneName->text = engine::trc("place", shownName(chosenScene()));
@@ -158,6 +160,13 @@ void ParentsCorner::switchInternet() {
 void ParentsCorner::switchCalm() {
   MotionSettings::setCalm(!MotionSettings::calm());
   engine::log(std::string("parents: calm motion ") + (MotionSettings::calm() ? "on" : "off"));
+  setActive(done, false);
+  refresh();
+}
+
+void ParentsCorner::switchTapToCarry() {
+  TapToCarrySetting::setOn(!TapToCarrySetting::isOn());
+  engine::log(std::string("parents: a tap ") + (TapToCarrySetting::isOn() ? "picks up and puts down" : "only taps"));
   setActive(done, false);
   refresh();
 }
@@ -272,6 +281,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .field("muteOn", &ParentsCorner::muteOn)
       .field("internetOn", &ParentsCorner::internetOn)
       .field("calmOn", &ParentsCorner::calmOn)
+      .field("tapToCarryOn", &ParentsCorner::tapToCarryOn)
       .field("sceneName", &ParentsCorner::sceneName)
       .field("volumeText", &ParentsCorner::volumeText)
       .field("versionText", &ParentsCorner::versionText)
@@ -286,6 +296,7 @@ void ParentsCorner::reflect(engine::TypeInfo<ParentsCorner>& t) {
       .method("SwitchReminders", &ParentsCorner::switchReminders)
       .method("SwitchInternet", &ParentsCorner::switchInternet)
       .method("SwitchCalm", &ParentsCorner::switchCalm)
+      .method("SwitchTapToCarry", &ParentsCorner::switchTapToCarry)
       .method("NextScene", &ParentsCorner::nextScene)
       .method("PreviousScene", &ParentsCorner::previousScene)
       .method("NextLanguage", &ParentsCorner::nextLanguage)

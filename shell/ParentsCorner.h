@@ -1,8 +1,8 @@
 // ParentsCorner — the grown-ups' panel of the main menu, opened through the parental gate:
-// the gate, internet, reminders, remember-where-left and calm-motion switches, tidying up one play
-// scene, tidying away the friends made in the dressing-up corner, the game's volume and mute,
-// the game's language, resetting all progress (after a confirmation that says what goes), the
-// privacy text and the game's version.
+// the gate, internet, reminders, remember-where-left, tap-to-carry and calm-motion switches,
+// tidying up one play scene, tidying away the friends made in the dressing-up corner, the
+// game's volume and mute, the game's language, resetting all progress (after a confirmation
+// that says what goes), the privacy text and the game's version.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ class ParentsCorner : public engine::ModalPanel {
   engine::Ref<engine::GameObject> confirmation;  // the reset question
   engine::Ref<engine::GameObject> done;          // shown after a tidy-up or a reset
   // Each switch shows its mark while on.
-  engine::Ref<engine::GameObject> gateOn, memoryOn, remindersOn, muteOn, internetOn, calmOn;
+  engine::Ref<engine::GameObject> gateOn, memoryOn, remindersOn, muteOn, internetOn, calmOn, tapToCarryOn;
   engine::Ref<engine::Text> sceneName, volumeText, versionText;
   engine::Ref<engine::Text> privacyText;  // what this copy of the game sends where
   engine::Ref<engine::Text> languageName;  // the game's language, named in itself
@@ -42,6 +42,8 @@ class ParentsCorner : public engine::ModalPanel {
   void switchInternet();
   // "Calm motion": ambient motion calmer, no flashes, softer music (MotionSettings).
   void switchCalm();
+  // "Tap to pick up, tap to put down", for hands that cannot drag yet.
+  void switchTapToCarry();
   void nextScene();
   void previousScene();
   void nextLanguage();

@@ -17,6 +17,7 @@ void Input::setScreenSize(int width, int height) {
 
 void Input::beginFrame() {
   pressedThisFrame_ = releasedThisFrame_ = backTaken_ = false;
+  releasedPrimaryId_ = -1;
   // Fingers that ended last frame are gone; the rest are stationary until they move.
   fingers_.erase(
       std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.phase == TouchPhase::Ended; }),
@@ -62,6 +63,7 @@ void Input::applyEvent(const RawEvent& e) {
       it->phase = TouchPhase::Ended;
       if (e.id == primaryId_) {
         primary_ = e.screen;
+        releasedPrimaryId_ = primaryId_;
         primaryId_ = -1;
         held_ = false;
         releasedThisFrame_ = true;

@@ -45,6 +45,8 @@ class Input {
   bool primaryReleasedThisFrame() const { return releasedThisFrame_; }
   // Primary pointer position in screen pixels (the last known one when not held).
   Vec2 primaryScreen() const { return primary_; }
+  // Whether pointer `id` is the primary one, or was until it lifted this frame.
+  bool isPrimary(int id) const { return id == primaryId_ || id == releasedPrimaryId_; }
   // Touches this frame; with multi-touch off only the first finger is reported.
   const std::vector<Touch>& touches() const { return touches_; }
   bool multiTouchEnabled() const { return multiTouch_; }
@@ -78,7 +80,7 @@ class Input {
   std::vector<RawEvent> events_;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
-  int primaryId_ = -1;
+  int primaryId_ = -1, releasedPrimaryId_ = -1;
   Vec2 primary_;
   bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
   bool multiTouch_ = true;

@@ -171,39 +171,17 @@ Vec2 Harness::screenOfWorld(Vec2 worldPoint) const {
   return camera->worldToScreen(worldPoint, options_.screenWidth, options_.screenHeight);
 }
 
-void Harness::press(Vec2 canvasPixel) {
-  lastScreen_ = screenOf(canvasPixel);
-  input().pointerDown(0, lastScreen_);
-  step();
-}
-
-void Harness::move(Vec2 canvasPixel) {
-  lastScreen_ = screenOf(canvasPixel);
-  input().pointerMove(0, lastScreen_);
-  step();
-}
-
-void Harness::release() {
-  input().pointerUp(0, lastScreen_);
-  step();
-}
+void Harness::press(Vec2 canvasPixel) { touchDown(0, canvasPixel); }
+void Harness::move(Vec2 canvasPixel) { touchMove(0, canvasPixel); }
+void Harness::release() { touchUp(0); }
 
 void Harness::tap(Vec2 canvasPixel) {
   press(canvasPixel);
   release();
 }
 
-void Harness::pressWorld(Vec2 worldPoint) {
-  lastScreen_ = screenOfWorld(worldPoint);
-  input().pointerDown(0, lastScreen_);
-  step();
-}
-
-void Harness::moveWorld(Vec2 worldPoint) {
-  lastScreen_ = screenOfWorld(worldPoint);
-  input().pointerMove(0, lastScreen_);
-  step();
-}
+void Harness::pressWorld(Vec2 worldPoint) { touchDownWorld(0, worldPoint); }
+void Harness::moveWorld(Vec2 worldPoint) { touchMoveWorld(0, worldPoint); }
 
 void Harness::tapWorld(Vec2 worldPoint) {
   pressWorld(worldPoint);
@@ -218,17 +196,31 @@ void Harness::tapObject(std::string_view pathOrName) {
 }
 
 void Harness::touchDown(int finger, Vec2 canvasPixel) {
-  input().pointerDown(finger, screenOf(canvasPixel));
+  lastScreen_[finger] = screenOf(canvasPixel);
+  input().pointerDown(finger, lastScreen_[finger]);
   step();
 }
 
 void Harness::touchMove(int finger, Vec2 canvasPixel) {
-  input().pointerMove(finger, screenOf(canvasPixel));
+  lastScreen_[finger] = screenOf(canvasPixel);
+  input().pointerMove(finger, lastScreen_[finger]);
   step();
 }
 
 void Harness::touchUp(int finger) {
-  input().pointerUp(finger, lastScreen_);
+  input().pointerUp(finger, lastScreen_[finger]);
+  step();
+}
+
+void Harness::touchDownWorld(int finger, Vec2 worldPoint) {
+  lastScreen_[finger] = screenOfWorld(worldPoint);
+  input().pointerDown(finger, lastScreen_[finger]);
+  step();
+}
+
+void Harness::touchMoveWorld(int finger, Vec2 worldPoint) {
+  lastScreen_[finger] = screenOfWorld(worldPoint);
+  input().pointerMove(finger, lastScreen_[finger]);
   step();
 }
 

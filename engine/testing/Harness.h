@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -85,10 +86,13 @@ class Harness {
   void tapWorld(Vec2 worldPoint);
   // Taps the centre of the named active object (its world position, through the camera).
   void tapObject(std::string_view pathOrName);
-  // A second finger, for multi-touch scripts.
+  // Further fingers, for multi-touch: `finger` is the pointer id (0 is the one above);
+  // each lifts where it last was.
   void touchDown(int finger, Vec2 canvasPixel);
   void touchMove(int finger, Vec2 canvasPixel);
   void touchUp(int finger);
+  void touchDownWorld(int finger, Vec2 worldPoint);
+  void touchMoveWorld(int finger, Vec2 worldPoint);
   // Presses and releases a key over two frames.
   void key(Key k);
 
@@ -121,7 +125,7 @@ class Harness {
   HarnessOptions options_;
   std::filesystem::path dataDir_;
   std::unique_ptr<World> world_;
-  Vec2 lastScreen_;
+  std::map<int, Vec2> lastScreen_;  // by pointer id
   FakeHttp* http_ = nullptr;
   FakeAnalytics* analytics_ = nullptr;
   FakeRemoteSettings* remote_ = nullptr;

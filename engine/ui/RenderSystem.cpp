@@ -1,6 +1,7 @@
 #include "engine/ui/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Assets.h"
@@ -79,13 +80,50 @@ const SpriteDesc& liftShadow() {
   return shadow;
 }
 
+// A bobbing thing rises and sinks by this much around its lift, once per period.
+constexpr float kBobUiUnits = 12;
+constexpr double kBobPeriodSeconds = 1.4;
+
 // The lift of `object` about the centre of its rectangle, and where that rectangle lies.
-Lift liftOf(const GameObject* object, const DrawContext& ctx, CanvasRect& lying) {
+Lift liftOf(const GameObject* object, const DrawContext& ctx, CanvasRect& lying, float bob) {
   if (!object || !object->activeInHierarchy() || !object->transform().hasRect()) return {};
   const Transform& t = object->transform();
   Vec2 size = t.size(), pivot = t.pivot();
   lying = ctx.box(t, {-pivot.x * size.x, -pivot.y * size.y}, size);
-  return {&t, {lying.x + lying.width / 2, lying.y + lying.height / 2}, kLiftScale, kLiftRaiseUiUnits};
+  return {&t, {lying.x + lying.width / 2, lying.y + lying.height / 2}, kLiftScale, kLiftRaiseUiUnits + bob};
+}
+
+// The dots of a carry path, and how far apart they lie, uiUnits.
+constexpr float kPathDotUiUnits = 26;
+constexpr float kPathDotSpacingUiUnits = 48;
+
+const SpriteDesc& pathDot() {
+  static const SpriteDesc dot = [] {
+    SpriteDesc s;
+    s.name = "(carry path dot)";
+    s.kind = SpriteKind::Shape;
+    s.width = s.height = 32;
+    s.shape.kind = ShapeKind::Ellipse;
+    s.shape.fill = {255, 196, 64, 240};
+    s.shape.fill2 = {250, 140, 40, 110};
+    s.shape.gradient = GradientKind::Radial;
+    return s;
+  }();
+  return dot;
+}
+
+// Dots from the far end back towards the thing, so the row always ends where it goes.
+void drawPath(Vec2 fromWorld, Vec2 toWorld, DrawContext& ctx) {
+  Vec2 from = ctx.view.toCanvas(fromWorld), to = ctx.view.toCanvas(toWorld);
+  float length = (to - from).length();
+  for (float along = 0; along < length - kPathDotSpacingUiUnits / 2; along += kPathDotSpacingUiUnits) {
+    Vec2 p = to + (from - to) * (along / length);
+    SpriteQuad q;
+    q.x = p.x;
+    q.y = p.y;
+    q.width = q.height = kPathDotUiUnits;
+    ctx.renderer.drawSprite(pathDot(), q);
+  }
 }
 
 void drawShadowUnder(const CanvasRect& lying, DrawContext& ctx) {
@@ -103,30 +141,48 @@ void drawItem(World& world, DrawContext& ctx, const detail::UiFrame& ui, std::ve
   world.dispatch(*item.graphic, "draw", [&] { item.graphic->draw(ctx); });
 }
 
-// What the finger holds is drawn after everything else, so that nothing the room holds
-// (ropes, a camel, a bed's cover) comes between the child and the thing carried; its
+// Each thing a finger holds, as drawn this frame.
+struct Held {
+  Lift lift;
+  CanvasRect lying;
+  bool shadowDrawn = false;
+};
+
+// The held thing whose subtree holds `t`, or nullptr.
+Held* heldCovering(std::vector<Held>& held, const Transform& t) {
+  for (Held& h : held)
+    if (h.lift.covers(t)) return &h;
+  return nullptr;
+}
+
+// What the fingers hold is drawn after everything else, so that nothing the room holds
+// (ropes, a camel, a bed's cover) comes between the child and the things carried; each
 // shadow stays at its own place in the room.
-void drawUi(World& world, DrawContext& ctx, const GameObject* lifted) {
+template <class BeforeHeld>
+void drawUi(World& world, DrawContext& ctx, std::vector<Held>& held, BeforeHeld&& beforeHeld) {
   // Kept from frame to frame for their capacity: drawing a steady frame allocates nothing.
   static detail::UiFrame ui;
   static std::vector<int> open;
   open.clear();
   detail::collectUi(world, ui);
-  CanvasRect lying;
-  ctx.lift = liftOf(lifted, ctx, lying);
-  bool shadowDrawn = false;
   for (const detail::UiItem& item : ui.items) {
-    if (!ctx.lift.covers(item.graphic->transform())) {
+    Held* h = heldCovering(held, item.graphic->transform());
+    if (!h) {
       drawItem(world, ctx, ui, open, item);
       continue;
     }
-    if (shadowDrawn) continue;
+    if (h->shadowDrawn) continue;
     switchClips(ui, ctx, open, item.clip);
-    drawShadowUnder(lying, ctx);
-    shadowDrawn = true;
+    drawShadowUnder(h->lying, ctx);
+    h->shadowDrawn = true;
   }
-  for (const detail::UiItem& item : ui.items)
-    if (ctx.lift.covers(item.graphic->transform())) drawItem(world, ctx, ui, open, item);
+  switchClips(ui, ctx, open, -1);
+  beforeHeld();
+  for (Held& h : held) {
+    ctx.lift = h.lift;
+    for (const detail::UiItem& item : ui.items)
+      if (heldCovering(held, item.graphic->transform()) == &h) drawItem(world, ctx, ui, open, item);
+  }
   switchClips(ui, ctx, open, -1);
   ctx.lift = {};
 }
@@ -140,6 +196,29 @@ void drawUi(World& world, DrawContext& ctx, const GameObject* lifted) {
                                            true);
 
 }  // namespace
+
+void RenderSystem::setLifted(GameObject* object) {
+  lifted_.clear();
+  paths_.clear();
+  if (object) addLifted(object);
+}
+
+void RenderSystem::addLifted(GameObject* object, bool bobbing) {
+  if (!object || isLifted(object)) return;
+  lifted_.push_back({object, bobbing});
+}
+
+void RenderSystem::addCarryPath(Vec2 fromWorld, Vec2 toWorld) { paths_.push_back({fromWorld, toWorld}); }
+
+GameObject* RenderSystem::lifted() const {
+  for (const LiftedThing& thing : lifted_)
+    if (GameObject* object = thing.object.get()) return object;
+  return nullptr;
+}
+
+bool RenderSystem::isLifted(const GameObject* object) const {
+  return std::any_of(lifted_.begin(), lifted_.end(), [&](const LiftedThing& t) { return t.object.get() == object; });
+}
 
 RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
@@ -165,7 +244,17 @@ void RenderSystem::drawFrame() {
   renderer_->beginFrame(toRgba8(background));
   DrawContext ctx{*renderer_, sprites(), View::of(camera)};
   drawWorldParts(world(), ctx);
-  drawUi(world(), ctx, lifted_.get());
+  static std::vector<Held> held;  // kept for its capacity
+  held.clear();
+  const float bobPhase = static_cast<float>(2 * 3.14159265358979 * world().time().time / kBobPeriodSeconds);
+  for (const LiftedThing& thing : lifted_) {
+    Held h;
+    h.lift = liftOf(thing.object.get(), ctx, h.lying, thing.bobbing ? kBobUiUnits * std::sin(bobPhase) : 0);
+    if (h.lift.root) held.push_back(h);
+  }
+  drawUi(world(), ctx, held, [&] {
+    for (const CarryPath& path : paths_) drawPath(path.from, path.to, ctx);
+  });
   if (beforePresent_) beforePresent_(*renderer_);
   if (!captures_.empty()) {
     CapturedImage image = renderer_->capture();

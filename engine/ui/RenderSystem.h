@@ -41,10 +41,18 @@ class RenderSystem : public System {
   // can be read back (screenshots); empty to stop.
   void setBeforePresent(std::function<void(Renderer&)> hook) { beforePresent_ = std::move(hook); }
   // Draws `object` (a UI object and its children) lifted off the page over a soft shadow,
-  // as a thing held up by the finger looks; none (nullptr) puts it down. Drawing only: the
-  // object's transform is untouched.
-  void setLifted(GameObject* object) { lifted_ = object; }
-  GameObject* lifted() const { return lifted_.get(); }
+  // as a thing held up by the finger looks; none (nullptr) puts everything down. Drawing
+  // only: the object's transform is untouched.
+  void setLifted(GameObject* object);
+  // Several fingers hold several things: each is lifted on its own; a bobbing one rises and
+  // sinks gently, so that a thing held without a finger on it is seen to be held.
+  void addLifted(GameObject* object, bool bobbing = false);
+  // Shows the way a thing is being carried without a finger on it: a row of soft dots from
+  // `fromWorld` to `toWorld` (worldUnits), this frame only; the next setLifted clears it.
+  void addCarryPath(Vec2 fromWorld, Vec2 toWorld);
+  // The first thing lifted, or nullptr.
+  GameObject* lifted() const;
+  bool isLifted(const GameObject* object) const;
   // Hands the pixels of the next drawn frame to `done` (once), as the game's screenshots
   // need; false when no renderer is attached, so nothing will be drawn.
   bool captureNextFrame(std::function<void(CapturedImage)> done);
@@ -55,7 +63,15 @@ class RenderSystem : public System {
   bool frameRequested_ = false;
   std::unique_ptr<SpriteLibrary> sprites_;
   std::function<void(Renderer&)> beforePresent_;
-  Ref<GameObject> lifted_;
+  struct LiftedThing {
+    Ref<GameObject> object;
+    bool bobbing = false;
+  };
+  std::vector<LiftedThing> lifted_;  // kept for its capacity: a steady frame allocates nothing
+  struct CarryPath {
+    Vec2 from, to;  // worldUnits
+  };
+  std::vector<CarryPath> paths_;
   std::vector<std::function<void(CapturedImage)>> captures_;
 };
 

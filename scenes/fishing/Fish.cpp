@@ -29,7 +29,7 @@ void Fish::onPointerPress() {
 
 void Fish::onTriggerEnter(engine::BoxCollider2D& other) {
   if (other.gameObject().tag != "Bucket") return;
-  if (auto drag = DragController::instance()) drag->draggedObject.reset();
+  if (auto drag = DragController::instance()) drag->letGo(gameObject());
   if (auto* area = gameObject().getComponent<engine::BoxCollider2D>()) area->setEnabled(false);
   if (auto* body = gameObject().getComponent<engine::Rigidbody2D>()) {
     body->setGravityScale(0);

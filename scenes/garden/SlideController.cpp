@@ -34,7 +34,7 @@ void SlideController::onTriggerStay(engine::BoxCollider2D& other) {
   auto* rider = other.gameObject().getComponentInParent<WendlowCharacters>();
   if (!rider || rider->inPanel || rider->isSitting || rider->isSleeping) return;
   DragController* drag = DragController::instance().get();
-  if (!drag || drag->draggedObject.get() == &rider->gameObject()) return;
+  if (!drag || drag->carries(rider->gameObject())) return;
   for (const SlideController* slide : engine::world().findObjectsOfType<SlideController>())
     if (slide->riding(rider->gameObject())) return;
   startRide(*rider);
@@ -64,7 +64,7 @@ engine::Routine<> SlideController::ride(engine::Ref<engine::GameObject> rider) {
   float elapsed = 0;
   while (rider) {
     DragController* drag = DragController::instance().get();
-    if (drag && drag->draggedObject.get() == rider.get()) break;
+    if (drag && rider && drag->carries(*rider)) break;
     float t = rideSeconds > 0 ? std::min(1.0f, elapsed / rideSeconds) : 1;
     engine::Vec3 local = rideTop + (rideFoot - rideTop) * t;
     engine::Vec2 at = transform().transformPoint({local.x, local.y});

@@ -16,7 +16,7 @@ constexpr float kThinnestTurn = 0.15f;  // share of its width a turning skater k
 
 bool carried(const engine::GameObject& character) {
   DragController* drag = DragController::instance().get();
-  return drag && drag->draggedObject.get() == &character;
+  return drag && drag->carries(character);
 }
 
 // The ice's left and right ends in the skater's parent's frame, uiUnits.

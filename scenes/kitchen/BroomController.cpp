@@ -74,7 +74,7 @@ void BroomController::onPointerRelease() { goHome(); }
 
 void BroomController::lateUpdate() {
   DragController* drag = DragController::instance().get();
-  bool carried = drag && drag->draggedObject.get() == &gameObject();
+  bool carried = drag && drag->carries(gameObject());
   if (carried_ && !carried) goHome();
   carried_ = carried;
   auto* own = gameObject().getComponent<engine::BoxCollider2D>();

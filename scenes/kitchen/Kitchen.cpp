@@ -41,7 +41,7 @@ void turnWheel(engine::GameObject& wheel, float degrees) {
 
 const engine::GameObject* heldThing() {
   DragController* drag = DragController::instance().get();
-  return drag ? drag->draggedObject.get() : nullptr;
+  return drag ? drag->draggedObject() : nullptr;
 }
 
 engine::Button& buttonOn(const engine::GameObject& object) {

@@ -20,7 +20,7 @@ SoundManager& sounds() {
 
 void releaseFromFinger(const engine::GameObject& item) {
   DragController* drag = DragController::instance().get();
-  if (drag && drag->draggedObject.get() == &item) drag->draggedObject.reset();
+  if (drag && drag->carries(item)) drag->letGo(item);
 }
 
 engine::Transform& itemParent() {

@@ -27,7 +27,7 @@ T& part(const engine::GameObject& object, const char* name) {
 
 void holdStill(engine::GameObject& object) {
   DragController& controller = dragController();
-  if (controller.draggedObject.get() == &object) controller.draggedObject.reset();
+  if (controller.carries(object)) controller.letGo(object);
   auto& body = part<engine::Rigidbody2D>(object, "Rigidbody2D");
   body.setGravityScale(0);
   body.setVelocity({0, 0});

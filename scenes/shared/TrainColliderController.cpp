@@ -44,7 +44,7 @@ void TrainColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
     const auto& pictures = fit.pictures == Pictures::Engine ? enginePictures : boxes;
     requiredOn<engine::Image>(gameObject(), "image").sprite = pictures.at(fit.picture);
     engine::Vec2 to = positions.at(fit.position);
-    DragController::instance()->draggedObject.reset();
+    DragController::instance()->letGo(piece);
     other.setTrigger(false);
     piece.transform().setLocalPosition({to.x, to.y, 0});
     return;

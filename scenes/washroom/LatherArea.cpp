@@ -10,7 +10,7 @@ namespace {
 
 bool carried(const engine::GameObject& thing) {
   DragController* drag = DragController::instance().get();
-  return drag && drag->draggedObject.get() == &thing;
+  return drag && drag->carries(thing);
 }
 
 }  // namespace

@@ -34,6 +34,26 @@ at 9 quit
   EXPECT_EQ(s.commands.back().kind, ScriptCommand::Quit);
 }
 
+TEST(Script, PressMoveReleaseAndTapTakeAFinger) {
+  auto s = app::parseScript(R"(at 2 press 300 700 finger 2
+at 2.1 press 900 700
+at 2.5 move 600 700 finger 2
+at 3 release finger 2
+at 3 tap 10 20 finger 10
+)",
+                            "fingers.txt");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.commands.size(), 5u);
+  EXPECT_EQ(s.commands[0].finger, 2);
+  EXPECT_EQ(s.commands[0].point.x, 300);
+  EXPECT_EQ(s.commands[1].finger, 1) << "the mouse's finger when none is named";
+  EXPECT_EQ(s.commands[2].kind, ScriptCommand::Move);
+  EXPECT_EQ(s.commands[2].finger, 2);
+  EXPECT_EQ(s.commands[3].kind, ScriptCommand::release);
+  EXPECT_EQ(s.commands[3].finger, 2);
+  EXPECT_EQ(s.commands[4].finger, 10);
+}
+
 TEST(Script, AnErrorNamesTheFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"at 1 tap 10\n", "walk.txt:1:"},
@@ -42,6 +62,10 @@ TEST(Script, AnErrorNamesTheFileAndLine) {
       {"at 1 key hyperspace\n", "unknown key"},
       {"tap 1 2\n", "walk.txt:1:"},
       {"at 1 screenshot\n", "needs a name"},
+      {"at 1 press 1 2 finger 0\n", "finger needs a number from 1 to 10"},
+      {"at 1 release finger 11\n", "finger needs a number from 1 to 10"},
+      {"at 1 move 1 2 finger 1.5\n", "finger needs a number"},
+      {"at 1 key escape finger 2\n", "key needs a key name"},
   };
   for (auto [text, expected] : cases) {
     auto s = app::parseScript(text, "walk.txt");

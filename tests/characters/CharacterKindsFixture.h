@@ -37,7 +37,7 @@ class Room {
   explicit Room(Json items);
 
   DragController& drag() const { return h.component<DragController>("DragAndDrop"); }
-  engine::GameObject* carried() const { return drag().draggedObject.get(); }
+  engine::GameObject* carried() const { return drag().draggedObject(); }
   engine::GameObject& object(const std::string& path) const { return h.object(path); }
   template <class T>
   T& component(const std::string& path) const {

@@ -63,8 +63,8 @@ int DragFixture::plays(const std::string& clip) const {
 
 void DragTestTaker::onTriggerEnter(engine::BoxCollider2D& other) {
   DragController& drag = *DragController::instance();
-  if (drag.draggedObject.get() != &other.gameObject()) return;
-  drag.draggedObject.reset();
+  if (!drag.carries(other.gameObject())) return;
+  drag.letGo(other.gameObject());
   other.gameObject().setActive(false);
 }
 

@@ -30,7 +30,7 @@ class DragFixture {
   explicit DragFixture(const std::string& canvasObjects = "");
 
   DragController& drag() const { return h.component<DragController>("DragDrop"); }
-  engine::GameObject* carried() const { return drag().draggedObject.get(); }
+  engine::GameObject* carried() const { return drag().draggedObject(); }
   // World position of an object, x and y.
   engine::Vec2 at(const std::string& name) const;
   // How often `clip` has been played so far.

@@ -39,7 +39,7 @@ TEST(DragAndDropProps, ATowelDroppedAnywhereHangsOnItsRackAgain) {
   f.h.release();
 
   EXPECT_EQ(f.carried(), nullptr);
-  EXPECT_FALSE(f.drag().draggingItem);
+  EXPECT_FALSE(f.drag().draggingItem());
   EXPECT_EQ(towel.transform().parent(), &f.h.object("Rack").transform());
   EXPECT_EQ(towel.transform().localPosition(), (Vec3{0, 30, 0}));
   EXPECT_TRUE(shown(f, "Rack"));

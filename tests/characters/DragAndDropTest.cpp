@@ -33,7 +33,7 @@ TEST(DragAndDrop, APressSlidingFromEmptySpaceOntoAnItemPicksItAndCarriesItUnderT
 
   f.h.moveWorld(ui(-580, 10));  // off the ball's centre: it keeps that offset
   ASSERT_EQ(f.carried(), &f.h.object("Ball"));
-  EXPECT_TRUE(f.drag().draggingItem);
+  EXPECT_TRUE(f.drag().draggingItem());
   auto& items = f.h.object("Items").transform();
   EXPECT_EQ(f.h.object("Ball").transform().parent(), &items);
   EXPECT_TRUE(f.h.component<BoxCollider2D>("Ball").isTrigger());
@@ -67,7 +67,7 @@ TEST(DragAndDrop, TheNearestHitUnderTheFingerBlocksThePickOfAnythingFartherAlong
     f.h.pressWorld(ui(-600, 0));
     f.h.step(3);
     EXPECT_EQ(f.carried(), nullptr);
-    EXPECT_FALSE(f.drag().draggingItem);
+    EXPECT_FALSE(f.drag().draggingItem());
     f.h.release();
 
     f.h.component<BoxCollider2D>("Blocker").setEnabled(false);
@@ -99,7 +99,7 @@ TEST(DragAndDrop, ADropMakesTheItemSolidLetsItFallAndPlaysTheDropSound) {
   f.h.release();
 
   EXPECT_EQ(f.carried(), nullptr);
-  EXPECT_FALSE(f.drag().draggingItem);
+  EXPECT_FALSE(f.drag().draggingItem());
   EXPECT_FALSE(f.h.component<BoxCollider2D>("Radio").isTrigger());
   EXPECT_FALSE(radio.isPlaying());
   EXPECT_EQ(f.plays("drop"), 1);
@@ -120,7 +120,7 @@ TEST(DragAndDrop, ATakenOverCarryStopsFollowingTheFingerAndTheSamePressCanPickAg
   f.h.moveWorld(ui(0, 0));
   f.h.step(2);  // a physics step sees the ball inside the bin
   ASSERT_EQ(f.carried(), nullptr);
-  EXPECT_TRUE(f.drag().draggingItem);
+  EXPECT_TRUE(f.drag().draggingItem());
   Vec2 left = f.at("Ball");
 
   f.h.moveWorld(ui(150, -50));
@@ -131,7 +131,7 @@ TEST(DragAndDrop, ATakenOverCarryStopsFollowingTheFingerAndTheSamePressCanPickAg
   expectNear(f.at("Cup"), ui(500, 0));
   f.h.release();
   EXPECT_FALSE(f.h.component<BoxCollider2D>("Cup").isTrigger());
-  EXPECT_FALSE(f.drag().draggingItem);
+  EXPECT_FALSE(f.drag().draggingItem());
 }
 
 TEST(DragAndDrop, AReleaseAfterATakeOverHasNothingToDrop) {
@@ -144,7 +144,7 @@ TEST(DragAndDrop, AReleaseAfterATakeOverHasNothingToDrop) {
   f.h.release();
   f.h.step(3);
   EXPECT_EQ(f.plays("drop"), 0);
-  EXPECT_TRUE(f.drag().draggingItem);  // only a completed drop clears it
+  EXPECT_TRUE(f.drag().draggingItem());  // only a completed drop clears it
   EXPECT_TRUE(f.h.component<BoxCollider2D>("Ball").isTrigger());
 }
 
@@ -189,7 +189,7 @@ TEST(DragAndDrop, ACarriedCharacterIsATriggerThroughoutAndGetsItsCreationScaleBa
   auto& character = f.h.component<WendlowCharacters>("Boy");
   f.h.pressWorld(ui(-600, 0));
   f.h.moveWorld(ui(-300, 0));
-  EXPECT_EQ(f.drag().tempPlayer_.get(), &character);
+  EXPECT_EQ(f.drag().tempPlayer(), &character);
   EXPECT_TRUE(f.h.component<BoxCollider2D>("Feet").isTrigger());
   EXPECT_FALSE(character.inPanel);
   boy.transform().setLocalScale({0.6f, 0.6f, 1});  // as a seat or the panel would shrink it
@@ -199,7 +199,7 @@ TEST(DragAndDrop, ACarriedCharacterIsATriggerThroughoutAndGetsItsCreationScaleBa
   EXPECT_EQ(boy.transform().localScale(), character.myLocalScale);
   EXPECT_FALSE(f.h.component<BoxCollider2D>("Boy").isTrigger());
   EXPECT_FALSE(f.h.component<BoxCollider2D>("Feet").isTrigger());
-  EXPECT_EQ(f.drag().tempPlayer_.get(), nullptr);
+  EXPECT_EQ(f.drag().tempPlayer(), nullptr);
   float y = f.at("Boy").y;
   f.h.step(20);
   EXPECT_LT(f.at("Boy").y, y - 0.2f);
@@ -255,7 +255,7 @@ TEST(DragAndDrop, SomethingLetGoByATakeOverInMidAirLandsInsteadOfFallingThroughT
   f.h.pressWorld(ui(-600, 0));
   f.h.moveWorld(ui(-300, 100));
   ASSERT_EQ(f.carried(), &f.h.object("Ball"));
-  f.drag().draggedObject.reset();
+  f.drag().letGo(f.h.object("Ball"));
   f.h.moveWorld(ui(0, 100));
   f.h.step(2);
   EXPECT_FALSE(f.h.component<BoxCollider2D>("Ball").isTrigger());
@@ -268,7 +268,7 @@ TEST(DragAndDrop, SomethingLetGoByATakeOverInMidAirLandsInsteadOfFallingThroughT
 // that holds it still for a while (a slide, a cupboard) and then lets it go included.
 TEST(DragAndDrop, AThingTakenOutOfThePanelLandsOnTheFloorHoweverItsCarryEnds) {
   auto holdStill = [](DragFixture& f) {
-    f.drag().draggedObject.reset();
+    f.drag().letGo(f.h.object("PanelToy"));
     auto& body = f.h.component<Rigidbody2D>("PanelToy");
     body.setGravityScale(0);
     body.setVelocity({0, 0});
@@ -286,7 +286,7 @@ TEST(DragAndDrop, AThingTakenOutOfThePanelLandsOnTheFloorHoweverItsCarryEnds) {
       {"taken in mid-air",
        [](DragFixture& f) {
          f.h.moveWorld(ui(900, 0));
-         f.drag().draggedObject.reset();
+         f.drag().letGo(f.h.object("PanelToy"));
          f.h.moveWorld(ui(600, 0));
        }},
       {"held still and let go later",

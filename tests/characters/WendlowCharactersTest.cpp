@@ -117,7 +117,7 @@ TEST(WendlowCharacters, DraggingASeatedCharacterAwayFreesTheChairInTheFirstCarry
   ASSERT_TRUE(hero(h, "Boy").isSitting);
 
   h.press(px(0, -150));  // the pick frame
-  ASSERT_EQ(drag(h).draggedObject.get(), &h.object("Boy"));
+  ASSERT_EQ(drag(h).draggedObject(), &h.object("Boy"));
   EXPECT_FALSE(box(h, "Chair").enabled());
   h.step();  // the first carry frame
   EXPECT_TRUE(box(h, "Chair").enabled());
@@ -140,7 +140,7 @@ TEST(WendlowCharacters, ACharacterCarriedAcrossTheBedSleepsAtOnceAndWakesOnlyWhe
   h.move(px(230, 0));
   h.step(2);
   ASSERT_TRUE(boy.isSleeping) << "asleep before the finger lifts";
-  EXPECT_FALSE(drag(h).draggedObject);
+  EXPECT_FALSE(drag(h).draggedObject());
   EXPECT_EQ(go.transform().parent(), &h.object("Bed").transform());
   EXPECT_TRUE(nearXY(go.transform().localPosition(), {130, 20, 0}));
   EXPECT_FLOAT_EQ(go.transform().localRotation(), 90);
@@ -179,11 +179,11 @@ TEST(WendlowCharacters, ACharacterFallingIntoTheShowerEndsAnotherCarry) {
   build(h, scene({shower, girl, item("Soap", "wash_soap", {-900, 200}, 1)}));
   h.press(px(-900, 200));
   h.move(px(-890, 200));
-  ASSERT_EQ(drag(h).draggedObject.get(), &h.object("Soap"));
+  ASSERT_EQ(drag(h).draggedObject(), &h.object("Soap"));
   // The finger keeps sliding on, so the soap left behind is not picked again.
   float x = -890;
-  for (int frame = 0; frame < 40 && drag(h).draggedObject; ++frame) h.move(px(x += 45, 200));
-  EXPECT_FALSE(drag(h).draggedObject) << "the fall into the shower took the soap out of the hand";
+  for (int frame = 0; frame < 40 && drag(h).draggedObject(); ++frame) h.move(px(x += 45, 200));
+  EXPECT_FALSE(drag(h).draggedObject()) << "the fall into the shower took the soap out of the hand";
   float soapX = h.object("Soap").transform().position().x;
   h.move(px(x + 40, 200));
   EXPECT_FLOAT_EQ(h.object("Soap").transform().position().x, soapX) << "the soap no longer follows the finger";

@@ -9,6 +9,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/TweenSystem.h"
+#include "characters/TapToCarrySetting.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -83,6 +84,11 @@ TEST_F(ParentsCornerTest, OpensOnlyThroughTheGateAndItsSwitchesAreStored) {
   EXPECT_FALSE(ReminderSettings::isOn());
   EXPECT_EQ(h.prefs().getInt("Reminders", -1), 0);
   EXPECT_FALSE(active(std::string(kCard) + "Reminders/On"));
+  EXPECT_FALSE(active(std::string(kCard) + "TapToCarry/On")) << "dragging is the way until a parent says";
+  press("TapToCarry");
+  EXPECT_TRUE(TapToCarrySetting::isOn());
+  EXPECT_EQ(h.prefs().getInt("TapToCarry", -1), 1);
+  EXPECT_TRUE(active(std::string(kCard) + "TapToCarry/On"));
   press("Close");
   EXPECT_FALSE(corner().isOpen());
   EXPECT_TRUE(active("ServicesCanvas/buttons"));
@@ -283,7 +289,8 @@ TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
   const std::vector<std::string> kept = {
       "StartDate",  "AlreadyStarted", "updateCounter",  "Show_Kiv",     "privacy",           "PrivacyPolicy",
       "rateus",     "AppRate",        "ratePopupCount", "ParentalGate", "RememberWhereLeft", "MasterVolume",
-      "MasterMute", "Reminders",      "language",       "CalmMotion",   "Friends",           "FriendsMade"};
+      "MasterMute", "Reminders",      "language",       "CalmMotion",   "Friends",           "FriendsMade",
+      "TapToCarry"};
   const std::vector<std::string> progress = {"Coins", "Achievement_Washer", "Stars", "GiftWon3",
                                              SceneMemory::keyOf("3.WashRoom")};
   for (const auto& key : kept) h.prefs().setInt(key, 1);

@@ -54,8 +54,8 @@ class Garden : public ::testing::Test {
   engine::GameObject* item(const std::string& name) {
     return h.object("Canvas/Items").transform().find(name) ? &h.object("Canvas/Items/" + name) : nullptr;
   }
-  engine::GameObject& dragged() { return *h.component<DragController>("DragAndDrop").draggedObject; }
-  bool carrying() { return bool(h.component<DragController>("DragAndDrop").draggedObject); }
+  engine::GameObject& dragged() { return *h.component<DragController>("DragAndDrop").draggedObject(); }
+  bool carrying() { return bool(h.component<DragController>("DragAndDrop").draggedObject()); }
 
   Harness h;
 };
@@ -167,7 +167,7 @@ TEST(GardenSlides, EveryOneOfTheFamilyLetGoOnASlideRidesDownLaughingAndStandsAtI
         h.screenOfWorld(h.object(slide).transform().transformPoint({trigger.offset().x, trigger.offset().y}));
     scenetest::carry(h, std::string("Canvas/Panel/Content/") + c.who, top);
     engine::GameObject& rider = h.object(inGarden);
-    EXPECT_FALSE(drag.draggedObject);
+    EXPECT_FALSE(drag.draggedObject());
     EXPECT_TRUE(h.stepUntil([&] { return rider.transform().localRotation() != 0; }, 10))
         << "leaning back on the way down";
     EXPECT_EQ(scenetest::plays(h, "laugh_1") + scenetest::plays(h, "laugh_2") + scenetest::plays(h, "laugh_3"), 1);
@@ -178,7 +178,7 @@ TEST(GardenSlides, EveryOneOfTheFamilyLetGoOnASlideRidesDownLaughingAndStandsAtI
     EXPECT_EQ(rider.transform().localRotation(), 0) << "upright again";
     EXPECT_LT(rider.transform().position().x, h.object(slide).transform().position().x) << "at the foot";
     h.press(scenetest::pixelOf(h, inGarden));
-    EXPECT_EQ(drag.draggedObject.get(), &rider) << "and can be carried again";
+    EXPECT_EQ(drag.draggedObject(), &rider) << "and can be carried again";
     h.release();
   }
 }

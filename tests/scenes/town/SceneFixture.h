@@ -37,7 +37,7 @@ class SceneFixture : public ::testing::Test {
     h.release();
   }
   void carryOnto(const std::string& path, const std::string& target) { carry(path, pixelOf(target)); }
-  engine::GameObject* carried() { return DragController::instance()->draggedObject.get(); }
+  engine::GameObject* carried() { return DragController::instance()->draggedObject(); }
 
   engine::testing::Harness h;
 

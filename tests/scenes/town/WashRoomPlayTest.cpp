@@ -101,7 +101,7 @@ TEST_F(WashRoomPlay, EveryCharacterCarriedBackIntoThePanelLandsOnItsRowInViewAnd
     for (int i = 1; i <= 6; ++i) h.move({from.x + (700 - from.x) * i / 6, from.y + (330 - from.y) * i / 6});
     for (int frame = 0; frame < 20; ++frame) {
       h.step();
-      ASSERT_NE(drag().draggedObject.get(), &who) << name << ": picked again by the same press, frame " << frame;
+      ASSERT_NE(drag().draggedObject(), &who) << name << ": picked again by the same press, frame " << frame;
     }
     h.release();
     h.step(30);
@@ -174,7 +174,7 @@ TEST_F(WashRoomPlay, PanelItemsKeepTheirPlacesAndOnlyWhatThePanelShowsCanBePicke
     if (x >= item.right || x >= 1920) continue;
     h.press({x, (item.top + item.bottom) / 2});
     h.step();
-    EXPECT_NE(drag().draggedObject.get(), &h.object("Canvas/Panel/Content/" + name)) << name << " picked out of sight";
+    EXPECT_NE(drag().draggedObject(), &h.object("Canvas/Panel/Content/" + name)) << name << " picked out of sight";
     h.release();
     h.step();
   }
@@ -186,7 +186,7 @@ TEST_F(WashRoomPlay, TheRollStillWorksAfterEveryPieceHasFallen) {
   for (int tap = 1; tap <= 8; ++tap) {
     h.tapObject("Canvas/Room/Cabin/Roll");
     h.advance(0.6f);
-    EXPECT_EQ(drag().draggedObject.get(), nullptr) << "tap " << tap << " picked a piece";
+    EXPECT_EQ(drag().draggedObject(), nullptr) << "tap " << tap << " picked a piece";
     EXPECT_EQ(plays("tissue_out"), tap) << "tap " << tap << " missed the roll";
   }
 }

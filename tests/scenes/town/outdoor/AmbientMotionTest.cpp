@@ -123,18 +123,18 @@ TEST(ToyTrainTest, APieceSnapsOnlyOntoASlotOfItsKind) {
     h.move({960, 540});
     DragController& drag = *DragController::instance();
     // Frame by frame, so the piece is seen where it was put before it falls under gravity.
-    for (int frame = 0; frame < 5 && drag.draggedObject; ++frame) h.move({962.0f + frame, 540});
+    for (int frame = 0; frame < 5 && drag.draggedObject(); ++frame) h.move({962.0f + frame, 540});
     const auto& controller = h.component<TrainColliderController>(c.slot);
     const engine::Image& image = h.component<engine::Image>(c.slot);
     if (c.picture < 0) {
       EXPECT_EQ(image.sprite.name, "shell_star");
-      EXPECT_EQ(drag.draggedObject.get(), &h.object(c.piece)) << "still carried";
+      EXPECT_EQ(drag.draggedObject(), &h.object(c.piece)) << "still carried";
       h.release();
       continue;
     }
     const auto& pictures = std::string(c.slot) == "Enginr" ? controller.enginePictures : controller.boxes;
     EXPECT_EQ(image.sprite.name, pictures[size_t(c.picture)].name);
-    EXPECT_FALSE(drag.draggedObject);
+    EXPECT_FALSE(drag.draggedObject());
     EXPECT_FALSE(h.component<engine::BoxCollider2D>(c.piece).isTrigger());
     engine::Vec3 at = h.object(c.piece).transform().localPosition();
     EXPECT_EQ(at.x, controller.positions[size_t(c.position)].x);
