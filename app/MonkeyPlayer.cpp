@@ -17,8 +17,8 @@ namespace {
 
 constexpr size_t kErrorsShown = 20;
 // Half the visible room in world units: the 1920 × 1080 canvas around the camera.
-constexpr float kRoomHalfWidth = engine::kCanvasWidth / 2 / engine::kUiUnitsPerWorldUnit;
-constexpr float kRoomHalfHeight = engine::kCanvasHeight / 2 / engine::kUiUnitsPerWorldUnit;
+constexpr float kRoomHalfWidth = engine::kCanvasWidth / 2.0f / engine::kUiUnitsPerWorldUnit;
+constexpr float kRoomHalfHeight = engine::kCanvasHeight / 2.0f / engine::kUiUnitsPerWorldUnit;
 // A body may poke this far out (its centre at an edge) before it counts as lost.
 constexpr float kEdgeSlack = 0.5f;
 constexpr long long kLookEveryFrames = 30;

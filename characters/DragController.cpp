@@ -46,8 +46,8 @@ constexpr float kFallenBelowRoom = 2.0f;
 // is still reported outside the window while the button is held, and the side bars of a
 // wide screen are pointer space too.
 engine::Vec3 insideRoom(Vec2 p) {
-  constexpr float kHalfWidth = engine::kCanvasWidth / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
-  constexpr float kHalfHeight = engine::kCanvasHeight / 2 / engine::kUiUnitsPerWorldUnit - kRoomMargin;
+  constexpr float kHalfWidth = engine::kCanvasWidth / 2.0f / engine::kUiUnitsPerWorldUnit - kRoomMargin;
+  constexpr float kHalfHeight = engine::kCanvasHeight / 2.0f / engine::kUiUnitsPerWorldUnit - kRoomMargin;
   const engine::Camera* camera = engine::Camera::main();
   engine::Vec3 c = camera ? camera->transform().position() : engine::Vec3{};
   float bottom = c.y - kHalfHeight - kRoomMargin + kFloorMargin;
@@ -233,7 +233,7 @@ void DragController::bringBackFallenThings() {
   if (!itemParent) return;
   const engine::Camera* camera = engine::Camera::main();
   const float bottom =
-      (camera ? camera->transform().position().y : 0) - engine::kCanvasHeight / 2 / engine::kUiUnitsPerWorldUnit;
+      (camera ? camera->transform().position().y : 0) - engine::kCanvasHeight / 2.0f / engine::kUiUnitsPerWorldUnit;
   for (Transform* child : itemParent->transform().children()) {
     GameObject& thing = child->gameObject();
     if (carries(thing) || !thing.activeInHierarchy()) continue;

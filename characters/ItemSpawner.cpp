@@ -121,7 +121,7 @@ void keepClearOfNeighbours(GameObject& copy) {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   float centre = camera->transform().position().x;
-  float halfWidth = engine::kCanvasWidth / 2 / engine::kUiUnitsPerWorldUnit;
+  float halfWidth = engine::kCanvasWidth / 2.0f / engine::kUiUnitsPerWorldUnit;
   std::vector<Box> taken = neighbours(copy);
   Vec3 at = copy.transform().position();
   auto clear = [&](float x) {

@@ -161,10 +161,10 @@ void PlayerController::chairColliderOn() {
   charparts::showBody(gameObject(), false);
 }
 
-void PlayerController::pickableItemsActivated(std::string Name) {
+void PlayerController::pickableItemsActivated(const std::string& name) {
   normalPos->setEnabled(false);
   pickingPos->setEnabled(true);
-  HeldItem item = heldItem(Name);
+  HeldItem item = heldItem(name);
   if (item.index < 0) {
     pickingPos->setEnabled(false);
     normalPos->setEnabled(true);
@@ -175,7 +175,7 @@ void PlayerController::pickableItemsActivated(std::string Name) {
     throw std::runtime_error(gameObject().path() + " has no held-item sprite " + std::to_string(item.index));
   for (engine::Image* picker : {&*sitPicker, &*standPicker}) {
     picker->sprite = pickableItems[item.index];
-    if (item.index == kPencilIndex && Name == "Pencle") picker->gameObject().setActive(true);
+    if (item.index == kPencilIndex && name == "Pencle") picker->gameObject().setActive(true);
     else picker->setEnabled(true);
     picker->setNativeSize();
   }

@@ -32,8 +32,8 @@ class PlayerController : public CharacterBody {
 
   // Finds the drag controller and starts blinking.
   void init();
-  // Shows the item named `Name` in the hand (see the item table in the source).
-  void pickableItemsActivated(std::string Name);
+  // Shows the item named `name` in the hand (see the item table in the source).
+  void pickableItemsActivated(const std::string& name);
   // Puts on the look of the glasses named "GLasses1" to "GLasses8".
   void glassesActivate(std::string GlassesName);
   // Stands up from the chair, while carried and out of the panel.

@@ -32,7 +32,7 @@ namespace {
 constexpr float kSeatLiftUiUnits = 50;
 constexpr Vec3 kBeachChairSeat{0, 200, 0};
 constexpr Vec3 kSwingSeat{-40, -110, 0};
-constexpr float kScreenHalfWidthWorldUnits = engine::kCanvasWidth / 2 / engine::kUiUnitsPerWorldUnit;
+constexpr float kScreenHalfWidthWorldUnits = engine::kCanvasWidth / 2.0f / engine::kUiUnitsPerWorldUnit;
 constexpr float kSideGapWorldUnits = 4 / engine::kUiUnitsPerWorldUnit;
 constexpr float kRowGapUiUnits = 10;
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <chrono>
@@ -470,6 +471,7 @@ struct PreferenceStore::Impl {
     auto applied = [&](const std::vector<Change>& fromJournal) {
       // The journal holds the first `journaled` changes (and any another game left there).
       std::vector<const Change*> all;
+      all.reserve(fromJournal.size() + pending.size() - std::min(journaled, pending.size()));
       for (const Change& c : fromJournal) all.push_back(&c);
       for (size_t i = journaled; i < pending.size(); ++i) all.push_back(&pending[i]);
       rc = all.size() == 1 ? apply(*all.front()) : applyAll(all);

@@ -24,12 +24,12 @@ Vec2 Camera::worldToCanvas(Vec2 world) const { return (world - transform().posit
 
 Vec2 Camera::screenToCanvas(Vec2 screen, int w, int h) {
   Letterbox lb = Letterbox::fit(w, h);
-  return {lb.toCanvasX(screen.x) - kCanvasWidth / 2, kCanvasHeight / 2 - lb.toCanvasY(screen.y)};
+  return {lb.toCanvasX(screen.x) - kCanvasWidth / 2.0f, kCanvasHeight / 2.0f - lb.toCanvasY(screen.y)};
 }
 
 Vec2 Camera::canvasToScreen(Vec2 canvas, int w, int h) {
   Letterbox lb = Letterbox::fit(w, h);
-  return {lb.toOutputX(canvas.x + kCanvasWidth / 2), lb.toOutputY(kCanvasHeight / 2 - canvas.y)};
+  return {lb.toOutputX(canvas.x + kCanvasWidth / 2.0f), lb.toOutputY(kCanvasHeight / 2.0f - canvas.y)};
 }
 
 Vec2 Camera::screenToWorld(Vec2 screen, int w, int h) const { return canvasToWorld(screenToCanvas(screen, w, h)); }

@@ -20,12 +20,12 @@ View View::of(const Camera* camera) {
 }
 
 Vec2 View::toCanvas(Vec2 world) const {
-  return {kCanvasWidth / 2 + (world.x - centre.x) * uiPerWorld, kCanvasHeight / 2 - (world.y - centre.y) * uiPerWorld};
+  return {kCanvasWidth / 2.0f + (world.x - centre.x) * uiPerWorld, kCanvasHeight / 2.0f - (world.y - centre.y) * uiPerWorld};
 }
 
 Vec2 View::toWorld(Vec2 canvas) const {
-  return {centre.x + (canvas.x - kCanvasWidth / 2) / uiPerWorld,
-          centre.y + (kCanvasHeight / 2 - canvas.y) / uiPerWorld};
+  return {centre.x + (canvas.x - kCanvasWidth / 2.0f) / uiPerWorld,
+          centre.y + (kCanvasHeight / 2.0f - canvas.y) / uiPerWorld};
 }
 
 const SpriteDesc* DrawContext::sprite(const std::string& name) const {

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "scenes/shared/HouseholdProps.h"
 
-void BedCollider::headClicked(int _Position) {
-  switch (_Position) {
+void BedCollider::headClicked(int position) {
+  switch (position) {
     case 1: return wakeOnBed(sleepingHead, bed1);
     case 2: return wakeOnBed(sleepingHead2, bed2);
     case 3: return wakeOnMat(sleepingHead3, blanket, mat1);

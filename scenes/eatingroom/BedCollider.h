@@ -20,7 +20,7 @@ class BedCollider : public engine::Behaviour {
   ImageRef sleepingHead, sleepingHead2, sleepingHead3, sleepingHead4, sleepingHead5;
 
   // Wakes the sleeper of place 1 (bed 1), 2 (bed 2) or 3-5 (mats 1-3); other numbers do nothing.
-  void headClicked(int _Position);
+  void headClicked(int position);
 
   static void reflect(engine::TypeInfo<BedCollider>& t);
 

@@ -128,10 +128,10 @@ void Kitchen::toyClicked() {
   });
 }
 
-void Kitchen::sinkController(int _IsOn) {
+void Kitchen::sinkController(int state) {
   guarded("SinkController", [&] {
-    if (_IsOn != 1 && _IsOn != 2) return;
-    bool on = _IsOn == 1;
+    if (state != 1 && state != 2) return;
+    bool on = state == 1;
     start_ = on;
     stop_ = !on;
     waterFromTap->shown = on;

@@ -70,7 +70,7 @@ class Kitchen : public engine::Behaviour {
   void carStop();
   void toyClicked();
   // The sink's tap: 1 on, 2 off.
-  void sinkController(int _IsOn);
+  void sinkController(int state);
   void picClicked();
   void fridgeDoorClicked();
   void milkMachineClicked();

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name, so its header stays out
 
 namespace engine::detail {
 

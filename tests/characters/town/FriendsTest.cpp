@@ -116,7 +116,7 @@ TEST_F(FriendsTest, AFriendMadeByTapsJoinsThePanelsOfThePlacesAndOutlastsARestar
   engine::Vec2 from = h.screenOfWorld({at.x, at.y});
   h.press(from);
   for (int i = 1; i <= 4; ++i) h.move({from.x, from.y + 100.0f * i});
-  EXPECT_EQ(DragController::instance()->draggedObject.get(), &friendObject);
+  EXPECT_EQ(DragController::instance()->draggedObject(), &friendObject);
   h.release();
   h.step(30);
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
