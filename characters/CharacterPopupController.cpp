@@ -31,6 +31,11 @@ void CharacterPopupController::showOnly(engine::GameObject& group) {
   group.setActive(true);
 }
 
+void CharacterPopupController::showChildren() {
+  if (icon && icon->getInteger("State") != kOpen) icon->setInteger("State", kOpen);
+  if (babyPanel) showOnly(*babyPanel);
+}
+
 void CharacterPopupController::babyPanelClicked() { showOnly(*babyPanel); }
 void CharacterPopupController::adultPanelClicked() { showOnly(*adultPanel); }
 void CharacterPopupController::parentsPanelClicked() { showOnly(*parentsPanel); }

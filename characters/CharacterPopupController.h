@@ -21,6 +21,8 @@ class CharacterPopupController : public engine::Behaviour {
   void parentsPanelClicked();
   void grandParentClicked();
   void disableAllPanels();
+  // Opens the panel on the children's group, where a friend just made is waiting.
+  void showChildren();
 
   void start() override;
   static void reflect(engine::TypeInfo<CharacterPopupController>& t);

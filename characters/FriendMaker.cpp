@@ -80,6 +80,7 @@ void FriendMaker::make() {
   showWhetherFull();
   play(madeSound);
   close();
+  if (popup) popup->showChildren();
 }
 
 void FriendMaker::bounceSeats() {
@@ -132,6 +133,7 @@ void FriendMaker::reflect(engine::TypeInfo<FriendMaker>& t) {
       .field("cardFull", &FriendMaker::cardFull)
       .field("emptySeat", &FriendMaker::emptySeat)
       .field("friends", &FriendMaker::friends)
+      .field("popup", &FriendMaker::popup)
       .field("madeSound", &FriendMaker::madeSound)
       .field("fullSound", &FriendMaker::fullSound)
       .method("Open", &FriendMaker::open)

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "characters/CharacterPopupController.h"
 #include "characters/Friends.h"
 #include "characters/PanelFriends.h"
 #include "engine/audio/AudioSource.h"
@@ -31,6 +32,7 @@ class FriendMaker : public engine::ModalPanel {
   engine::Sprite cardFull;          // its picture while six friends live here
   engine::Sprite emptySeat;
   engine::Ref<PanelFriends> friends;  // the corner's panel, where a new friend goes
+  engine::Ref<CharacterPopupController> popup;  // opened on the new friend, so the child sees them at once
   engine::Ref<engine::AudioSource> madeSound, fullSound;
 
   void awake() override;

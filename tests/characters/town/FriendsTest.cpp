@@ -95,6 +95,9 @@ TEST_F(FriendsTest, AFriendMadeByTapsJoinsThePanelsOfThePlacesAndOutlastsARestar
   FriendLook made = Friends::stored(palette).front();
   EXPECT_EQ(made.id, 1);
   expectFriendIn(kCornerRow, made);
+  h.step(30);  // the tray's opening motion
+  EXPECT_TRUE(h.object("PopupCanvas/CharacterPopup/Tray/Baby").activeInHierarchy())
+      << "the tray opens on the children, where the new friend waits";
   EXPECT_TRUE(DragController::instance()->enabled()) << "the corner's things can be carried again";
 
   h.loadScene("3.WashRoom");
