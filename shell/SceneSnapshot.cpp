@@ -206,6 +206,20 @@ int restoreSnapshot(World& world, const Json& snapshot) {
   return int(restored.size());
 }
 
+// Something the child used up (an egg eaten, a bubble popped) is in no snapshot, so it comes
+// back as new at the next visit; a reference to it must then find the new one, not stay
+// empty. Where the scene had an object's path and the play left nothing, the path stays.
+Json withUsedUpReferencesAsNew(const Json& before, Json now) {
+  if (now.is_null() && before.is_string()) return before;
+  if (now.is_array() && before.is_array() && now.size() == before.size()) {
+    for (size_t i = 0; i < now.size(); ++i) now[i] = withUsedUpReferencesAsNew(before[i], std::move(now[i]));
+  } else if (now.is_object() && before.is_object()) {
+    for (auto it = now.begin(); it != now.end(); ++it)
+      if (auto b = before.find(it.key()); b != before.end()) it.value() = withUsedUpReferencesAsNew(*b, std::move(it.value()));
+  }
+  return now;
+}
+
 Json changesSince(const Json& before, const Json& now) {
   const Json beforeObjects = before.value("objects", Json::array());
   const Json nowObjects = now.value("objects", Json::array());
@@ -214,7 +228,12 @@ Json changesSince(const Json& before, const Json& now) {
   Json changed = Json::array();
   for (const Json& entry : nowObjects) {
     auto it = was.find(textOf(entry, "origin"));
-    if (it == was.end() || *it->second != entry) changed.push_back(entry);
+    if (it == was.end()) {
+      changed.push_back(entry);
+      continue;
+    }
+    Json kept = withUsedUpReferencesAsNew(*it->second, entry);
+    if (kept != *it->second) changed.push_back(std::move(kept));
   }
   return {{"version", 1}, {"scene", now.value("scene", Json(""))}, {"objects", std::move(changed)}};
 }

@@ -259,4 +259,21 @@ TEST(SceneMemory, AStoredValueOfTheWrongTypeIsSkippedAndTheFieldKeepsItsValue) {
   }
 }
 
+// The eating room's egg eaten on one visit is on the stove again at the next, and the stove
+// still knows it: a tap cooks it, with nothing logged.
+TEST(SceneMemory, AThingUsedUpComesBackAsNewAndTheSceneStillKnowsIt) {
+  Harness h(HarnessOptions{.backgroundLoads = false});
+  SceneMemory::setOn(true);
+  h.loadScene("8.EatingRoom");
+  engine::destroy(&h.object("Canvas/Room/Stove/Food0"));
+  h.step(2);
+  h.world().loadScene("2.Selection");
+  h.step(3);
+  h.world().loadScene("8.EatingRoom");
+  h.step(3);
+  h.tapObject("Canvas/Room/Stove/Food0");
+  EXPECT_EQ(h.component<engine::Image>("Canvas/Room/Stove/Food0").sprite.name, "eat_fried_egg");
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
 }  // namespace
