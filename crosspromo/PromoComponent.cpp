@@ -16,20 +16,21 @@ engine::Files promoCache() { return engine::Files::inDataFolder(); }
 // Whether downloaded bytes are the kind of media the family caches. A server's error page
 // served with status 200 would otherwise sit in the cache as a "picture" and, since the
 // file exists, never be fetched again.
-bool looksLikeMedia(const PromoFamily& family, const std::string& bytes) {
+bool looksLikeMedia(const PromoFamily& family, const std::string& bytes, const std::string& url) {
   if (std::strcmp(family.mediaSuffix, ".mp4") == 0) return bytes.size() > 8 && bytes.compare(4, 4, "ftyp") == 0;
-  return engine::decodeImage(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())).has_value();
+  return engine::decodeImage(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), url)
+      .has_value();
 }
 
 }  // namespace
 
-std::optional<CrossPromoDescriptor> PromoComponent::parseResponse(std::string_view json) const {
-  return ::parseResponse(json, family_, PromoServices::current().hub().packageId);
+std::optional<CrossPromoDescriptor> PromoComponent::parseResponse(std::string_view json, std::string_view source) const {
+  return ::parseResponse(json, family_, PromoServices::current().hub().packageId, source);
 }
 
 void PromoComponent::loadConfig() {
   std::optional<std::string> text = promoCache().readText(family_.descriptorFile);
-  _currentDesc = text ? parseResponse(*text) : std::nullopt;
+  _currentDesc = text ? parseResponse(*text, family_.descriptorFile) : std::nullopt;
 }
 
 std::function<void()> PromoComponent::getBtnAction(const std::string& id) {
@@ -57,7 +58,7 @@ engine::Routine<std::optional<bool>> PromoComponent::downloadImage(int index) {
   std::shared_ptr<PromoDownload> download = services.get(url);
   co_await *download;
   std::string error = download->error();
-  if (error.empty() && !looksLikeMedia(family_, download->body())) error = "not a picture or video";
+  if (error.empty() && !looksLikeMedia(family_, download->body(), url)) error = "not a picture or video";
   if (!error.empty()) {
     engine::logError("crosspromo", family_.text.mediaError + error);
     co_return false;

@@ -42,10 +42,11 @@ namespace {
 
 // The descriptor, or nothing when the text is no JSON object or its list no list of objects.
 std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const PromoFamily& family,
-                                                    std::string_view ownPackageId) {
-  std::string error;
-  std::optional<json> parsed = engine::parseContentJson(text, "promotion descriptor", error, false);
-  if (!parsed || !parsed->is_object()) return std::nullopt;
+                                                    std::string_view ownPackageId, std::string_view source,
+                                                    std::string& error) {
+  std::optional<json> parsed = engine::parseContentJson(text, source, error, false);
+  if (!parsed) return std::nullopt;
+  if (!parsed->is_object()) return error = std::string(source) + ": not a JSON object", std::nullopt;
   const json& root = *parsed;
   if (family.logsParsing) engine::log("result.version " + std::string(text) + root.dump());
   CrossPromoDescriptor result;
@@ -53,10 +54,11 @@ std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const
   if (family.logsParsing) engine::log("result.version " + std::to_string(result.Version));
   auto list = root.find(std::string(KEY_APPLIST) + KEY_ANDROID);
   if (list == root.end()) return result;
-  if (!list->is_array()) return std::nullopt;
+  if (!list->is_array()) return error = std::string(source) + ": \"" + list.key() + "\" is not a list", std::nullopt;
   if (family.logsParsing) engine::log("result.Array " + list->dump());
   for (const json& node : *list) {
-    if (!node.is_object()) return std::nullopt;
+    if (!node.is_object())
+      return error = std::string(source) + ": item " + std::to_string(result.AppsCount) + " is not an object", std::nullopt;
     AppItem item = parseItem(node);
     ++result.AppsCount;
     if (!family.keepsOwnApp && item.Id && *item.Id == ownPackageId) continue;
@@ -68,8 +70,9 @@ std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const
 }  // namespace
 
 std::optional<CrossPromoDescriptor> parseResponse(std::string_view text, const PromoFamily& family,
-                                                  std::string_view ownPackageId) {
-  std::optional<CrossPromoDescriptor> result = parseDescriptor(text, family, ownPackageId);
-  if (!result) engine::logError("crosspromo", family.text.parseError);
+                                                  std::string_view ownPackageId, std::string_view source) {
+  std::string error;
+  std::optional<CrossPromoDescriptor> result = parseDescriptor(text, family, ownPackageId, source, error);
+  if (!result) engine::logError("crosspromo", std::string(family.text.parseError) + ": " + error);
   return result;
 }

@@ -43,8 +43,9 @@ struct PromoFamily;
 
 // One app object of the list.
 AppItem parseItem(const engine::Json& node);
-// The descriptor of `text`, or nothing (the family's parse error logged) when the text is no
-// JSON object or its list is no list of objects. Families other than the more-apps page
-// leave out the entry whose id is `ownPackageId`.
+// The descriptor of `text`, or nothing (the family's parse error logged with `source` and the
+// reason) when the text is no JSON object or its list is no list of objects. Families other
+// than the more-apps page leave out the entry whose id is `ownPackageId`.
 std::optional<CrossPromoDescriptor> parseResponse(std::string_view text, const PromoFamily& family,
-                                                  std::string_view ownPackageId);
+                                                  std::string_view ownPackageId,
+                                                  std::string_view source = "the downloaded descriptor");
