@@ -441,7 +441,7 @@ void SceneBuilder::readComponent(GameObject& go, const std::string& type, const 
     try {
       f->read(*c, it.value(), ctx);
     } catch (const std::exception& e) {
-      ctx.error(key, std::string("cannot be read: ") + e.what());
+      ctx.error(key, "cannot be read: " + jsonProblem(e));
     }
   }
   ctx.component.clear();
