@@ -41,8 +41,8 @@ struct ContentFolder {
 
 struct Damage {
   const char* what;
-  std::string object;  // the entry of the object "A"
-  const char* field;   // what the message must name after the file and the object
+  std::string object;                                    // the entry of the object "A"
+  const char* field;                                     // what the message must name after the file and the object
   std::function<void(Harness&)> kept = [](Harness&) {};  // checks the safe value kept
 };
 
@@ -142,7 +142,7 @@ TEST(DamagedFields, ValuesInsideTheirRangesLoadWithoutAWord) {
 TEST(DamagedFields, ATextCutShortEndsOnAWholeCharacter) {
   std::string text;
   while (text.size() < engine::kContentTextBytes + 10) text += "é";  // two bytes each
-  text = "x" + text;  // so that the cut falls inside a character
+  text = "x" + text;                                                 // so that the cut falls inside a character
   ContentFolder content(R"({"objects": [{"name": "A", "Text": {"text": ")" + text + "\"}}]}");
   Harness h(HarnessOptions{.contentDir = content.dir});
   std::string errors = loadErrors(h);
