@@ -167,13 +167,14 @@ struct FieldTraits<E> : PlainFieldTraits<E> {
   static const char* name() { return "enum"; }
   static void read(E& v, const Json& j, LoadContext& ctx, const char* f) {
     if (j.is_number_integer()) {
+      // Checked as a double first: an integer beyond long long's range has no long long.
+      if (std::abs(j.get<double>()) > kContentMagnitude) return ctx.error(f, "expected one of the enum's values");
       long long n = j.get<long long>();
       if constexpr (NamedEnum<E>) {
         if (n < 0 || n >= static_cast<long long>(std::size(EnumNames<E>::names)))
           return ctx.error(f, std::to_string(n) + " is none of the enum's values (0 to " +
                                   std::to_string(std::size(EnumNames<E>::names) - 1) + ")");
       }
-      if (std::abs(n) > static_cast<long long>(kContentMagnitude)) return ctx.error(f, "expected one of the enum's values");
       v = static_cast<E>(n);
       return;
     }
@@ -260,7 +261,7 @@ struct FieldTraits<Ref<T>> {
 };
 
 namespace detail {
-// Clamps one number into [min, max], saying so; false when it was already inside.
+// Clamps one number into [min, max]; true when it lay outside.
 inline bool clampNumber(double& d, const FieldRange& r) {
   double kept = std::clamp(d, r.min, r.max);
   if (kept == d) return false;
