@@ -38,15 +38,15 @@ std::uintmax_t cachedBytesBesides(const PromoFamily& family, int except) {
 
 }  // namespace
 
-std::optional<CrossPromoDescriptor> PromoComponent::parseResponse(std::string_view json) const {
-  return ::parseResponse(json, family_, PromoServices::current().hub().packageId);
+std::optional<CrossPromoDescriptor> PromoComponent::parseResponse(std::string_view json, std::string_view source) const {
+  return ::parseResponse(json, family_, PromoServices::current().hub().packageId, source);
 }
 
 bool& PromoComponent::updatesChecked() const { return engine::worldSlot<UpdateChecks>().started[&family_]; }
 
 void PromoComponent::loadConfig() {
   std::optional<std::string> text = promoCache().readText(family_.descriptorFile);
-  currentDesc_ = text ? parseResponse(*text) : std::nullopt;
+  currentDesc_ = text ? parseResponse(*text, family_.descriptorFile) : std::nullopt;
 }
 
 std::function<void()> PromoComponent::getBtnAction(const std::string& id) {

@@ -27,7 +27,8 @@ class PromoComponent : public engine::Behaviour {
   static void reflectPromo(engine::TypeInfo<T>& t);
 
   const PromoFamily& family() const { return family_; }
-  std::optional<CrossPromoDescriptor> parseResponse(std::string_view json) const;
+  std::optional<CrossPromoDescriptor> parseResponse(std::string_view json,
+                                                    std::string_view source = "the downloaded descriptor") const;
   // Makes the cached descriptor file's parse the current descriptor (none when it does not parse).
   void loadConfig();
   // Whether an update check of the family was started in this run (by any copy).

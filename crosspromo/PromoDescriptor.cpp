@@ -40,13 +40,18 @@ AppItem parseItem(const json& node) {
 
 namespace {
 
-// The descriptor, or nothing when the text is no JSON object or its list no list of objects.
+// The descriptor, or nothing (with the reason in `error`) when the text is no JSON object, too
+// long, or its list no list of objects.
 std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const PromoFamily& family,
-                                                    std::string_view ownPackageId, std::vector<std::string>& debug) {
-  if (text.size() > kMaxDescriptorBytes) return std::nullopt;
-  std::string error;
-  std::optional<json> parsed = engine::parseContentJson(text, "promotion descriptor", error, false);
-  if (!parsed || !parsed->is_object()) return std::nullopt;
+                                                    std::string_view ownPackageId, std::string_view source,
+                                                    DescriptorRead& read) {
+  std::string& error = read.error;
+  std::vector<std::string>& debug = read.debugLines;
+  if (text.size() > kMaxDescriptorBytes)
+    return error = std::string(source) + ": longer than " + std::to_string(kMaxDescriptorBytes) + " bytes", std::nullopt;
+  std::optional<json> parsed = engine::parseContentJson(text, source, error, false);
+  if (!parsed) return std::nullopt;
+  if (!parsed->is_object()) return error = std::string(source) + ": not a JSON object", std::nullopt;
   const json& root = *parsed;
   if (family.logsParsing) debug.push_back("result.version " + std::string(text) + root.dump());
   CrossPromoDescriptor result;
@@ -54,10 +59,13 @@ std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const
   if (family.logsParsing) debug.push_back("result.version " + std::to_string(result.version));
   auto list = root.find(std::string(KEY_APPLIST) + KEY_ANDROID);
   if (list == root.end()) return result;
-  if (!list->is_array()) return std::nullopt;
+  if (!list->is_array()) return error = std::string(source) + ": \"" + list.key() + "\" is not a list", std::nullopt;
   if (family.logsParsing) debug.push_back("result.Array " + list->dump());
+  int index = 0;
   for (const json& node : *list) {
-    if (!node.is_object()) return std::nullopt;
+    if (!node.is_object())
+      return error = std::string(source) + ": item " + std::to_string(index) + " is not an object", std::nullopt;
+    ++index;
     if (int(result.items.size()) >= family.maxItems) continue;
     AppItem item = parseItem(node);
     ++result.appsCount;
@@ -69,19 +77,20 @@ std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const
 
 }  // namespace
 
-DescriptorRead readDescriptor(std::string_view text, const PromoFamily& family, std::string_view ownPackageId) {
+DescriptorRead readDescriptor(std::string_view text, const PromoFamily& family, std::string_view ownPackageId,
+                              std::string_view source) {
   DescriptorRead read;
-  read.descriptor = parseDescriptor(text, family, ownPackageId, read.debugLines);
+  read.descriptor = parseDescriptor(text, family, ownPackageId, source, read);
   return read;
 }
 
 std::optional<CrossPromoDescriptor> reportRead(DescriptorRead read, const PromoFamily& family) {
   for (const std::string& line : read.debugLines) engine::logDebug(line);
-  if (!read.descriptor) engine::logError("crosspromo", family.text.parseError);
+  if (!read.descriptor) engine::logError("crosspromo", std::string(family.text.parseError) + ": " + read.error);
   return std::move(read.descriptor);
 }
 
 std::optional<CrossPromoDescriptor> parseResponse(std::string_view text, const PromoFamily& family,
-                                                  std::string_view ownPackageId) {
-  return reportRead(readDescriptor(text, family, ownPackageId), family);
+                                                  std::string_view ownPackageId, std::string_view source) {
+  return reportRead(readDescriptor(text, family, ownPackageId, source), family);
 }

@@ -48,18 +48,21 @@ inline constexpr std::size_t kMaxDescriptorBytes = 256 * 1024;
 struct DescriptorRead {
   std::optional<CrossPromoDescriptor> descriptor;  // none: unreadable
   std::vector<std::string> debugLines;             // the family's parse breadcrumbs
+  std::string error;                               // why it is unreadable, naming its source
 };
 
 // One app object of the list.
 AppItem parseItem(const engine::Json& node);
 // The descriptor of `text` (see parseResponse), without logging.
-DescriptorRead readDescriptor(std::string_view text, const PromoFamily& family, std::string_view ownPackageId);
+DescriptorRead readDescriptor(std::string_view text, const PromoFamily& family, std::string_view ownPackageId,
+                              std::string_view source = "the downloaded descriptor");
 // Logs what a read found (its breadcrumbs; the family's parse error when it failed) and
 // returns its descriptor.
 std::optional<CrossPromoDescriptor> reportRead(DescriptorRead read, const PromoFamily& family);
-// The descriptor of `text`, or nothing (the family's parse error logged) when the text is no
-// JSON object, longer than kMaxDescriptorBytes, or its list is no list of objects. Families
-// other than the more-apps page leave out the entry whose id is `ownPackageId`; only the
-// family's first `maxItems` apps are kept.
+// The descriptor of `text`, or nothing (the family's parse error logged with `source` and the
+// reason) when the text is no JSON object, longer than kMaxDescriptorBytes, or its list is no
+// list of objects. Families other than the more-apps page leave out the entry whose id is
+// `ownPackageId`; only the family's first `maxItems` apps are kept.
 std::optional<CrossPromoDescriptor> parseResponse(std::string_view text, const PromoFamily& family,
-                                                  std::string_view ownPackageId);
+                                                  std::string_view ownPackageId,
+                                                  std::string_view source = "the downloaded descriptor");

@@ -28,7 +28,7 @@ const std::filesystem::path& scratch() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   engine::logging::setCapacity(16);
-  engine::decodeImage(std::span<const uint8_t>(bytes, size));
+  engine::decodeImage(std::span<const uint8_t>(bytes, size), "the fuzzed picture");
   std::ofstream(scratch(), std::ios::binary).write(reinterpret_cast<const char*>(bytes), std::streamsize(size));
   std::string error;
   engine::decodeGif(scratch(), error);

@@ -22,13 +22,22 @@ constexpr PropertyName kProperties[] = {
     {"sprite", ClipProperty::Sprite},        {"active", ClipProperty::Active},
 };
 
+// A clip is a few seconds of a few keys; these bounds keep a damaged one from taking the
+// memory or the frame time (times beyond them are mistakes, not animations).
+constexpr float kMaxClipSeconds = 3600;
+constexpr size_t kMaxClipKeys = 10000;
+
+bool isClipTime(float t) { return t >= 0 && t <= kMaxClipSeconds; }
+
+constexpr const char* kTimeProblem = "times are seconds from 0 to 3600";
+
 bool isVector(ClipProperty p) { return p == ClipProperty::Position || p == ClipProperty::Scale; }
 
 // Reads one [time, value] key; an empty string when it fits, else what is wrong.
 std::string readKey(const Json& k, ClipTrack& track, ClipKey& out) {
   if (!k.is_array() || k.size() != 2 || !k[0].is_number()) return "a key must be [seconds, value]";
-  out.time = k[0].get<float>();
-  if (out.time < 0) return "key times must not be negative";
+  out.time = detail::floatOf(k[0]);
+  if (!isClipTime(out.time)) return std::string("key ") + kTimeProblem;
   const Json& v = k[1];
   if (track.property == ClipProperty::Sprite) {
     if (!v.is_string() && !v.is_null()) return "sprite keys take a sprite name";
@@ -42,11 +51,13 @@ std::string readKey(const Json& k, ClipTrack& track, ClipKey& out) {
   }
   if (!isVector(track.property)) {
     if (!v.is_number()) return "keys of this property take a number";
-    out.value.x = v.get<float>();
+    out.value.x = detail::floatOf(v);
+    if (!detail::withinMagnitude(&out.value.x, 1)) return "key values lie within ±1e+06";
     return {};
   }
   float a[3] = {0, 0, 0};
   if (!detail::readVector(v, a, 2, 3)) return "vector keys take [x, y] or [x, y, z]";
+  if (!detail::withinMagnitude(a, 3)) return "key values lie within ±1e+06";
   out.value = {a[0], a[1], a[2]};
   track.dims = std::max(track.dims, int(v.size()));
   return {};
@@ -71,6 +82,10 @@ bool readTrack(const Json& j, ClipTrack& track, std::string& why) {
   }
   const Json& keys = j.value("keys", Json::array());
   if (!keys.is_array() || keys.empty()) return why = "track '" + name + "' has no keys", false;
+  if (keys.size() > kMaxClipKeys)
+    return why = "track '" + name + "' has " + std::to_string(keys.size()) + " keys, more than " +
+                 std::to_string(kMaxClipKeys),
+           false;
   for (const Json& k : keys) {
     ClipKey key;
     if (why = readKey(k, track, key); !why.empty()) return false;
@@ -112,13 +127,13 @@ bool readEvent(const Json& j, ClipEvent& e, std::string& why) {
     why = "an event needs \"time\" (seconds) and \"method\"";
     return false;
   }
-  e.time = j["time"].get<float>();
+  e.time = detail::floatOf(j["time"]);
   std::string full = j["method"].get<std::string>();
   size_t dot = full.find('.');
   e.component = dot == std::string::npos ? "" : full.substr(0, dot);
   e.method = dot == std::string::npos ? full : full.substr(dot + 1);
   e.arg = j.value("arg", Json());
-  if (e.time < 0) return why = "event times must not be negative", false;
+  if (!isClipTime(e.time)) return why = std::string("event ") + kTimeProblem, false;
   return true;
 }
 
@@ -134,8 +149,11 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const std::string& name, 
   if (wrap == "loop") clip->wrap = WrapMode::Loop;
   else if (wrap == "pingPong") clip->wrap = WrapMode::PingPong;
   else if (wrap != "once") fail("unknown wrap '" + wrap + "' (once, loop, pingPong); playing once");
+  const Json tracks = j.value("tracks", Json::array()), events = j.value("events", Json::array());
+  if (tracks.size() > kMaxClipKeys || events.size() > kMaxClipKeys)
+    return fail("more than " + std::to_string(kMaxClipKeys) + " tracks or events"), nullptr;
   float last = 0;
-  for (const Json& t : j.value("tracks", Json::array())) {
+  for (const Json& t : tracks) {
     ClipTrack track;
     std::string why;
     if (!readTrack(t, track, why)) {
@@ -147,7 +165,7 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const std::string& name, 
     clip->calmedTurnSpeed = std::max(clip->calmedTurnSpeed, calmedTurnSpeedOf(track));
     clip->tracks.push_back(std::move(track));
   }
-  for (const Json& ev : j.value("events", Json::array())) {
+  for (const Json& ev : events) {
     ClipEvent e;
     std::string why;
     if (!readEvent(ev, e, why)) {
@@ -165,8 +183,8 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const std::string& name, 
     else fail("\"ambient\" must be true or false");
   }
   if (j.contains("length")) {
-    if (!j["length"].is_number() || j["length"].get<float>() < 0) fail("\"length\" must be seconds");
-    else clip->length = j["length"].get<float>();
+    if (!j["length"].is_number() || !isClipTime(detail::floatOf(j["length"]))) fail(std::string("\"length\": ") + kTimeProblem);
+    else clip->length = detail::floatOf(j["length"]);
   }
   return clip;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Assets.h"
+#include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
@@ -26,11 +27,32 @@ size_t AnimationLibrary::addJson(const std::string& file, const Json& j) {
   }
   std::vector<std::string> errors;
   size_t added = 0;
-  const Json clips = j.value("clips", Json::object()), animators = j.value("animators", Json::object());
-  for (auto& [name, c] : clips.items())
-    if (auto clip = AnimationClip::fromJson(name, c, errors)) clips_[name] = std::move(clip), ++added;
-  for (auto& [name, c] : animators.items())
-    if (auto ctl = AnimatorController::fromJson(name, c, errors)) controllers_[name] = std::move(ctl), ++added;
+  // Each entry is read on its own: a wrongly typed one is reported with its file and name and
+  // leaves the others (and whichever scene first asks for the library) unharmed.
+  auto each = [&](const char* section, const char* noun, auto&& read) {
+    auto it = j.find(section);
+    if (it == j.end()) return;
+    if (!it->is_object()) return errors.push_back(std::string("\"") + section + "\" must map names to " + noun + "s");
+    for (auto& [name, c] : it->items()) {
+      try {
+        if (read(name, c)) ++added;
+      } catch (const Json::exception& e) {
+        errors.push_back(std::string(noun) + " '" + name + "': " + jsonProblem(e));
+      }
+    }
+  };
+  each("clips", "clip", [&](const std::string& name, const Json& c) {
+    auto clip = AnimationClip::fromJson(name, c, errors);
+    if (!clip) return false;
+    clips_[name] = std::move(clip);
+    return true;
+  });
+  each("animators", "animator", [&](const std::string& name, const Json& c) {
+    auto ctl = AnimatorController::fromJson(name, c, errors);
+    if (!ctl) return false;
+    controllers_[name] = std::move(ctl);
+    return true;
+  });
   for (const std::string& e : errors) logError("anim", file + ": " + e);
   return added;
 }

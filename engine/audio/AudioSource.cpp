@@ -21,6 +21,7 @@ void AudioSource::reflect(TypeInfo<AudioSource>& t) {
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("loop", &AudioSource::loop)
       .field("volume", &AudioSource::volume)
+      .range(0, 1)
       .field("mute", &AudioSource::mute)
       .method("Play", &AudioSource::play)
       .method("Stop", &AudioSource::stop);

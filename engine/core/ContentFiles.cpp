@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -28,6 +29,17 @@ std::string parseDetail(const std::string& what) {
   auto colon = what.find(": ");
   return colon == std::string::npos ? what : what.substr(colon + 2);
 }
+
+}  // namespace
+
+std::string jsonProblem(const std::exception& e) {
+  std::string what = e.what();
+  if (!what.starts_with("[json.exception.")) return what;
+  auto close = what.find("] ");
+  return close == std::string::npos ? what : what.substr(close + 2);
+}
+
+namespace {
 
 // Line and column (from 1) of a byte offset into `text`.
 std::pair<size_t, size_t> lineAndColumn(std::string_view text, size_t byte) {
@@ -59,16 +71,30 @@ fs::path currentContentDir() {
 std::optional<Json> parseContentJson(std::string_view text, std::string_view label, std::string& error,
                                      bool comments) {
   try {
-    // Deeper nesting is refused as it is read, before anything walks it recursively.
+    // Deeper nesting is refused as it is read, before anything walks it recursively. A key
+    // given twice in one object is refused too: which of the two was meant, nobody can say.
     bool tooDeep = false;
-    auto limit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+    std::vector<std::unordered_set<std::string>> objects;
+    std::string twice;
+    auto check = [&](int depth, Json::parse_event_t event, Json& parsed) {
+      using Event = Json::parse_event_t;
       tooDeep = tooDeep || depth > kMaxContentDepth;
-      return !tooDeep;  // discards what is too deep, so nothing deep is kept
+      if (tooDeep || !twice.empty()) return false;  // discards the rest, so nothing deep is kept
+      if (event == Event::object_start) objects.emplace_back();
+      else if (event == Event::object_end && !objects.empty()) objects.pop_back();
+      else if (event == Event::key && !objects.empty() && !objects.back().insert(parsed.get<std::string>()).second)
+        twice = parsed.get<std::string>();
+      return twice.empty();
     };
-    Json j = Json::parse(text, limit, true, comments);
-    if (!tooDeep) return j;
-    error = std::string(label) + ": nested deeper than " + std::to_string(kMaxContentDepth) +
-            " levels of lists and objects";
+    Json j = Json::parse(text, check, true, comments);
+    if (tooDeep) {
+      error = std::string(label) + ": nested deeper than " + std::to_string(kMaxContentDepth) +
+              " levels of lists and objects";
+    } else if (!twice.empty()) {
+      error = std::string(label) + ": the key '" + twice.substr(0, 80) + "' is given twice in one object";
+    } else {
+      return j;
+    }
     return std::nullopt;
   } catch (const Json::parse_error& e) {
     // The reported byte is one past the offending character.

@@ -36,6 +36,10 @@ inline constexpr int kMaxContentDepth = 256;
 std::optional<Json> parseContentJson(std::string_view text, std::string_view label, std::string& error,
                                      bool comments = true);
 
+// What went wrong in a JSON value, in words for a content author: the JSON library's message
+// without its own prefix ("[json.exception.type_error.302] ").
+std::string jsonProblem(const std::exception& e);
+
 // Reads and parses one content file; `label` names it in messages ("scenes/3.WashRoom.json").
 std::optional<Json> readContentJson(const std::filesystem::path& file, std::string_view label, std::string& error);
 

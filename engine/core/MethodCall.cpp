@@ -22,13 +22,14 @@ bool readArg(const Json& j, ArgKind kind, Arg& out) {
   switch (kind) {
     case ArgKind::None: return j.is_null();
     case ArgKind::Int:
-      if (!j.is_number_integer()) return false;
+      // Arguments keep the bounds of the fields they stand for (an int of 1e12 has no int).
+      if (!j.is_number_integer() || std::abs(j.get<double>()) > kContentMagnitude) return false;
       out.i = j.get<int>();
       return true;
     case ArgKind::Float:
       if (!j.is_number()) return false;
-      out.f = j.get<float>();
-      return true;
+      out.f = detail::floatOf(j);
+      return detail::withinMagnitude(&out.f, 1);
     case ArgKind::Bool:
       if (!j.is_boolean()) return false;
       out.b = j.get<bool>();

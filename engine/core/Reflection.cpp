@@ -1,6 +1,9 @@
 #include "engine/core/Reflection.h"
 
 #include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -48,15 +51,23 @@ bool readNumber(const Json& j, double& out) {
   return true;
 }
 
+float floatOf(const Json& j) {
+  // A double beyond float's range has no float to convert to: it is taken as infinite, which
+  // every bound check refuses.
+  double d = j.get<double>();
+  if (std::abs(d) > double(std::numeric_limits<float>::max())) return d < 0 ? -HUGE_VALF : HUGE_VALF;
+  return static_cast<float>(d);
+}
+
 bool readVector(const Json& j, float* out, int minCount, int maxCount) {
   if (j.is_number()) {
-    for (int i = 0; i < maxCount; ++i) out[i] = j.get<float>();
+    for (int i = 0; i < maxCount; ++i) out[i] = floatOf(j);
     return true;
   }
   if (!j.is_array() || int(j.size()) < minCount || int(j.size()) > maxCount) return false;
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) return false;
-    out[i] = j[i].get<float>();
+    out[i] = floatOf(j[i]);
   }
   return true;
 }
@@ -86,6 +97,25 @@ bool readColor(const Json& j, Color& out) {
   }
   out = {ch[0], ch[1], ch[2], ch[3]};
   return true;
+}
+
+std::string numberText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+bool withinMagnitude(const float* v, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!(std::abs(v[i]) <= kContentMagnitude)) return false;
+  return true;
+}
+
+size_t utf8Prefix(std::string_view text, size_t bytes) {
+  if (text.size() <= bytes) return text.size();
+  // A continuation byte (10xxxxxx) cannot start a character: step back to one that does.
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  return bytes;
 }
 
 std::string objectPathOf(const Object* o) {

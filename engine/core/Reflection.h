@@ -59,12 +59,32 @@ class RemapTable {
 // Reading, writing and copying one field type: FieldTraits<T> (declared in ReflectionFwd.h).
 // Specialise for new types.
 
+// The bounds every field of content keeps unless its reflect() says otherwise: far beyond any
+// scene (the town is tens of thousands of uiUnits wide), well below what breaks the maths.
+inline constexpr double kContentMagnitude = 1e6;
+inline constexpr size_t kContentTextBytes = 4096;
+inline constexpr size_t kContentItems = 10000;
+
+// What content may set a field to. Every field keeps its type's bounds (FieldTraits.h: finite
+// numbers within ±kContentMagnitude, texts of at most kContentTextBytes, lists of at most
+// kContentItems); reflect() narrows them where a field needs it:
+//   t.field("fontSize", &Text::fontSize).range(1, 1000)
+//   t.field("keys", &T::keys).maxSize(64)
+// A value outside is reported with the file, object and field, and the nearest one inside is
+// kept (for numbers and each coordinate of a vector; texts and lists are cut short).
+struct FieldRange {
+  double min = -kContentMagnitude;
+  double max = kContentMagnitude;
+  size_t maxSize = kContentItems;
+};
+
 struct FieldDesc {
   std::string name;
   std::string typeName;
   std::function<void(Component&, const Json&, LoadContext&)> read;
   std::function<Json(const Component&)> write;
   std::function<void(Component& dst, const Component& src, const RemapTable&)> copy;
+  FieldRange range;
 };
 
 struct MethodDesc {
@@ -89,6 +109,10 @@ struct TypeDesc {
   const FieldDesc* field(std::string_view n) const;
   const MethodDesc* method(std::string_view n) const;
 };
+
+// Reports and mends a value read into a field that lies outside `range` (FieldTraits.h).
+template <class T>
+void keepInRange(T& v, const FieldRange& range, LoadContext& ctx, const char* field);
 
 namespace detail {
 template <class A>
@@ -123,9 +147,14 @@ class TypeInfo {
   template <class F>
   TypeInfo& field(const char* name, F C::*member) {
     using FT = FieldTraits<F>;
+    // The range is looked up when a value is read: reflect() may narrow it after this call.
+    const TypeDesc* desc = &d_;
+    size_t index = d_.fields.size();
     d_.fields.push_back(FieldDesc{name, FT::name(),
-                                  [member, name](Component& c, const Json& j, LoadContext& ctx) {
-                                    FT::read(static_cast<C&>(c).*member, j, ctx, name);
+                                  [member, name, desc, index](Component& c, const Json& j, LoadContext& ctx) {
+                                    F& v = static_cast<C&>(c).*member;
+                                    FT::read(v, j, ctx, name);
+                                    keepInRange(v, desc->fields[index].range, ctx, name);
                                   },
                                   [member](const Component& c) { return FT::write(static_cast<const C&>(c).*member); },
                                   [member](Component& dst, const Component& src, const RemapTable& remap) {
@@ -148,6 +177,18 @@ class TypeInfo {
     d_.methods.push_back({name, detail::argKindOf<A>(),
                           [fn](Component& c, const Arg& a) { (static_cast<C&>(c).*fn)(detail::argValue<A>(a)); },
                           bytesOf(fn)});
+    return *this;
+  }
+
+  // Narrows the last field's numbers (each coordinate of a vector, each item of a list).
+  TypeInfo& range(double min, double max) {
+    d_.fields.back().range.min = min;
+    d_.fields.back().range.max = max;
+    return *this;
+  }
+  // Caps the last field's length: the bytes of a text, the items of a list.
+  TypeInfo& maxSize(size_t n) {
+    d_.fields.back().range.maxSize = n;
     return *this;
   }
 

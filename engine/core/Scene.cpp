@@ -16,7 +16,9 @@ namespace {
 const std::set<std::string, std::less<>> kReserved = {"name",  "tag",  "active", "id",       "pos",      "rot",
                                                       "scale", "size", "pivot",  "children", "template", "set"};
 
-bool isComment(std::string_view key) { return key.starts_with("//") || key.starts_with("_"); }
+// Content files take // comments; a key that starts so is one too. Any other key is a field or
+// a component, and one the game does not have is reported ("__x", a typo), never skipped.
+bool isComment(std::string_view key) { return key.starts_with("//"); }
 
 // An entry's name, or "" when it has none or a name that is not a text (reported when built).
 std::string nameOf(const Json& entry) {
@@ -90,7 +92,8 @@ class Expander {
       if (key == "template" || isComment(key)) continue;
       if (key == "children") {
         if (!val.is_array()) {
-          errors_.push_back(file + ": \"children\" must be a list");
+          errors_.push_back(file + ": object '" + nameOf(over) + "' field 'children': must be a list of objects, not " +
+                            std::string(val.type_name()));
           continue;
         }
         if (!base.contains("children")) base["children"] = Json::array();
@@ -366,31 +369,51 @@ void SceneBuilder::readText(const Json& entry, const char* key, std::string& out
   else ctx.error(key, "expected a text");
 }
 
+namespace {
+
+// Where a transform's values may lie: wide enough for every scene, narrow enough that sizes
+// times scales stay far from float's end and the physics' limits.
+struct TransformBounds {
+  float min, max;
+};
+constexpr TransformBounds kPositionBounds{-1e6f, 1e6f};
+constexpr TransformBounds kRotationBounds{-1e6f, 1e6f};
+constexpr TransformBounds kScaleBounds{-1000, 1000};
+constexpr TransformBounds kSizeBounds{0, 1e6f};
+constexpr TransformBounds kPivotBounds{-1000, 1000};
+
+bool within(const float* v, int n, TransformBounds b) {
+  for (int i = 0; i < n; ++i)
+    if (!(v[i] >= b.min && v[i] <= b.max)) return false;
+  return true;
+}
+
+std::string outside(TransformBounds b) {
+  return "each value lies in " + detail::numberText(b.min) + " to " + detail::numberText(b.max) +
+         "; kept the one before";
+}
+
+}  // namespace
+
 void SceneBuilder::readTransform(GameObject& go, const Json& entry, Context& ctx) {
   Transform& t = go.transform();
+  // Reads one transform value; true when it is there, well formed and within its bounds.
+  auto read = [&](const char* key, float* v, int minCount, int maxCount, TransformBounds b, const char* expected) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return false;
+    if (!detail::readVector(*it, v, minCount, maxCount)) return ctx.error(key, expected), false;
+    if (!within(v, maxCount, b)) return ctx.error(key, outside(b)), false;
+    return true;
+  };
   float v[3] = {0, 0, 0};
-  if (entry.contains("pos")) {
-    if (detail::readVector(entry["pos"], v, 2, 3)) t.setLocalPosition({v[0], v[1], v[2]});
-    else ctx.error("pos", "expected [x, y] or [x, y, z]");
-  }
-  if (entry.contains("rot")) {
-    if (entry["rot"].is_number()) t.setLocalRotation(entry["rot"].get<float>());
-    else ctx.error("rot", "expected degrees");
-  }
-  if (entry.contains("scale")) {
-    float s[3] = {1, 1, 1};
-    if (detail::readVector(entry["scale"], s, 2, 3))
-      t.setLocalScale({s[0], s[1], entry["scale"].is_number() || entry["scale"].size() == 3 ? s[2] : 1});
-    else ctx.error("scale", "expected a number, [x, y] or [x, y, z]");
-  }
-  if (entry.contains("size")) {
-    if (detail::readVector(entry["size"], v, 2, 2)) t.setSize({v[0], v[1]});
-    else ctx.error("size", "expected [width, height]");
-  }
-  if (entry.contains("pivot")) {
-    if (detail::readVector(entry["pivot"], v, 2, 2)) t.setPivot({v[0], v[1]});
-    else ctx.error("pivot", "expected [x, y] in 0..1");
-  }
+  if (read("pos", v, 2, 3, kPositionBounds, "expected [x, y] or [x, y, z]")) t.setLocalPosition({v[0], v[1], v[2]});
+  if (auto it = entry.find("rot"); it != entry.end() && !it->is_number()) ctx.error("rot", "expected degrees");
+  else if (read("rot", v, 1, 1, kRotationBounds, "expected degrees")) t.setLocalRotation(v[0]);
+  float s[3] = {1, 1, 1};
+  if (read("scale", s, 2, 3, kScaleBounds, "expected a number, [x, y] or [x, y, z]"))
+    t.setLocalScale({s[0], s[1], entry["scale"].is_number() || entry["scale"].size() == 3 ? s[2] : 1});
+  if (read("size", v, 2, 2, kSizeBounds, "expected [width, height]")) t.setSize({v[0], v[1]});
+  if (read("pivot", v, 2, 2, kPivotBounds, "expected [x, y] in 0..1")) t.setPivot({v[0], v[1]});
 }
 
 void SceneBuilder::readComponent(GameObject& go, const std::string& type, const Json& fields, Context& ctx) {
@@ -418,7 +441,7 @@ void SceneBuilder::readComponent(GameObject& go, const std::string& type, const 
     try {
       f->read(*c, it.value(), ctx);
     } catch (const std::exception& e) {
-      ctx.error(key, std::string("cannot be read: ") + e.what());
+      ctx.error(key, "cannot be read: " + jsonProblem(e));
     }
   }
   ctx.component.clear();

@@ -60,10 +60,13 @@ void BoxCollider2D::markChanged() {
 }
 
 void BoxCollider2D::reflect(TypeInfo<BoxCollider2D>& t) {
+  // Box2D needs a box of some extent on both sides.
   t.field("size", &BoxCollider2D::size_)
+      .range(0.01, 1e6)
       .field("offset", &BoxCollider2D::offset_)
       .field("isTrigger", &BoxCollider2D::isTrigger_)
       .field("bounciness", &BoxCollider2D::bounciness)
+      .range(0, 1)
       .field("passesLooseThings", &BoxCollider2D::passesLooseThings);
 }
 

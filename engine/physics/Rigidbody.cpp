@@ -28,6 +28,7 @@ BodySettings Rigidbody::settings() const {
 
 void Rigidbody::reflect(TypeInfo<Rigidbody>& t) {
   t.field("mass", static_cast<float Rigidbody::*>(&Rigidbody::mass_))
+      .range(0.001, 1e6)
       .field("useGravity", &Rigidbody::useGravity_)
       .field("isKinematic", &Rigidbody::isKinematic_)
       .field("freezeRotation", static_cast<bool Rigidbody::*>(&Rigidbody::freezeRotation_));

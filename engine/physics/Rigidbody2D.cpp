@@ -36,6 +36,7 @@ void Rigidbody2D::reflect(TypeInfo<Rigidbody2D>& t) {
       .field("gravityScale", static_cast<float R::*>(&R::gravityScale_))
       .field("freezeRotation", static_cast<bool R::*>(&R::freezeRotation_))
       .field("mass", static_cast<float R::*>(&R::mass_))
+      .range(0.001, 1e6)
       .field("velocity", static_cast<Vec2 R::*>(&R::velocity_))
       .field("angularVelocity", static_cast<float R::*>(&R::angularVelocity_));
 }

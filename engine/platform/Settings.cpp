@@ -36,7 +36,9 @@ Settings Settings::fromFile(const std::filesystem::path& file) {
     logError("settings", file.string() + " is not a JSON object");
     return {};
   }
-  return Settings(std::move(*j));
+  Settings s(std::move(*j));
+  s.source_ = file.string();
+  return s;
 }
 
 std::string Settings::text(std::string_view key, std::string_view fallback) const {
@@ -44,7 +46,10 @@ std::string Settings::text(std::string_view key, std::string_view fallback) cons
   if (it == values_.end() || it->is_null()) return std::string(fallback);
   if (it->is_string()) return it->get<std::string>();
   if (it->is_structured()) {
-    logError("settings", "'" + std::string(key) + "' must be a text, a number or a switch, not a list or an object");
+    if (reported_.insert(std::string(key)).second)
+      logError("settings", source_ + ": '" + std::string(key) +
+                               "' must be a text, a number or a switch, not a list or an object; taken as '" +
+                               std::string(fallback) + "'");
     return std::string(fallback);
   }
   return it->dump();
@@ -74,8 +79,8 @@ bool Settings::flag(std::string_view key, bool fallback) const {
   if (auto on = switchOf(*it)) return *on;
   // Said once per key: a switch is read every frame in places.
   if (reported_.insert(std::string(key)).second)
-    logError("settings", "'" + std::string(key) + "' is " + shortText(*it) + ", not a switch (true or false); taken as " +
-                             (fallback ? "true" : "false"));
+    logError("settings", source_ + ": '" + std::string(key) + "' is " + shortText(*it) +
+                             ", not a switch (true or false); taken as " + (fallback ? "true" : "false"));
   return fallback;
 }
 

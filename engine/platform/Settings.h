@@ -39,6 +39,7 @@ class Settings {
 
  private:
   Json values_ = Json::object();
+  std::string source_ = "settings";  // the file, for messages
   mutable std::set<std::string> reported_;
 };
 

@@ -110,6 +110,10 @@ class Batch {
     } catch (const ContentError& error) {
       e.stage = Stage::Failed;
       reportEntry(e.file, name, error.what());
+    } catch (const Json::exception& error) {
+      // A check the parser lacks: still this entry's fault, not the scene's that first uses it.
+      e.stage = Stage::Failed;
+      reportEntry(e.file, name, jsonProblem(error));
     }
   }
 

@@ -36,7 +36,7 @@ Vec2 Camera::screenToWorld(Vec2 screen, int w, int h) const { return canvasToWor
 Vec2 Camera::worldToScreen(Vec2 world, int w, int h) const { return canvasToScreen(worldToCanvas(world), w, h); }
 
 void Camera::reflect(TypeInfo<Camera>& t) {
-  t.field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background);
+  t.field("orthographicSize", &Camera::orthographicSize).range(0.01, 1e6).field("background", &Camera::background);
 }
 
 TOVENDALE_COMPONENT(Camera);

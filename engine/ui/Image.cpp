@@ -76,6 +76,7 @@ void Image::reflect(TypeInfo<Image>& t) {
       .field("filled", &Image::filled)
       .field("fillMethod", &Image::fillMethod)
       .field("fillAmount", &Image::fillAmount)
+      .range(0, 1)
       .field("preserveAspect", &Image::preserveAspect)
       .method("SetNativeSize", &Image::setNativeSize);
 }

@@ -46,9 +46,11 @@ void Text::reflect(TypeInfo<Text>& t) {
   reflectGraphic(t);
   t.field("text", &Text::text)
       .field("fontSize", &Text::fontSize)
+      .range(1, 1000)
       .field("alignment", &Text::alignment)
       .field("outlineColor", &Text::outlineColor)
       .field("outlineWidth", &Text::outlineWidth)
+      .range(0, 100)
       .field("bestFit", &Text::bestFit);
 }
 

@@ -18,9 +18,12 @@ constexpr const char* kClips = R"({"clips": {
 }  // namespace
 
 std::string item(const std::string& name, float x, float y, const std::string& extra) {
+  // An item whose extra fields bring a collider of its own gets no default one: a key given
+  // twice in one object is refused.
+  bool ownCollider = extra.find("\"BoxCollider2D\"") != std::string::npos;
   return R"({"name": ")" + name + R"(", "pos": [)" + std::to_string(x) + ", " + std::to_string(y) +
-         R"(], "size": [100, 100], "Rigidbody2D": {"gravityScale": 0}, "BoxCollider2D": {"size": [100, 100]})" +
-         (extra.empty() ? "" : ", " + extra) + "}";
+         R"(], "size": [100, 100], "Rigidbody2D": {"gravityScale": 0})" +
+         (ownCollider ? "" : R"(, "BoxCollider2D": {"size": [100, 100]})") + (extra.empty() ? "" : ", " + extra) + "}";
 }
 
 std::string scene(const std::string& canvasObjects) {

@@ -13,6 +13,10 @@ namespace {
 
 using json = engine::Json;
 
+// A sprite is drawn at its size in pixels: larger than a few screens is a mistake, and a
+// mistake of gigapixels would take all the memory there is.
+constexpr float kMaxSpriteSide = 8192;
+
 const std::set<std::string, std::less<>> kSpriteKeys = {
     "emoji",        "shape",  "image", "stack", "size",       "fill",      "gradient",   "outline",
     "outlineWidth", "radius", "shine", "label", "labelColor", "labelSize", "labelShadow"};
@@ -34,8 +38,8 @@ float number(const json& o, std::string_view key, float fallback, float lo, floa
   auto it = o.find(key);
   if (it == o.end()) return fallback;
   if (!it->is_number()) fail(key, "expected a number, got " + it->dump());
-  float v = it->get<float>();
-  if (v < lo || v > hi) fail(key, it->dump() + " is outside " + json(lo).dump() + ".." + json(hi).dump());
+  float v = engine::detail::floatOf(*it);
+  if (!(v >= lo && v <= hi)) fail(key, it->dump() + " is outside " + json(lo).dump() + ".." + json(hi).dump());
   return v;
 }
 
@@ -70,14 +74,15 @@ bool readSize(const json& o, SpriteDesc& d) {
   auto it = o.find("size");
   if (it == o.end()) return false;
   if (it->is_number()) {
-    d.width = d.height = it->get<float>();
+    d.width = d.height = engine::detail::floatOf(*it);
   } else if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
-    d.width = (*it)[0].get<float>();
-    d.height = (*it)[1].get<float>();
+    d.width = engine::detail::floatOf((*it)[0]);
+    d.height = engine::detail::floatOf((*it)[1]);
   } else {
     fail("size", "expected a number or [width, height], got " + it->dump());
   }
-  if (!(d.width > 0 && d.height > 0)) fail("size", "must be positive, got " + it->dump());
+  if (!(d.width > 0 && d.height > 0 && d.width <= kMaxSpriteSide && d.height <= kMaxSpriteSide))
+    fail("size", "must be positive and at most " + json(kMaxSpriteSide).dump() + ", got " + it->dump());
   return true;
 }
 

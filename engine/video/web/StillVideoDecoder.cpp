@@ -24,7 +24,7 @@ std::optional<Picture> readStill(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::optional<PixelImage> image = decodeImage(bytes);
+  std::optional<PixelImage> image = decodeImage(bytes, file.string());
   if (!image || image->width <= 0 || image->height <= 0) return std::nullopt;
   Picture picture(image->width, image->height);
   const size_t pixels = size_t(image->width) * size_t(image->height);

@@ -64,7 +64,7 @@ TEST(DamagedContent, EveryMistakeNamesTheFileAndWhatWasExpected) {
       {"active that is a text", R"({"objects": [{"name": "A", "active": "yes"}]})",
        "object 'A' field 'active': expected true or false"},
       {"children that are not a list", R"({"objects": [{"name": "A", "children": 3}]})",
-       "scenes/1.Bad.json: \"children\" must be a list"},
+       "scenes/1.Bad.json: object 'A' field 'children': must be a list of objects, not number"},
       {"a set that is not an object", R"({"objects": [{"name": "A", "children": [{"name": "B"}], "set": {"B": 5}}]})",
        "\"set\" of 'B' must be an object of fields, not number"},
       {"3000 nested children", "{\"objects\": [" + nested(3000, "{\"name\": \"N\", \"children\": [", "", "]}") + "]}",

@@ -94,11 +94,19 @@ TEST(Scenes, ABadSceneFileNamesTheFileObjectAndField) {
   }
 }
 
-TEST(Scenes, AnUnderscoreKeyAmongAComponentsFieldsIsAComment) {
+// Content files take // comments, so a key that only looks like a note is a mistake to report.
+TEST(Scenes, ASlashedKeyIsACommentAndAnUnderscoredOneIsAnUnknownField) {
   Harness h;
-  h.addObjects(R"({"objects": [{"name": "Box", "BoxCollider2D": {"_why": "notes for people", "size": [2, 3]}}]})");
+  h.addObjects(R"({"objects": [{"name": "Box", "BoxCollider2D": {"// why": "notes for people", "size": [2, 3]}}]})");
   EXPECT_TRUE(h.errors().empty());
   EXPECT_EQ(h.component<engine::BoxCollider2D>("Box").size().y, 3);
+  try {
+    h.addObjects(R"({"objects": [{"name": "Crate", "BoxCollider2D": {"_why": "notes for people"}}]})");
+    ADD_FAILURE() << "an unknown field loaded without a word";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("object 'Crate' component 'BoxCollider2D' field '_why'"), std::string::npos)
+        << e.what();
+  }
 }
 
 TEST(Scenes, AHeldLoadThatNobodyHoldsAnyMoreIsDropped) {
