@@ -36,6 +36,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
 #include "services/ReminderSettings.h"
+#include "engine/core/Translation.h"
 
 namespace app {
 

@@ -9,6 +9,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
+#include "engine/core/Random.h"
 
 using engine::GameObject;
 

@@ -8,6 +8,7 @@
 #include "engine/core/WorldSlot.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
+#include "engine/core/Random.h"
 
 namespace {
 

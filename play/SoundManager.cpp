@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/core/Random.h"
 
 engine::Ref<SoundManager> SoundManager::current() { return engine::world().findObjectOfType<SoundManager>(true); }
 

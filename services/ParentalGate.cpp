@@ -11,6 +11,7 @@
 #include "engine/platform/Outside.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
+#include "engine/core/Random.h"
 
 engine::Ref<ParentalGate> ParentalGate::current() {
   std::vector<ParentalGate*> all = engine::world().findObjectsOfType<ParentalGate>(true);

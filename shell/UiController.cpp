@@ -3,6 +3,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "shell/SceneRole.h"
+#include "engine/core/Random.h"
 
 void UiController::homeBtnClicked() { engine::world().loadScene(sceneName); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 

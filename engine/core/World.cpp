@@ -9,7 +9,9 @@
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Random.h"
 #include "engine/core/detail/SceneBuilder.h"
+#include "engine/core/Translation.h"
 #include "engine/core/detail/WorldParts.h"
 
 namespace engine {
@@ -34,7 +36,10 @@ void registerSystemFactory(std::function<std::unique_ptr<System>()> make) {
 
 // --- World lifetime ---------------------------------------------------------------
 
-World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
+World::World(WorldConfig config)
+    : config_(std::move(config)),
+      random_(std::make_unique<Random>(config_.seed)),
+      translation_(std::make_unique<Translation>()) {
   if (config_.contentDir.empty()) config_.contentDir = defaultContentDir();
   buildList_ = detail::readBuildList(config_.contentDir);
   gCurrent = this;

@@ -30,14 +30,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFwd.h"
-#include "engine/core/Random.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
-#include "engine/core/Translation.h"
 
 namespace engine {
 
+class Random;
 class SceneLoad;
+class Translation;
 struct SceneData;
 
 struct WorldConfig {
@@ -139,10 +139,12 @@ class World {
   // --- Services ------------------------------------------------------------------
   Time& time() { return time_; }
   const Time& time() const { return time_; }
-  Random& random() { return random_; }
+  // Kept behind pointers so that the many sources that include this header do not also
+  // compile <random> and the catalogues (engine/core/Random.h, Translation.h).
+  Random& random() { return *random_; }
   // The language the game shows and speaks (English until the app chooses one).
-  Translation& translation() { return translation_; }
-  const Translation& translation() const { return translation_; }
+  Translation& translation() { return *translation_; }
+  const Translation& translation() const { return *translation_; }
   const WorldConfig& config() const { return config_; }
   // A frame asks for systems many times: each type is looked for once, then kept (safe
   // from a loading thread too).
@@ -210,8 +212,8 @@ class World {
 
   WorldConfig config_;
   Time time_;
-  Random random_;
-  Translation translation_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Translation> translation_;
   std::vector<std::unique_ptr<System>> systems_;
   mutable std::array<std::atomic<const void*>, 64> systemCache_{};  // by systemSlot; more types go uncached
   bool systemsSettled_ = false;  // the list is made and not being taken down: lookups may be kept

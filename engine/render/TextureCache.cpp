@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/detail/SpanImage.h"
+#include "engine/core/Translation.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,4 +1,5 @@
 #include "tests/crosspromo/PromoFixture.h"
+#include "engine/core/Random.h"
 
 namespace promo_test {
 namespace {

@@ -31,6 +31,7 @@
 #include "shell/PhotoAlbum.h"
 #include "shell/SceneMemory.h"
 #include "tests/services/GateTaps.h"
+#include "engine/core/Translation.h"
 
 using engine::testing::Harness;
 

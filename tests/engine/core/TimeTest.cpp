@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 #include "tests/engine/core/CoreFixtures.h"
+#include "engine/core/Random.h"
 
 using coretest::Counter;
 using coretest::Stepper;
