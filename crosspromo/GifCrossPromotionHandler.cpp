@@ -27,7 +27,6 @@ GifCrossPromotionHandler::Lists& GifCrossPromotionHandler::shared() {
 
 void GifCrossPromotionHandler::start() {
   persistancePath = engine::dataFolder().string();
-  seedFromBundle(family());
   if (splashLoadCrossPromotion) {
     makingThreadToLoadImages();
     return;
@@ -39,18 +38,22 @@ void GifCrossPromotionHandler::start() {
 void GifCrossPromotionHandler::makingThreadToLoadImages() {
   shared().isLooding = true;
   engine::logDebug("Thread Started");
-  loadConfig();
+  startRoutine(loadThenCheckForUpdates());
+}
+
+engine::Routine<> GifCrossPromotionHandler::loadThenCheckForUpdates() {
+  co_await loadConfig();
   checkForUpdates();
 }
 
-void GifCrossPromotionHandler::loadConfig() {
+engine::Routine<> GifCrossPromotionHandler::loadConfig() {
   engine::logDebug("At LoadConfig");
-  if (!Norvane::SelfCrossPromo::GifCrossPromotionUtils_Kiv::configFileExists(persistancePath)) {
+  if (!hasCachedDescriptor()) {
     engine::logDebug("At LoadConfig else");
-    return;
+    co_return;
   }
   engine::logDebug("At LoadConfig if");
-  PromoComponent::loadConfig();
+  co_await PromoComponent::loadConfig();
 }
 
 void GifCrossPromotionHandler::checkForUpdates() {

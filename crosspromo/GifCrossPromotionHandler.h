@@ -69,7 +69,9 @@ class GifCrossPromotionHandler : public PromoComponent {
   engine::Routine<> versionNotNew() override;
 
  private:
-  void loadConfig();
+  engine::Routine<> loadConfig();
+  // The cached descriptor, then the update check.
+  engine::Routine<> loadThenCheckForUpdates();
   void checkForUpdates();
   engine::Routine<> loadImages(bool forceReplace);
   engine::Routine<> updateUI(bool forceReplace);

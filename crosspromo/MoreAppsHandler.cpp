@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/platform/Files.h"
 
 using Norvane::MoreAppsPage::ItemLoader;
 using Norvane::MoreAppsPage::MoreAppsScrollController;
@@ -20,14 +19,17 @@ void MoreAppsHandler::start() {
   // The page's address is a setting (empty unless one is configured, so the download fails).
   configFileUrl = PromoServices::current().hub().moreAppsLink;
   loadStaticItems();
-  seedFromBundle(family());
-  if (engine::Files::inDataFolder().exists(family().descriptorFile)) {
-    loadConfig();
-    startRoutine(updateUI(false));
+  if (hasCachedDescriptor()) {
+    startRoutine(loadThenUpdateUI());
   } else {
     checkForUpdates();
   }
   logOnLine(family().text.dataPath + descriptorPath());
+}
+
+engine::Routine<> MoreAppsHandler::loadThenUpdateUI() {
+  co_await loadConfig();
+  co_await updateUI(false);
 }
 
 void MoreAppsHandler::loadStaticItems() {
@@ -75,8 +77,7 @@ engine::Routine<> MoreAppsHandler::updateUI(bool forceReplace) {
     const AppItem& item = currentDesc_->items[i];
     if (item.id && *item.id == own) continue;
     std::string id = item.id.value_or("");
-    list->addItem(
-        {.sprite = mediaSprite(family(), i), .appName = item.appTitle.value_or(""), .btnAction = getBtnAction(id)});
+    list->addItem({.sprite = mediaSprite(i), .appName = item.appTitle.value_or(""), .btnAction = getBtnAction(id)});
   }
   if (!splashLoadCrossPromotion && !forceReplace && !updatesChecked()) checkForUpdates();
 }

@@ -25,6 +25,7 @@ class MoreAppsHandler : public PromoComponent {
   void loadStaticItems();
   void destroyItemLoader();
   void checkForUpdates();
+  engine::Routine<> loadThenUpdateUI();
   engine::Routine<> updateUI(bool forceReplace);
 
   engine::Ref<engine::Button> moreAppsBtn_;  // not used by the logic

@@ -18,6 +18,28 @@ namespace {
 
 engine::Files promoCache() { return engine::Files::inDataFolder(); }
 
+// The makers' own catalog, shipped with the game: shown from where it is until a download
+// replaces it, so a first run without a network has apps to show and writes nothing.
+std::filesystem::path bundleFolder() { return engine::world().contentDir() / "promo"; }
+
+// The read of the family's descriptor file in `folder`; nothing when there is none. Runs on a
+// worker: it touches only its arguments and the file.
+std::optional<DescriptorRead> readCachedDescriptor(const std::filesystem::path& folder, const PromoFamily& family,
+                                                   const std::string& ownId) {
+  engine::Files files = engine::Files::inFolder(folder);
+  if (!files.exists(family.descriptorFile)) return std::nullopt;
+  std::error_code unknown;
+  // An oversized file is not read at all: it could never parse.
+  if (std::filesystem::file_size(folder / family.descriptorFile, unknown) > kMaxDescriptorBytes) {
+    DescriptorRead tooLong;
+    tooLong.error = std::string(family.descriptorFile) + ": longer than " + std::to_string(kMaxDescriptorBytes) + " bytes";
+    return tooLong;
+  }
+  std::optional<std::string> text = files.readText(family.descriptorFile);
+  if (!text) return std::nullopt;
+  return readDescriptor(*text, family, ownId, family.descriptorFile);
+}
+
 // The families whose update check this run has started, by family.
 struct UpdateChecks {
   std::map<const PromoFamily*, bool> started;
@@ -38,15 +60,23 @@ std::uintmax_t cachedBytesBesides(const PromoFamily& family, int except) {
 
 }  // namespace
 
-std::optional<CrossPromoDescriptor> PromoComponent::parseResponse(std::string_view json, std::string_view source) const {
-  return ::parseResponse(json, family_, PromoServices::current().hub().packageId, source);
-}
-
 bool& PromoComponent::updatesChecked() const { return engine::worldSlot<UpdateChecks>().started[&family_]; }
 
-void PromoComponent::loadConfig() {
-  std::optional<std::string> text = promoCache().readText(family_.descriptorFile);
-  currentDesc_ = text ? parseResponse(*text, family_.descriptorFile) : std::nullopt;
+bool PromoComponent::hasCachedDescriptor() const {
+  return promoCache().exists(family_.descriptorFile) ||
+         engine::Files::inFolder(bundleFolder()).exists(family_.descriptorFile);
+}
+
+engine::Routine<> PromoComponent::loadConfig() {
+  fromBundle_ = !promoCache().exists(family_.descriptorFile);
+  std::filesystem::path folder = fromBundle_ ? bundleFolder() : engine::dataFolder();
+  const PromoFamily* family = &family_;
+  std::string ownId = PromoServices::current().hub().packageId;
+  WorkerJob<std::optional<DescriptorRead>> read(
+      [folder, family, ownId] { return readCachedDescriptor(folder, *family, ownId); });
+  co_await read;
+  std::optional<DescriptorRead> cached = read.take();
+  currentDesc_ = cached ? reportRead(std::move(*cached), family_) : std::nullopt;
 }
 
 std::function<void()> PromoComponent::getBtnAction(const std::string& id) {
@@ -59,11 +89,22 @@ void PromoComponent::logOnLine(const std::string& line) const {
 
 std::string PromoComponent::descriptorPath() const { return (engine::dataFolder() / family_.descriptorFile).string(); }
 
-std::string PromoComponent::mediaPath(int index) const {
-  return (engine::dataFolder() / mediaFileName(family_, index)).string();
+std::filesystem::path PromoComponent::mediaFolder(int index) const {
+  if (!fromBundle_ || promoCache().exists(mediaFileName(family_, index))) return engine::dataFolder();
+  return bundleFolder();
 }
 
-bool PromoComponent::mediaExists(int index) const { return promoCache().exists(mediaFileName(family_, index)); }
+std::string PromoComponent::mediaPath(int index) const {
+  return (mediaFolder(index) / mediaFileName(family_, index)).string();
+}
+
+bool PromoComponent::mediaExists(int index) const {
+  return engine::Files::inFolder(mediaFolder(index)).exists(mediaFileName(family_, index));
+}
+
+engine::Sprite PromoComponent::mediaSprite(int index) const {
+  return ::mediaSprite(family_, index, mediaFolder(index));
+}
 
 engine::Routine<std::optional<bool>> PromoComponent::downloadImage(int index) {
   PromoServices& services = PromoServices::current();
@@ -80,9 +121,13 @@ engine::Routine<std::optional<bool>> PromoComponent::downloadImage(int index) {
     error = std::to_string(body.size()) + " bytes would take the cache past its " +
             std::to_string(family_.maxCachedBytes) + " bytes";
   if (error.empty()) {
+    // The worker gets its own copy (a few MB at most): the download stays on the frame loop.
+    auto bytes = std::make_shared<const std::string>(body);
     const PromoFamily* family = &family_;
     std::string name = mediaFileName(family_, index);
-    WorkerJob<std::string> keep([download, family, name] { return keepPromoMedia(*family, download->body(), name); });
+    std::filesystem::path folder = engine::dataFolder();
+    WorkerJob<std::string> keep(
+        [bytes, family, folder, name] { return keepPromoMedia(*family, *bytes, folder, name); });
     co_await keep;
     error = keep.take();
   }
@@ -136,7 +181,7 @@ engine::Routine<> PromoComponent::updateDescriptor(std::string downloaded) {
   }
   if (family_.logsParsing) engine::logDebug("At UpdateNativeAds");
   bool force = false;
-  if (comparesWithCache() && promoCache().exists(family_.descriptorFile)) {
+  if (comparesWithCache() && (fromBundle_ || promoCache().exists(family_.descriptorFile))) {
     if (currentDesc_ && currentDesc_->version >= fresh->version) {
       logOnLine(family_.text.notNew);
       co_await versionNotNew();
@@ -149,10 +194,12 @@ engine::Routine<> PromoComponent::updateDescriptor(std::string downloaded) {
   }
   // The descriptor is replaced as a whole (written aside, flushed, then renamed, off the
   // frame loop): a crash or a full disk leaves the old one, never half a file.
-  WorkerJob<bool> write([text, family] { return promoCache().writeText(family->descriptorFile, *text); });
+  engine::Files cache = promoCache();
+  WorkerJob<bool> write([text, family, cache] { return cache.writeText(family->descriptorFile, *text); });
   co_await write;
   if (!write.take()) co_return;
   currentDesc_ = std::move(fresh);
+  fromBundle_ = false;
   co_await reloadMedia(force);
 }
 

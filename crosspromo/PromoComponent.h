@@ -1,12 +1,13 @@
 // PromoComponent — what every promotion component shares: the role flag, the current
-// descriptor, the cache read, the descriptor download and update with its version rules,
-// and the media download. Each family's component fills in how it reloads its media.
+// descriptor, the cache read (the data folder's, else the catalog bundled in the content
+// folder, read where it is), the descriptor download and update with its version rules, and
+// the media download. Each family's component fills in how it reloads its media.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "crosspromo/PromoDescriptor.h"
 #include "crosspromo/PromoFamily.h"
@@ -27,10 +28,12 @@ class PromoComponent : public engine::Behaviour {
   static void reflectPromo(engine::TypeInfo<T>& t);
 
   const PromoFamily& family() const { return family_; }
-  std::optional<CrossPromoDescriptor> parseResponse(std::string_view json,
-                                                    std::string_view source = "the downloaded descriptor") const;
-  // Makes the cached descriptor file's parse the current descriptor (none when it does not parse).
-  void loadConfig();
+  // Whether the data folder or the bundled catalog has a descriptor of the family.
+  bool hasCachedDescriptor() const;
+  // Makes the cached descriptor file's parse the current descriptor (none when it does not
+  // parse): the data folder's, or the bundled one while the data folder has none. Read and
+  // parsed off the frame loop.
+  engine::Routine<> loadConfig();
   // Whether an update check of the family was started in this run (by any copy).
   bool& updatesChecked() const;
   // Opens the store page of `id`.
@@ -57,13 +60,19 @@ class PromoComponent : public engine::Behaviour {
   std::string descriptorPath() const;
   std::string mediaPath(int index) const;
   bool mediaExists(int index) const;
+  // The sprite of item `index`'s media; empty when missing or no picture.
+  engine::Sprite mediaSprite(int index) const;
 
   std::optional<CrossPromoDescriptor> currentDesc_;
 
  private:
   void deleteStaleMedia(const CrossPromoDescriptor& fresh);
+  // Where item `index`'s media is: the data folder (downloads), or the bundle while the
+  // current descriptor is the bundled one and nothing was downloaded for the item.
+  std::filesystem::path mediaFolder(int index) const;
 
   const PromoFamily& family_;
+  bool fromBundle_ = false;  // the current descriptor is the bundled catalog's
 };
 
 template <class T>

@@ -70,8 +70,12 @@ engine::Sprite PromoUtils<F>::getSprite(int index) {
 }
 
 engine::Sprite mediaSprite(const PromoFamily& family, int index) {
+  return mediaSprite(family, index, engine::dataFolder());
+}
+
+engine::Sprite mediaSprite(const PromoFamily& family, int index, const std::filesystem::path& folder) {
   std::optional<engine::Picture> picture =
-      PromoUtils<kSelfCrossPromoFamily>::loadPng((engine::dataFolder() / mediaFileName(family, index)).string());
+      PromoUtils<kSelfCrossPromoFamily>::loadPng((folder / mediaFileName(family, index)).string());
   if (!picture) return {};
   // One name per cache file: a picture read again replaces the old pixels instead of piling up.
   return PromoUtils<kSelfCrossPromoFamily>::spriteFromTex2d(std::move(*picture),
@@ -82,20 +86,3 @@ template struct PromoUtils<kGifFamily>;
 template struct PromoUtils<kSelfCrossPromoFamily>;
 template struct PromoUtils<kNativeAdsFamily>;
 template struct PromoUtils<kMoreAppsFamily>;
-
-bool seedFromBundle(const PromoFamily& family) {
-  engine::Files data = engine::Files::inDataFolder();
-  if (data.exists(family.descriptorFile) || !engine::World::exists()) return false;
-  engine::Files bundle = engine::Files::inFolder(engine::world().contentDir() / "promo");
-  std::optional<std::string> text =
-      bundle.exists(family.descriptorFile) ? bundle.readText(family.descriptorFile) : std::nullopt;
-  if (!text) return false;
-  // The media first: a descriptor in place means "cache ready" to every reader.
-  for (int i = 0;; ++i) {
-    std::string name = mediaFileName(family, i);
-    if (!bundle.exists(name)) break;
-    auto bytes = bundle.readBytes(name);
-    if (!bytes || !data.writeBytes(name, *bytes)) return false;
-  }
-  return data.writeText(family.descriptorFile, *text);
-}

@@ -91,8 +91,10 @@ inline constexpr PromoFamily kMoreAppsFamily{
 // The media file name of item `index`.
 std::string mediaFileName(const PromoFamily& family, int index);
 
-// The sprite of a cached picture of the family (published as "promo:" + its file name);
-// empty when the file is missing or is no picture.
+// The sprite of a cached picture of the family in `folder` (published as "promo:" + its file
+// name); empty when the file is missing or is no picture.
+engine::Sprite mediaSprite(const PromoFamily& family, int index, const std::filesystem::path& folder);
+// The same in the data folder.
 engine::Sprite mediaSprite(const PromoFamily& family, int index);
 
 // Static operations over one family's cache; the four families use it under their names.
@@ -125,8 +127,3 @@ using NativeAdsUtils = PromoUtils<kNativeAdsFamily>;
 namespace Norvane::MoreAppsPage {
 using Utils = PromoUtils<kMoreAppsFamily>;
 }
-
-// Copies the family's bundled catalog (content/promo: descriptor and media) into the data
-// folder when the data folder has no descriptor of that family yet, so that a first run
-// without a network shows the makers' apps. True when it copied the descriptor.
-bool seedFromBundle(const PromoFamily& family);

@@ -6,6 +6,7 @@
 // their own, so they run on a worker thread.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 struct PromoFamily;
@@ -16,5 +17,6 @@ inline constexpr int kMaxPromoPictureSide = 1024;
 inline constexpr int kMaxPromoVideoSide = 1920;
 
 // Checks `bytes` and, when they are good media, writes them to the family's cache file
-// `fileName` in the data folder. Returns why not ("" when written).
-std::string keepPromoMedia(const PromoFamily& family, const std::string& bytes, const std::string& fileName);
+// `fileName` in `folder` (the data folder). Returns why not ("" when written).
+std::string keepPromoMedia(const PromoFamily& family, const std::string& bytes, const std::filesystem::path& folder,
+                           const std::string& fileName);

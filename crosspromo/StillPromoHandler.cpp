@@ -12,14 +12,17 @@ void StillPromoHandler::start() {
   PromoHub hub = services.hub();
   if (!services.showAds() && !hub.testingInEditor) return;
   configFileUrl = addressOf(hub);
-  seedFromBundle(family());
-  if (engine::Files::inDataFolder().exists(family().descriptorFile)) {
-    loadConfig();
-    startRoutine(reloadMedia(false));
+  if (hasCachedDescriptor()) {
+    startRoutine(loadThenReloadMedia());
   } else if (services.isReachable()) {
     checkForUpdates();
   }
   if (family().text.dataPath) logOnLine(family().text.dataPath + descriptorPath());
+}
+
+engine::Routine<> StillPromoHandler::loadThenReloadMedia() {
+  co_await loadConfig();
+  co_await reloadMedia(false);
 }
 
 void StillPromoHandler::checkForUpdates() {
@@ -43,7 +46,7 @@ bool StillPromoHandler::showRandomApp() {
   id = currentDesc_->items[r].id.value_or("");
   promoImage->gameObject().setActive(true);
   // A picture whose download failed leaves the one shown before.
-  if (engine::Sprite picture = mediaSprite(family(), r)) promoImage->sprite = picture;
+  if (engine::Sprite picture = mediaSprite(r)) promoImage->sprite = picture;
   wireButtons(id);
   return true;
 }

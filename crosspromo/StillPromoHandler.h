@@ -32,6 +32,7 @@ class StillPromoHandler : public PromoComponent {
   virtual void wireButtons(const std::string& packageId);
 
   void checkForUpdates();
+  engine::Routine<> loadThenReloadMedia();
   // Ensures each picture is cached (downloaded when forced or missing); failures are logged.
   engine::Routine<> ensurePictures(bool forceReplace);
   // Picks a random app and shows it; false when there is none.

@@ -4,15 +4,16 @@
 //
 // A world whose loads finish on their first poll (headless runs, which replay the same frames
 // every time) does the work at once, as those loads do. A routine that goes away first
-// leaves the worker to finish on its own: nothing waits for it on the frame loop.
+// leaves the worker to finish on its own: nothing waits for it on the frame loop, and the
+// world waits for it as it ends (WorkerThreads).
 #pragma once
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
+#include "crosspromo/WorkerThreads.h"
 #include "engine/core/World.h"
 
 template <class T>
@@ -24,10 +25,10 @@ class WorkerJob {
       state_->ready = true;
       return;
     }
-    std::thread([state = state_, work = std::move(work)] {
+    WorkerThreads::current().start([state = state_, work = std::move(work)] {
       state->value = work();
       state->ready.store(true, std::memory_order_release);
-    }).detach();
+    });
   }
 
   bool done() const { return state_->ready.load(std::memory_order_acquire); }

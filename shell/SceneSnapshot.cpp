@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsBody.h"
 
 using namespace engine;
 
@@ -130,6 +132,18 @@ void restoreField(World& world, Component& c, const FieldDesc& f, const Json& va
   }
 }
 
+// Fields are written straight into a component, but the physics world hears of a body's or a
+// box's change only through their setters: without this a remembered kinematic or resting
+// body would come back live.
+void tellPhysics(Component& c) {
+  if (auto* body = dynamic_cast<PhysicsBody*>(&c)) {
+    body->setLinearVelocity(body->linearVelocity());
+    body->setAngularVelocity(body->angularVelocity());
+  } else if (auto* box = dynamic_cast<BoxCollider2D*>(&c)) {
+    box->setTrigger(box->isTrigger());
+  }
+}
+
 void restoreComponents(World& world, GameObject& go, const Json& saved) {
   if (!saved.is_array()) return;
   std::map<std::string, int> seen;  // the n-th component of a type matches the n-th saved one
@@ -148,6 +162,7 @@ void restoreComponents(World& world, GameObject& go, const Json& saved) {
     if (!fields.is_object()) continue;
     for (auto it = fields.begin(); it != fields.end(); ++it)
       if (const FieldDesc* f = c->type().field(it.key())) restoreField(world, *c, *f, it.value(), ctx);
+    tellPhysics(*c);
   }
 }
 
