@@ -5,7 +5,6 @@
 #include "characters/CharacterParts.h"
 #include "characters/ItemSpawner.h"
 #include "characters/WendlowCharacters.h"
-#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
@@ -24,7 +23,7 @@ bool WendlowEating::ownerInPanel() const {
 void WendlowEating::setMouth(const engine::Sprite& look) { standLips->sprite = look; }
 
 void WendlowEating::react(const char* what, const std::function<void()>& body) {
-  engine::guarded("characters", gameObject().path() + " " + what, body);
+  charparts::guarded(gameObject(), what, body);
 }
 
 void WendlowEating::note(const char* text) { engine::logDebug(text); }
