@@ -1,6 +1,7 @@
 #include "scenes/cafeteria/Cafeteria.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -25,10 +26,7 @@ constexpr int kJuicerOff = 2;
 constexpr float kFruitTurnDegrees = 30;
 constexpr float kRisePerSwirl = kSwirlSeconds / 3;
 
-template <class F>
-void guarded(const char* handler, F&& body) {
-  engine::guarded("cafeteria", handler, body);
-}
+constexpr std::string_view kLogSubsystem = "cafeteria";
 
 }  // namespace
 
@@ -44,7 +42,7 @@ engine::Button& Cafeteria::mainDoorButton() const {
 }
 
 void Cafeteria::mainDoorClicked() {
-  guarded("MainDoorClicked", [&] {
+  engine::guarded(kLogSubsystem, "MainDoorClicked", [&] {
     mainDoor->play();
     mainDoorButton().interactable = false;
     invoke(&Cafeteria::doorBtnEnabled, kDoorSeconds);
@@ -54,7 +52,7 @@ void Cafeteria::mainDoorClicked() {
 void Cafeteria::doorBtnEnabled() { mainDoorButton().interactable = true; }
 
 void Cafeteria::ovenBtnController() {
-  guarded("OvenBtnController", [&] {
+  engine::guarded(kLogSubsystem, "OvenBtnController", [&] {
     if (!ovenDoorClose->shown) {
       ovenDoorClose->shown = true;
       ovenDoorOpen->shown = false;
@@ -83,7 +81,7 @@ engine::Button& Cafeteria::coffeeButton() const {
 }
 
 void Cafeteria::coffeeMachineClicked() {
-  guarded("CoffeeMachineClicked", [&] {
+  engine::guarded(kLogSubsystem, "CoffeeMachineClicked", [&] {
     coffeeButton().interactable = false;
     coffeeLayer->shown = true;
     invoke(&Cafeteria::coffeeMachineBtnEnabled, kCoffeeSeconds);
@@ -91,14 +89,14 @@ void Cafeteria::coffeeMachineClicked() {
 }
 
 void Cafeteria::coffeeMachineBtnEnabled() {
-  guarded("CoffeeMachineBtnEnabled", [&] {
+  engine::guarded(kLogSubsystem, "CoffeeMachineBtnEnabled", [&] {
     coffeeButton().interactable = true;
     coffeeLayer->shown = false;
   });
 }
 
 void Cafeteria::juicerBtnClicked() {
-  guarded("JuicerBtnCliked", [&] {
+  engine::guarded(kLogSubsystem, "JuicerBtnCliked", [&] {
     juicerPlay = !juicerPlay;
     if (!juicerPlay) {
       juicerBtn->setInteger("Click", kJuicerOff);
