@@ -111,7 +111,7 @@ engine::Routine<> EatingFace::eatingAnim() {
 
 GameObject* EatingFace::generatePrefabs(GameObject* obj, engine::Transform* pos) {
   if (!obj || !pos) throw engine::MissingReference("nothing to put into the scene");
-  return &item_spawner::halfSizeBeside(*obj, *pos);
+  return &itemspawner::halfSizeBeside(*obj, *pos);
 }
 
 void EatingFace::reflect(engine::TypeInfo<EatingFace>& t) {

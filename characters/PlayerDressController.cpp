@@ -151,8 +151,8 @@ void PlayerDressController::generateFoldingDress() {
   // Beside the character rather than under it, where the finger would pick the character.
   engine::Vec3 at = copy->transform().position();
   copy->transform().setPosition({at.x + kFoldedBesideWorldUnits, at.y, at.z});
-  item_spawner::keepBesideOnScreen(*copy, transform());
-  item_spawner::keepClearOfNeighbours(*copy);
+  itemspawner::keepBesideOnScreen(*copy, transform());
+  itemspawner::keepClearOfNeighbours(*copy);
   tempDress_ = copy;
 }
 

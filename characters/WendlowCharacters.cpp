@@ -349,9 +349,9 @@ void WendlowCharacters::pickableItemsActivated(GameObject* other) {
 
 GameObject* WendlowCharacters::generatePrefabs(GameObject* obj, Transform* pos) {
   if (!obj || !pos) throw engine::MissingReference("nothing to put back into the scene");
-  if (!sendScale) return &item_spawner::halfSizeBeside(*obj, *pos);
+  if (!sendScale) return &itemspawner::halfSizeBeside(*obj, *pos);
   sendScale = false;
-  return &item_spawner::besideHand(*obj, *pos, pickItemScale);
+  return &itemspawner::besideHand(*obj, *pos, pickItemScale);
 }
 
 // One sprite choice per pose change; the shirt keeps its look when sitting empty-handed.

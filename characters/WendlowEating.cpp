@@ -124,7 +124,7 @@ void WendlowEating::giveBack(GameObject& item) { generatePrefabs(&item, &transfo
 GameObject* WendlowEating::generatePrefabs(GameObject* obj, engine::Transform* pos) {
   engine::logDebug("Pelmo ");
   if (!obj || !pos) throw engine::MissingReference("nothing to give back");
-  GameObject* copy = &item_spawner::besideHand(*obj, *pos, itemScale);
+  GameObject* copy = &itemspawner::besideHand(*obj, *pos, itemScale);
   charparts::collider(*copy).setEnabled(true);
   lookOf(*copy).setEnabled(true);
   copy->name = "abc";
