@@ -117,6 +117,5 @@ GameObject* EatingFace::generatePrefabs(GameObject* obj, engine::Transform* pos)
 void EatingFace::reflect(engine::TypeInfo<EatingFace>& t) {
   t.field("Normal", &EatingFace::normal)
       .field("Eating", &EatingFace::eating)
-      .field("StandLips", &EatingFace::standLips)
-      .method("DisableGlasses", &EatingFace::disableGlasses);
+      .field("StandLips", &EatingFace::standLips);
 }

@@ -29,8 +29,8 @@ void WendlowEating::react(const char* what, const std::function<void()>& body) {
 void WendlowEating::note(const char* text) { engine::logDebug(text); }
 
 void WendlowEating::update() {
-  if (!printPos || !abc_) return;
-  engine::Vec3 p = abc_->transform().localPosition();
+  if (!printPos || !lastGivenBack) return;
+  engine::Vec3 p = lastGivenBack->transform().localPosition();
   engine::logDebug(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
 }
 
@@ -113,12 +113,6 @@ void WendlowEating::maskActivate(GameObject* tempMask) {
   itemScale = tempMask->transform().localScale();
 }
 
-void WendlowEating::disableGlasses() {
-  glassesStand->setEnabled(false);
-  maskStand->setEnabled(false);
-  hatStand->setEnabled(false);
-}
-
 void WendlowEating::giveBack(GameObject& item) { generatePrefabs(&item, &transform()); }
 
 GameObject* WendlowEating::generatePrefabs(GameObject* obj, engine::Transform* pos) {
@@ -128,7 +122,7 @@ GameObject* WendlowEating::generatePrefabs(GameObject* obj, engine::Transform* p
   charparts::collider(*copy).setEnabled(true);
   lookOf(*copy).setEnabled(true);
   copy->name = "abc";
-  abc_ = copy;
+  lastGivenBack = copy;
   return copy;
 }
 
