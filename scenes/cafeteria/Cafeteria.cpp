@@ -137,8 +137,8 @@ void Cafeteria::showWorking() {
 
 const engine::Sprite& Cafeteria::nextJuice() {
   if (differentJuice.empty()) throw std::runtime_error("the juicer has no juice colours");
-  if (tempjuice_ < 0 || size_t(tempjuice_) >= differentJuice.size()) tempjuice_ = 0;
-  return differentJuice[size_t(tempjuice_)];
+  if (juiceIndex < 0 || size_t(juiceIndex) >= differentJuice.size()) juiceIndex = 0;
+  return differentJuice[size_t(juiceIndex)];
 }
 
 void Cafeteria::juiceUp() {
@@ -150,11 +150,11 @@ void Cafeteria::juiceUp() {
   }
   engine::Transform* jug = juice->transform().parent();
   if (!jug) throw std::runtime_error("the juice has no jug");
-  jug_ = &jug->gameObject();
-  engine::logDebug(jug_->name);
+  lastJug = &jug->gameObject();
+  engine::logDebug(lastJug->name);
   // The fruit in the jug is used up (the jug itself has no body of its own).
-  for (auto* body : jug_->getComponentsInChildren<engine::Rigidbody2D>()) body->gameObject().setActive(false);
-  tempjuice_ = (tempjuice_ + 1) % int(differentJuice.size());
+  for (auto* body : lastJug->getComponentsInChildren<engine::Rigidbody2D>()) body->gameObject().setActive(false);
+  juiceIndex = (juiceIndex + 1) % int(differentJuice.size());
 }
 
 void Cafeteria::reflect(engine::TypeInfo<Cafeteria>& t) {

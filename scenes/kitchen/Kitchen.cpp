@@ -61,11 +61,11 @@ void Kitchen::update() {
   turnWheel(*tyre2, kTyreDegreesPerFrame);
 }
 
-void Kitchen::doorClicked(int _temp) {
+void Kitchen::doorClicked(int door) {
   engine::guarded(kLogSubsystem, "DoorClicked", [&] {
     household::sounds().playObjectsSounds(kDoor);
-    if (_temp == 1) swapActive(*leftOpen, *leftClose);
-    else if (_temp == 2) swapActive(*rightOpen, *rightClose);
+    if (door == 1) swapActive(*leftOpen, *leftClose);
+    else if (door == 2) swapActive(*rightOpen, *rightClose);
   });
 }
 
@@ -77,19 +77,19 @@ void Kitchen::nextDesign(const Sprites& designs, int& index, engine::Image& imag
   index = (index + 1) % int(designs.size());
 }
 
-void Kitchen::carpetClicked(int _tempCarpet) {
+void Kitchen::carpetClicked(int which) {
   engine::guarded(kLogSubsystem, "CarpetClicked", [&] {
     household::sounds().playClick();
-    if (_tempCarpet == 1) nextDesign(carpets, tempCarpetIndex_, *carpet, true);
-    else if (_tempCarpet == 2) nextDesign(carpets, tempCarpetIndex2_, *carpet2, true);
+    if (which == 1) nextDesign(carpets, tempCarpetIndex, *carpet, true);
+    else if (which == 2) nextDesign(carpets, tempCarpetIndex2, *carpet2, true);
   });
 }
 
-void Kitchen::plantClicked(int _tempPot) {
+void Kitchen::plantClicked(int pot) {
   engine::guarded(kLogSubsystem, "PlantClicked", [&] {
     household::sounds().playClick();
-    if (_tempPot == 1) nextDesign(plants, tempFlowerIndex_, *flower, false);
-    else if (_tempPot == 2) nextDesign(plants, tempFlowerIndex2_, *flower2, false);
+    if (pot == 1) nextDesign(plants, tempFlowerIndex, *flower, false);
+    else if (pot == 2) nextDesign(plants, tempFlowerIndex2, *flower2, false);
   });
 }
 
@@ -130,8 +130,8 @@ void Kitchen::sinkController(int state) {
   engine::guarded(kLogSubsystem, "SinkController", [&] {
     if (state != 1 && state != 2) return;
     bool on = state == 1;
-    start_ = on;
-    stop_ = !on;
+    filling = on;
+    draining = !on;
     waterFromTap->shown = on;
     if (on) runningWater(*waterFromTap).play();
     else runningWater(*waterFromTap).stop();
@@ -143,12 +143,12 @@ void Kitchen::sinkController(int state) {
 engine::Routine<> Kitchen::fillRoutine() {
   // The conditions read the opacity the water really has (the scene's own until the first
   // write); the value written is the kitchen's level.
-  while (start_ && sinkWater->color.a < 1) {
+  while (filling && sinkWater->color.a < 1) {
     waterLayerColor += kFillStep;
     co_await engine::wait(kFillStepSeconds);
     setWaterLevel();
   }
-  while (stop_ && sinkWater->color.a > 0) {
+  while (draining && sinkWater->color.a > 0) {
     waterLayerColor -= kFillStep;
     co_await engine::wait(kFillStepSeconds);
     setWaterLevel();
@@ -163,7 +163,7 @@ void Kitchen::setWaterLevel() {
 void Kitchen::picClicked() {
   engine::guarded(kLogSubsystem, "PicClicked", [&] {
     household::sounds().playClick();
-    nextDesign(pics_, tempPicIndex_, *pic, false);
+    nextDesign(pics, tempPicIndex, *pic, false);
   });
 }
 
@@ -253,7 +253,7 @@ void Kitchen::reflect(engine::TypeInfo<Kitchen>& t) {
       .field("SinkWater", &K::sinkWater)
       .field("Bubbles", &K::bubbles)
       .field("Pic", &K::pic)
-      .field("_pics", &K::pics_)
+      .field("_pics", &K::pics)
       .field("frigItemsContainer", &K::frigItemsContainer)
       .field("DoorOpen", &K::doorOpen)
       .field("DoorClose", &K::doorClose)

@@ -155,10 +155,10 @@ void WashRoom::curtainClicked() {
   });
 }
 
-void WashRoom::basinTapClicked(int _tempTap) {
+void WashRoom::basinTapClicked(int tap) {
   engine::guarded(kLogSubsystem, "BasinTapClicked", [&] {
-    if (_tempTap == 1) toggleBasin(basinTapWater, basinWater, waterOn, waterOff, waterColor_);
-    else if (_tempTap == 2) toggleBasin(basinTapWater2, basinWater2, water2On, water2Off, waterColor2_);
+    if (tap == 1) toggleBasin(basinTapWater, basinWater, waterOn, waterOff, waterColor);
+    else if (tap == 2) toggleBasin(basinTapWater2, basinWater2, water2On, water2Off, waterColor2);
   });
 }
 
@@ -186,11 +186,11 @@ engine::Routine<> WashRoom::basinFade(bool& on, bool& off, float& level, ImageRe
   }
 }
 
-void WashRoom::toysClicked(int _tempToy) {
+void WashRoom::toysClicked(int toy) {
   engine::guarded(kLogSubsystem, "ToysClicked", [&] {
-    if (_tempToy == 3) squeeze(kToy, osworld, osworld1, &WashRoom::osworldEnabled);
-    else if (_tempToy == 2) squeeze(kToy, duck, duck1, &WashRoom::duckEnabled);
-    else if (_tempToy == 1) squeeze(kToyFrog, frog, frog1, &WashRoom::frogEnabled);
+    if (toy == 3) squeeze(kToy, osworld, osworld1, &WashRoom::osworldEnabled);
+    else if (toy == 2) squeeze(kToy, duck, duck1, &WashRoom::duckEnabled);
+    else if (toy == 1) squeeze(kToyFrog, frog, frog1, &WashRoom::frogEnabled);
   });
 }
 
