@@ -24,6 +24,9 @@ class Carriable : public engine::Behaviour {
   // The press that took the object is done with it: it was dropped, taken over, or the
   // finger went on to another thing.
   virtual void carryEnded() {}
+  // Whether a finger may take the object now: a prop that is still part of the room (a gem
+  // held in its rock) says no, and the press goes to nothing behind it either.
+  virtual bool canBePicked() const { return true; }
 
  protected:
   // A part of `object` the reaction works on; a missing one is logged against the object

@@ -65,7 +65,6 @@ void CharacterBody::takeSeat(engine::GameObject& seat) {
   forgetFinger();
   tempChair = &seat;
   charparts::collider(seat).setEnabled(false);
-  tmpDrag->isSitOnChair = true;
 }
 
 bool CharacterBody::leaveSeat() {

@@ -9,6 +9,7 @@
 
 #include "characters/DragController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -17,6 +18,14 @@
 class SoundManager;
 
 namespace charparts {
+
+// Runs one reaction of the character `owner`: an error ends that reaction only and is
+// logged under "characters" as "<path> <reaction>: <message>"; what it did so far stays.
+template <class F>
+bool guarded(const engine::GameObject& owner, const char* reaction, F&& body) {
+  return engine::guarded(
+      "characters", [&] { return owner.path() + " " + reaction; }, body);
+}
 
 inline engine::BoxCollider2D& collider(const engine::GameObject& go) {
   auto* c = go.getComponent<engine::BoxCollider2D>();

@@ -1,9 +1,7 @@
 #include "characters/DragController.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <string_view>
 
 #include "characters/AreaBounds.h"
 #include "characters/TapToCarrySetting.h"
@@ -30,11 +28,6 @@ namespace {
 constexpr float kPickRayWorldUnits = 0.7f;
 constexpr float kTieWorldUnits = 1e-4f;
 
-// Nearest hits with these tags are floors, furniture and panel parts: they hide what lies
-// farther along the ray.
-constexpr std::array<std::string_view, 10> kUnpickableTags = {
-    "surface", "Chair", "CharacterPanel", "Bucket", "Finish", "Face", "WaterItems", "Bee", "SandSpoon", "Boat"};
-
 // How far inside the room's edges a carried thing's centre is held, worldUnits; more at the
 // bottom, so that it is let go above the scene's floor rather than inside it.
 constexpr float kRoomMargin = 0.3f;
@@ -52,10 +45,6 @@ engine::Vec3 insideRoom(Vec2 p) {
   engine::Vec3 c = camera ? camera->transform().position() : engine::Vec3{};
   float bottom = c.y - kHalfHeight - kRoomMargin + kFloorMargin;
   return {std::clamp(p.x, c.x - kHalfWidth, c.x + kHalfWidth), std::clamp(p.y, bottom, c.y + kHalfHeight), 0};
-}
-
-bool contains(const auto& list, std::string_view value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 // Scene data must give pickable objects these parts; a missing one ends the handler.
@@ -350,10 +339,14 @@ bool DragController::withinReach(const Hand& hand, const GameObject& object, Vec
   return local.x >= left && local.x <= left + size.x && local.y >= bottom && local.y <= bottom + size.y;
 }
 
-// An area without a body of its own (a bed, a seat of another tag) is part of the room:
-// the finger would carry it off and leave its reactions behind.
+// An area without a body of its own (a floor, a seat, a boat, a bee, a character's face) is
+// part of the room: the finger would carry it off and leave its reactions behind. A thing
+// with a body may still be held by the room for a while; its own components say so.
 bool DragController::pickable(const GameObject& object) {
-  return !contains(kUnpickableTags, object.tag) && object.getComponent<engine::Rigidbody2D>();
+  if (!object.getComponent<engine::Rigidbody2D>()) return false;
+  for (const Carriable* reaction : object.getComponents<Carriable>())
+    if (!reaction->canBePicked()) return false;
+  return true;
 }
 
 // Areas that hold the finger's point all lie at distance 0 and tie; a thing put down on a

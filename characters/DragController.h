@@ -33,8 +33,6 @@ class DragController : public engine::Behaviour {
   engine::Ref<engine::GameObject> itemParent;     // container of carried and spawned objects
   engine::Ref<engine::AudioSource> dropSound;
   engine::Ref<engine::ScrollRect> currentScroll;  // the panel; no horizontal scroll while carrying
-  bool isSitOnChair = false;                      // some character has sat; never cleared
-  bool isSitOnBoat = false;                       // some character has boarded; never cleared
 
   // The current world's controller, or null.
   static engine::Ref<DragController> instance();

@@ -111,12 +111,11 @@ engine::Routine<> EatingFace::eatingAnim() {
 
 GameObject* EatingFace::generatePrefabs(GameObject* obj, engine::Transform* pos) {
   if (!obj || !pos) throw engine::MissingReference("nothing to put into the scene");
-  return &item_spawner::halfSizeBeside(*obj, *pos);
+  return &itemspawner::halfSizeBeside(*obj, *pos);
 }
 
 void EatingFace::reflect(engine::TypeInfo<EatingFace>& t) {
   t.field("Normal", &EatingFace::normal)
       .field("Eating", &EatingFace::eating)
-      .field("StandLips", &EatingFace::standLips)
-      .method("DisableGlasses", &EatingFace::disableGlasses);
+      .field("StandLips", &EatingFace::standLips);
 }

@@ -22,8 +22,6 @@ class EatingFace : public engine::Behaviour {
   virtual void glassesActivate(engine::GameObject* tempGlasses) = 0;
   virtual void hatsActivate(engine::GameObject* tempHat) = 0;
   virtual void maskActivate(engine::GameObject* tempMask) = 0;
-  // Takes off the glasses, mask and hat looks.
-  virtual void disableGlasses() = 0;
   // Puts a half-size copy of `obj` created under `pos` into the scene; returns the copy.
   virtual engine::GameObject* generatePrefabs(engine::GameObject* obj, engine::Transform* pos);
 

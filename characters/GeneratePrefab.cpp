@@ -13,10 +13,10 @@ constexpr int kMaxCoconuts = 5;
 
 }  // namespace
 
-void GeneratePrefab::generate() { tempObject = &item_spawner::halfSizeBeside(*prefabToGenerate, *posWhereToGenerate); }
+void GeneratePrefab::generate() { tempObject = &itemspawner::halfSizeBeside(*prefabToGenerate, *posWhereToGenerate); }
 
 GameObject* GeneratePrefab::generateItems(Vec3 itemScale) {
-  GameObject& copy = item_spawner::besideHand(*prefabToGenerate, *posWhereToGenerate, itemScale);
+  GameObject& copy = itemspawner::besideHand(*prefabToGenerate, *posWhereToGenerate, itemScale);
   tempObject = &copy;
   return &copy;
 }
@@ -24,11 +24,11 @@ GameObject* GeneratePrefab::generateItems(Vec3 itemScale) {
 void GeneratePrefab::coconutGenerate() {
   if (count >= kMaxCoconuts) return;
   ++count;
-  GameObject& copy = item_spawner::copyUnder(*prefabToGenerate, *posWhereToGenerate, {0, 0, 0});
+  GameObject& copy = itemspawner::copyUnder(*prefabToGenerate, *posWhereToGenerate, {0, 0, 0});
   tempObject = &copy;
   copy.transform().setLocalScale(Vec3::one());
-  item_spawner::makeSolid(copy);
-  item_spawner::moveToItemParent(copy);
+  itemspawner::makeSolid(copy);
+  itemspawner::moveToItemParent(copy);
   if (gameObject().getComponent<engine::AudioSource>()) invoke(&GeneratePrefab::playCoconutFallSound, 1);
 }
 

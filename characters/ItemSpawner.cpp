@@ -30,7 +30,7 @@ std::string describe(Vec3 v) {
 
 }  // namespace
 
-namespace item_spawner {
+namespace itemspawner {
 
 GameObject& copyUnder(const GameObject& prefab, Transform& under, Vec3 localPosition) {
   GameObject* copy = engine::instantiate(prefab, &under);
@@ -165,4 +165,4 @@ GameObject& besideHand(const GameObject& prefab, Transform& hand, Vec3 scale) {
   return copy;
 }
 
-}  // namespace item_spawner
+}  // namespace itemspawner

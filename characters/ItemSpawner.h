@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
-namespace item_spawner {
+namespace itemspawner {
 
 // A copy of `prefab` created under `under` at `localPosition` (uiUnits); not yet moved.
 engine::GameObject& copyUnder(const engine::GameObject& prefab, engine::Transform& under, engine::Vec3 localPosition);
@@ -31,4 +31,4 @@ engine::GameObject& halfSizeBeside(const engine::GameObject& prefab, engine::Tra
 // An active, solid, falling copy beside a character's hand at `scale`, sized to its sprite.
 engine::GameObject& besideHand(const engine::GameObject& prefab, engine::Transform& hand, engine::Vec3 scale);
 
-}  // namespace item_spawner
+}  // namespace itemspawner

@@ -82,11 +82,6 @@ PlayerController::HeldItem PlayerController::heldItem(const std::string& name) {
   return {};
 }
 
-void PlayerController::init() {
-  findController();
-  openEyes();
-}
-
 void PlayerController::onTriggerEnter(engine::BoxCollider2D& other) {
   GameObject& go = other.gameObject();
   GameObject* held = charparts::carried(tmpDrag, go);
@@ -147,7 +142,7 @@ void PlayerController::settleInPanel(engine::Transform& group) {
 }
 
 void PlayerController::sitOn(GameObject& chair) {
-  engine::log("Hello");
+  engine::logDebug("Hello");
   takeSeat(chair);
   charparts::showBody(gameObject(), true);
   engine::Vec3 seat = chair.transform().position();
@@ -157,7 +152,7 @@ void PlayerController::sitOn(GameObject& chair) {
 
 void PlayerController::chairColliderOn() {
   if (!tempChair || inPanel || !carried()) return;
-  engine::log("Exit Chair : " + tempChair->name);
+  engine::logDebug("Exit Chair : " + tempChair->name);
   leaveSeat();
   charparts::showBody(gameObject(), false);
 }
@@ -182,27 +177,23 @@ void PlayerController::pickableItemsActivated(const std::string& name) {
   }
 }
 
-void PlayerController::glassesActivate(std::string GlassesName) {
-  int n = GlassesName.size() == 8 && GlassesName.starts_with("GLasses") ? GlassesName[7] - '0' : 0;
+void PlayerController::glassesActivate(const std::string& name) {
+  int n = name.size() == 8 && name.starts_with("GLasses") ? name[7] - '0' : 0;
   if (n >= 1 && n <= 8 && size_t(n) <= glasses.size()) {
     glassesSit->sprite = glasses[n - 1];
     glassesStand->sprite = glasses[n - 1];
   } else {
-    engine::log("Glasses Not Matched");
+    engine::logDebug("Glasses Not Matched");
   }
   glassesSit->setEnabled(true);
   glassesStand->setEnabled(true);
 }
 
-void PlayerController::entryAnimDestroy() {
-  if (auto* animator = gameObject().getComponent<engine::Animator>()) engine::destroy(animator);
-}
-
-engine::Routine<> PlayerController::disableAnimator(engine::Ref<engine::Animator> TempObj) {
+engine::Routine<> PlayerController::disableAnimator(engine::Ref<engine::Animator> animator) {
   co_await engine::wait(0.99f);
-  if (!TempObj) co_return;
-  TempObj->setEnabled(false);
-  TempObj->gameObject().setActive(false);
+  if (!animator) co_return;
+  animator->setEnabled(false);
+  animator->gameObject().setActive(false);
 }
 
 void PlayerController::setMouths(const engine::Sprite& look) {
@@ -232,13 +223,11 @@ void PlayerController::reflect(engine::TypeInfo<PlayerController>& t) {
       .field("SitLips", &P::sitLips)
       .field("Normal", &P::normal)
       .field("Eating", &P::eating)
-      .method("Init", &P::init)
       .method("OpenEyes", &P::openEyes)
       .method("CloseEyes", &P::closeEyes)
       .method("PickAbleItemsActivated", &P::pickableItemsActivated)
       .method("GlassesActivate", &P::glassesActivate)
-      .method("ChairColliderOn", &P::chairColliderOn)
-      .method("EntryAnimDestroy", &P::entryAnimDestroy);
+      .method("ChairColliderOn", &P::chairColliderOn);
 }
 
 TOVENDALE_COMPONENT(PlayerController);

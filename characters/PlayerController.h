@@ -30,16 +30,12 @@ class PlayerController : public CharacterBody {
 
   PlayerController() : CharacterBody(Bodies::Two) {}
 
-  // Finds the drag controller and starts blinking.
-  void init();
   // Shows the item named `name` in the hand (see the item table in the source).
   void pickableItemsActivated(const std::string& name);
   // Puts on the look of the glasses named "GLasses1" to "GLasses8".
-  void glassesActivate(std::string GlassesName);
+  void glassesActivate(const std::string& name);
   // Stands up from the chair, while carried and out of the panel.
   void chairColliderOn() override;
-  // Removes the entry animation's animator for good.
-  void entryAnimDestroy();
 
   // The sprite index and object sound of a held item's name; index -1 when unknown.
   struct HeldItem {
@@ -54,7 +50,7 @@ class PlayerController : public CharacterBody {
   static void reflect(engine::TypeInfo<PlayerController>& t);
 
  private:
-  engine::Routine<> disableAnimator(engine::Ref<engine::Animator> TempObj);
+  engine::Routine<> disableAnimator(engine::Ref<engine::Animator> animator);
   engine::Routine<> eatingAnim();
   void eat(engine::GameObject& food);
   void wearGlasses(engine::GameObject& glasses);

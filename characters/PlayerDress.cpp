@@ -61,7 +61,7 @@ void PlayerDress::pressed() {
 
 void PlayerDress::released() {
   pressed_ = false;
-  if (tempPlayer_ && tempPlayer_->changeMyDress) tempPlayer_->changeDress(&gameObject());
+  if (tempPlayer && tempPlayer->changeMyDress) tempPlayer->changeDress(&gameObject());
   myImage->sprite = newDressFolding;
   transform().setLocalScale({0.5f, 0.5f, 0});
   myImage->setNativeSize();
@@ -70,7 +70,7 @@ void PlayerDress::released() {
 void PlayerDress::onTriggerEnter(engine::BoxCollider2D& other) {
   auto* character = other.gameObject().getComponent<WendlowCharacters>();
   if (!character || character->inPanel || !fits(other.gameObject().tag, gameObject().tag)) return;
-  tempPlayer_ = character;
+  tempPlayer = character;
   character->changeMyDress = true;
 }
 
@@ -78,9 +78,9 @@ void PlayerDress::onTriggerEnter(engine::BoxCollider2D& other) {
 // the panel while it still lies over the character.
 void PlayerDress::onTriggerExit(engine::BoxCollider2D& other) {
   engine::logDebug("TriggerExit : " + other.gameObject().tag);
-  if (!tempPlayer_ || &tempPlayer_->gameObject() != &other.gameObject()) return;
-  tempPlayer_->changeMyDress = false;
-  tempPlayer_.reset();
+  if (!tempPlayer || &tempPlayer->gameObject() != &other.gameObject()) return;
+  tempPlayer->changeMyDress = false;
+  tempPlayer.reset();
 }
 
 void PlayerDress::reflect(engine::TypeInfo<PlayerDress>& t) {

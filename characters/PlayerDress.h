@@ -21,7 +21,7 @@ class PlayerDress : public engine::Behaviour {
   engine::Sprite newFrogSit, newFrogSitHolding;
   engine::Ref<engine::GameObject> mySibling;  // the other half of a one-piece taken off
   engine::Ref<engine::Image> myImage;
-  engine::Ref<WendlowCharacters> tempPlayer_;  // the character the garment is over
+  engine::Ref<WendlowCharacters> tempPlayer;  // the character the garment is over
 
   // Whether a character tagged `characterTag` wears garments tagged `garmentTag`.
   static bool fits(std::string_view characterTag, std::string_view garmentTag);

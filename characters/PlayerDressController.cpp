@@ -59,8 +59,8 @@ const engine::Sprite& dressLook(const std::vector<engine::Sprite>& list, int ind
 }  // namespace
 
 void PlayerDressController::start() {
-  tempSitting_ = gameObject().getComponent<PlayerSittingController>();
-  tempSitting_.setFieldName("_tempSitting");
+  tempSitting = gameObject().getComponent<PlayerSittingController>();
+  tempSitting.setFieldName("_tempSitting");
 }
 
 // A folded dress let go over the character is put on: a finger (or the taps that carried it)
@@ -118,11 +118,11 @@ void PlayerDressController::changeDressObject(GameObject* dress) {
   changeMyDress = false;
 }
 
-void PlayerDressController::changeDress(int _dressIndex) {
+void PlayerDressController::changeDress(int dressIndex) {
   generateFoldingDress();
-  standDress->sprite = dressLook(dressCollection, _dressIndex, "dressCollection");
+  standDress->sprite = dressLook(dressCollection, dressIndex, "dressCollection");
   if (gameObject().tag != "Girl") {
-    int sitIndex = _dressIndex > 0 ? _dressIndex - 1 : 0;
+    int sitIndex = dressIndex > 0 ? dressIndex - 1 : 0;
     engine::logDebug("Sit Dress Index : " + std::to_string(sitIndex));
     sitDress->sprite = dressLook(sitDressCollection, sitIndex, "sitDressCollection");
   }
@@ -151,9 +151,9 @@ void PlayerDressController::generateFoldingDress() {
   // Beside the character rather than under it, where the finger would pick the character.
   engine::Vec3 at = copy->transform().position();
   copy->transform().setPosition({at.x + kFoldedBesideWorldUnits, at.y, at.z});
-  item_spawner::keepBesideOnScreen(*copy, transform());
-  item_spawner::keepClearOfNeighbours(*copy);
-  tempDress_ = copy;
+  itemspawner::keepBesideOnScreen(*copy, transform());
+  itemspawner::keepClearOfNeighbours(*copy);
+  tempDress = copy;
 }
 
 void PlayerDressController::reflect(engine::TypeInfo<PlayerDressController>& t) {

@@ -21,14 +21,14 @@ class PlayerDressController : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> foldingDressPrefabs;  // entry n-1 for "Dress<n>"
   std::string wearingDressName;  // sprite name of the dress worn when a change starts
   bool changeMyDress = false;
-  engine::Ref<PlayerSittingController> tempSitting_;
+  engine::Ref<PlayerSittingController> tempSitting;
   int dressNumber = 0;                         // folded template used last
-  engine::Ref<engine::GameObject> tempDress_;  // the folded dress made last
+  engine::Ref<engine::GameObject> tempDress;   // the folded dress made last
 
   // Puts on the folded dress `dress` when it fits the character's tag.
   void changeDress(engine::GameObject* dress);
-  // Puts on the dress at `_dressIndex` of the collections; the one worn appears folded.
-  void changeDress(int _dressIndex);
+  // Puts on the dress at `dressIndex` of the collections; the one worn appears folded.
+  void changeDress(int dressIndex);
   // The dress worn appears folded where the character stands.
   void generateFoldingDress();
 

@@ -40,11 +40,6 @@ void PlayerEatingController::hatsActivate(engine::GameObject* tempHat) { putOn(t
 
 void PlayerEatingController::maskActivate(engine::GameObject* tempMask) { putOn(tempMask, *maskSit, *maskStand); }
 
-void PlayerEatingController::disableGlasses() {
-  for (auto* look : {&*glassesSit, &*glassesStand, &*hatSit, &*hatStand, &*maskSit, &*maskStand})
-    look->setEnabled(false);
-}
-
 void PlayerEatingController::reflect(engine::TypeInfo<PlayerEatingController>& t) {
   using P = PlayerEatingController;
   t.base<EatingFace>()

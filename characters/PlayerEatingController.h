@@ -13,7 +13,6 @@ class PlayerEatingController : public EatingFace {
   void glassesActivate(engine::GameObject* tempGlasses) override;
   void hatsActivate(engine::GameObject* tempHat) override;
   void maskActivate(engine::GameObject* tempMask) override;
-  void disableGlasses() override;
 
   void start() override;
   static void reflect(engine::TypeInfo<PlayerEatingController>& t);

@@ -4,7 +4,6 @@
 
 #include "characters/CharacterParts.h"
 #include "characters/DragController.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -73,7 +72,7 @@ void PlayerSittingController::pickableItemsActivated(GameObject* other) {
   if (!other) throw engine::MissingReference("no item to hold");
   auto* look = other->getComponent<engine::Image>();
   if (!look) throw std::runtime_error("the item '" + other->path() + "' has no image");
-  engine::log("Other sprite Name" + look->sprite.name);
+  engine::logDebug("Other sprite Name" + look->sprite.name);
   sitPicker->sprite = look->sprite;
   standPicker->sprite = look->sprite;
   sitPicker->setEnabled(true);
@@ -89,7 +88,7 @@ void PlayerSittingController::settleInPanel(Transform& panel) {
 // Beds and mats are drawn lying flat, so a bed that holds a marker lays the sleeper along
 // it in the marker's pose; a bed without one keeps the upright place of `myBedPosition`.
 void PlayerSittingController::liePose(GameObject& bed) {
-  engine::log("Bed Collide");
+  engine::logDebug("Bed Collide");
   for (const Transform* c : bed.transform().children()) {
     if (c->gameObject().name != kBedMarker) continue;
     transform().setLocalPosition(c->localPosition());
@@ -148,18 +147,6 @@ void PlayerSittingController::chairColliderOn() {
   transform().setLocalScale(myLocalScale);
 }
 
-void PlayerSittingController::changePickingSprite(int) {
-  for (engine::Image* picker : {&*sitPicker, &*standPicker}) {
-    picker->gameObject().setActive(true);
-    picker->setNativeSize();
-  }
-}
-
-void PlayerSittingController::disableAnimator() {
-  if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setEnabled(false);
-  charparts::stopSound();
-}
-
 void PlayerSittingController::reflect(engine::TypeInfo<PlayerSittingController>& t) {
   using P = PlayerSittingController;
   t.field("Eyes", bodyField<P>(&P::eyes))
@@ -172,9 +159,7 @@ void PlayerSittingController::reflect(engine::TypeInfo<PlayerSittingController>&
       .method("OpenEyes", &P::openEyes)
       .method("CloseEyes", &P::closeEyes)
       .method("PickAbleItemsActivated", &P::pickableItemsActivated)
-      .method("ChairColliderOn", &P::chairColliderOn)
-      .method("ChangePickingSprite", &P::changePickingSprite)
-      .method("DisableAnimator", &P::disableAnimator);
+      .method("ChairColliderOn", &P::chairColliderOn);
 }
 
 TOVENDALE_COMPONENT(PlayerSittingController);

@@ -22,10 +22,6 @@ class PlayerSittingController : public CharacterBody {
   void pickableItemsActivated(engine::GameObject* other);
   // Stands up from the seat, while carried and out of the panel.
   void chairColliderOn() override;
-  // Activates the objects of both held-item images, sized to their sprites.
-  void changePickingSprite(int index);
-  // Disables the character's animator and stops the sound manager's sound.
-  void disableAnimator();
 
   bool sitting() const { return bool(tempChair); }
 

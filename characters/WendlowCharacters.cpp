@@ -13,7 +13,6 @@
 #include "characters/ItemSpawner.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CanvasSize.h"
-#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -39,13 +38,6 @@ constexpr float kRowGapUiUnits = 10;
 // The canvas's own scale already turns uiUnits into worldUnits.
 float halfWidthWorld(const Transform& t) { return t.size().x * std::abs(t.lossyScale().x) / 2; }
 
-// A reaction's errors end that reaction only; what it did so far stays.
-template <class F>
-void guarded(const WendlowCharacters& self, const char* reaction, F&& body) {
-  engine::guarded(
-      "characters", [&] { return self.gameObject().path() + " " + reaction; }, body);
-}
-
 }  // namespace
 
 void WendlowCharacters::start() {
@@ -56,12 +48,12 @@ void WendlowCharacters::start() {
 void WendlowCharacters::update() {
   if (!yes) return;
   Vec3 p = transform().localPosition();
-  engine::log(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
+  engine::logDebug(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
 }
 
 void WendlowCharacters::init() {
   if (!inPanel) return;
-  guarded(*this, "Init", [&] {
+  charparts::guarded(gameObject(), "Init", [&] {
     charparts::collider(gameObject()).setTrigger(true);
     charparts::collider(charparts::child(gameObject(), 0)).setTrigger(true);
   });
@@ -74,7 +66,7 @@ void WendlowCharacters::whileCarried() {
     collider->setTrigger(true);
     carriedColliders_.emplace_back(collider);
   }
-  if (tmpDrag && tmpDrag->isSitOnBoat) boatColliderOn();
+  if (tempBoat) boatColliderOn();
 }
 
 void WendlowCharacters::dropped() {
@@ -102,22 +94,22 @@ void WendlowCharacters::stopCarry() {
 void WendlowCharacters::onTriggerEnter(BoxCollider2D& other) {
   if (inPanel) return;
   GameObject& go = other.gameObject();
-  guarded(*this, "item", [&] {
+  charparts::guarded(gameObject(), "item", [&] {
     // What lies in the panel waits there for the finger; a character falling past it does
     // not take it.
     bool inPanelView = go.getComponentInParent<engine::ScrollRect>() != nullptr;
     if (go.tag == "PickAbleItems" && go.activeInHierarchy() && !carried() && !inPanelView) takeItem(go);
   });
-  guarded(*this, "panel", [&] {
+  charparts::guarded(gameObject(), "panel", [&] {
     if (go.tag == "CharacterPanel" && carried()) enterPanel(go);
   });
-  guarded(*this, "bed", [&] {
+  charparts::guarded(gameObject(), "bed", [&] {
     if (go.tag == "Bed" && carried() && nearestSeat(go)) sleepIn(go);
   });
-  guarded(*this, "shower", [&] {
+  charparts::guarded(gameObject(), "shower", [&] {
     if (go.name == "ShowerCollider" && !carried()) standUnderShower(go);
   });
-  guarded(*this, "boat", [&] {
+  charparts::guarded(gameObject(), "boat", [&] {
     if (go.tag == "Boat" && !carried()) board(go);
   });
 }
@@ -127,13 +119,13 @@ void WendlowCharacters::onTriggerStay(BoxCollider2D& other) {
   GameObject& go = other.gameObject();
   // Carried over a bed and a seat at once, it sleeps once the finger is nearer the bed.
   if (go.tag == "Bed" && carried() && !isSleeping) {
-    guarded(*this, "bed", [&] {
+    charparts::guarded(gameObject(), "bed", [&] {
       if (nearestSeat(go)) sleepIn(go);
     });
     return;
   }
   if (go.tag != "Chair") return;
-  guarded(*this, "chair", [&] {
+  charparts::guarded(gameObject(), "chair", [&] {
     if (carried()) return;
     if (go.name == "Beach_Swing") sitOnSwing(go);
     else sitOn(go);
@@ -143,11 +135,11 @@ void WendlowCharacters::onTriggerStay(BoxCollider2D& other) {
 void WendlowCharacters::onCollisionEnter(BoxCollider2D& other) {
   GameObject& go = other.gameObject();
   if (go.tag == "WaterItems") {
-    guarded(*this, "water item", [&] { transform().setParent(&go.transform(), true); });
+    charparts::guarded(gameObject(), "water item", [&] { transform().setParent(&go.transform(), true); });
     return;
   }
   auto* below = go.getComponentInParent<WendlowCharacters>();
-  if (below && below != this) guarded(*this, "landing", [&] { stepOffHead(*below); });
+  if (below && below != this) charparts::guarded(gameObject(), "landing", [&] { stepOffHead(*below); });
 }
 
 // A character let fall onto another one's head steps down beside it, on its own side unless
@@ -231,7 +223,6 @@ void WendlowCharacters::board(GameObject& boatObject) {
   forgetFinger();
   tempBoat = &boatObject;
   charparts::collider(boatObject).setEnabled(false);
-  tmpDrag->isSitOnBoat = true;
   stopCarry();
   charparts::body(gameObject()).setKinematic(true);
   transform().setParent(&boatObject.transform(), true);
@@ -275,11 +266,11 @@ void WendlowCharacters::sitOnBeachChair(GameObject& chair) {
     transform().setLocalRotation(0);
     return;
   }
-  engine::log("Yes");
+  engine::logDebug("Yes");
   boat = seat;
   const std::string& tag = gameObject().tag;
   if (tag == "Boy" || tag == "Girl") {
-    engine::log("Set");
+    engine::logDebug("Set");
     transform().setLocalPosition(seat->childPosition);
     transform().setLocalScale(seat->childScale);
   } else if (tag == "Male" || tag == "Female") {
@@ -300,7 +291,7 @@ void WendlowCharacters::sitOnSwing(GameObject& swing) {
 }
 
 void WendlowCharacters::chairColliderOn() {
-  guarded(*this, "ChairColliderOn", [&] {
+  charparts::guarded(gameObject(), "ChairColliderOn", [&] {
     if (!leaveSeat()) return;
     isSitting = false;
     showPose();
@@ -308,10 +299,10 @@ void WendlowCharacters::chairColliderOn() {
 }
 
 void WendlowCharacters::boatColliderOn() {
-  engine::log("Boat");
-  guarded(*this, "BoatColliderOn", [&] {
+  engine::logDebug("Boat");
+  charparts::guarded(gameObject(), "BoatColliderOn", [&] {
     if (!tempBoat || !carried()) return;
-    engine::log("Boat Not Null");
+    engine::logDebug("Boat Not Null");
     charparts::collider(*tempBoat).setEnabled(true);
     tempBoat.reset();
     charparts::body(gameObject()).setKinematic(false);
@@ -319,7 +310,7 @@ void WendlowCharacters::boatColliderOn() {
 }
 
 void WendlowCharacters::afterSleepAwake() {
-  guarded(*this, "AfterSleepAwake", [&] {
+  charparts::guarded(gameObject(), "AfterSleepAwake", [&] {
     if (myBedPosition2) {
       Transform* bed = myBedPosition2->parent();
       if (bed && bed->childCount() == 1) {
@@ -327,7 +318,7 @@ void WendlowCharacters::afterSleepAwake() {
         isSleeping = false;
         openEyes();
       } else {
-        engine::log("other character selected");
+        engine::logDebug("other character selected");
       }
     }
     GameObject* showerPos = engine::world().find("ShowerPos");
@@ -337,7 +328,7 @@ void WendlowCharacters::afterSleepAwake() {
 }
 
 void WendlowCharacters::pickableItemsActivated(GameObject* other) {
-  guarded(*this, "PickAbleItemsActivated", [&] {
+  charparts::guarded(gameObject(), "PickAbleItemsActivated", [&] {
     if (!other) throw engine::MissingReference("no item to take");
     auto* look = other->getComponent<engine::Image>();
     if (!look) throw std::runtime_error("the item '" + other->path() + "' has no image");
@@ -358,9 +349,9 @@ void WendlowCharacters::pickableItemsActivated(GameObject* other) {
 
 GameObject* WendlowCharacters::generatePrefabs(GameObject* obj, Transform* pos) {
   if (!obj || !pos) throw engine::MissingReference("nothing to put back into the scene");
-  if (!sendScale) return &item_spawner::halfSizeBeside(*obj, *pos);
+  if (!sendScale) return &itemspawner::halfSizeBeside(*obj, *pos);
   sendScale = false;
-  return &item_spawner::besideHand(*obj, *pos, pickItemScale);
+  return &itemspawner::besideHand(*obj, *pos, pickItemScale);
 }
 
 // One sprite choice per pose change; the shirt keeps its look when sitting empty-handed.

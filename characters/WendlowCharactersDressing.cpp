@@ -2,9 +2,9 @@
 // off is described on the folded-garment template and copied beside the character.
 #include <stdexcept>
 
+#include "characters/CharacterParts.h"
 #include "characters/PlayerDress.h"
 #include "characters/WendlowCharacters.h"
-#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
@@ -54,7 +54,7 @@ void WendlowCharacters::takeOffFrog() {
 }
 
 void WendlowCharacters::changeDress(GameObject* other) {
-  engine::guarded("characters", gameObject().path() + " ChangeDress", [&] {
+  charparts::guarded(gameObject(), "ChangeDress", [&] {
     PlayerDress& garment = garmentOf(other);
     if (other->tag.find("Pant") != std::string::npos) changePant(other);
     else if (other->tag.find("Shirt") != std::string::npos) changeShirt(other);
@@ -94,7 +94,7 @@ GameObject* WendlowCharacters::foldWornPart(const GameObject& garmentObject, con
 }
 
 void WendlowCharacters::changePant(GameObject* other) {
-  engine::guarded("characters", gameObject().path() + " ChangePant", [&] {
+  charparts::guarded(gameObject(), "ChangePant", [&] {
     PlayerDress& garment = garmentOf(other);
     tempPent = foldWornPart(*other, garment, {"FemalePant", normalPant, sittingPant, myFoldingPant, nullptr});
     if (garment.isFrog) return;
@@ -106,7 +106,7 @@ void WendlowCharacters::changePant(GameObject* other) {
 }
 
 void WendlowCharacters::changeShirt(GameObject* other) {
-  engine::guarded("characters", gameObject().path() + " ChangeShirt", [&] {
+  charparts::guarded(gameObject(), "ChangeShirt", [&] {
     PlayerDress& garment = garmentOf(other);
     tempShirt = foldWornPart(*other, garment, {"FemaleShirt", normalShirts, holdingShirts, myFoldingShirt, "Change"});
     if (garment.isFrog) return;
@@ -118,7 +118,7 @@ void WendlowCharacters::changeShirt(GameObject* other) {
 }
 
 void WendlowCharacters::changeFrog(GameObject* other) {
-  engine::guarded("characters", gameObject().path() + " ChangeFrog", [&] {
+  charparts::guarded(gameObject(), "ChangeFrog", [&] {
     PlayerDress& garment = garmentOf(other);
     if (frog->enabled()) {
       GameObject& folded = *myFoldingDress;

@@ -5,7 +5,6 @@
 #include "characters/CharacterParts.h"
 #include "characters/ItemSpawner.h"
 #include "characters/WendlowCharacters.h"
-#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
@@ -24,14 +23,14 @@ bool WendlowEating::ownerInPanel() const {
 void WendlowEating::setMouth(const engine::Sprite& look) { standLips->sprite = look; }
 
 void WendlowEating::react(const char* what, const std::function<void()>& body) {
-  engine::guarded("characters", gameObject().path() + " " + what, body);
+  charparts::guarded(gameObject(), what, body);
 }
 
 void WendlowEating::note(const char* text) { engine::logDebug(text); }
 
 void WendlowEating::update() {
-  if (!printPos || !abc_) return;
-  engine::Vec3 p = abc_->transform().localPosition();
+  if (!printPos || !lastGivenBack) return;
+  engine::Vec3 p = lastGivenBack->transform().localPosition();
   engine::logDebug(std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z));
 }
 
@@ -114,22 +113,16 @@ void WendlowEating::maskActivate(GameObject* tempMask) {
   itemScale = tempMask->transform().localScale();
 }
 
-void WendlowEating::disableGlasses() {
-  glassesStand->setEnabled(false);
-  maskStand->setEnabled(false);
-  hatStand->setEnabled(false);
-}
-
 void WendlowEating::giveBack(GameObject& item) { generatePrefabs(&item, &transform()); }
 
 GameObject* WendlowEating::generatePrefabs(GameObject* obj, engine::Transform* pos) {
   engine::logDebug("Pelmo ");
   if (!obj || !pos) throw engine::MissingReference("nothing to give back");
-  GameObject* copy = &item_spawner::besideHand(*obj, *pos, itemScale);
+  GameObject* copy = &itemspawner::besideHand(*obj, *pos, itemScale);
   charparts::collider(*copy).setEnabled(true);
   lookOf(*copy).setEnabled(true);
   copy->name = "abc";
-  abc_ = copy;
+  lastGivenBack = copy;
   return copy;
 }
 

@@ -14,12 +14,11 @@ class WendlowEating : public EatingFace {
   engine::Sprite oldHats;                        // the look being taken off
   bool change = false;                           // something taken off must be given back
   int index = 0;                                 // 1: glasses taken off by a mask; 2: a mask taken off by glasses
-  engine::Ref<engine::GameObject> abc_;          // the last item given back
+  engine::Ref<engine::GameObject> lastGivenBack;  // the last item given back
 
   void glassesActivate(engine::GameObject* tempGlasses) override;
   void hatsActivate(engine::GameObject* tempHat) override;
   void maskActivate(engine::GameObject* tempMask) override;
-  void disableGlasses() override;
   // Gives `obj` back beside the face at `itemScale`, named "abc"; returns the copy.
   engine::GameObject* generatePrefabs(engine::GameObject* obj, engine::Transform* pos) override;
 

@@ -193,10 +193,11 @@ void ParentalGate::close() {
 }
 
 std::string ParentalGate::numberWords(int n) {
-  static const char* ones[] = {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
-                               "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
-                               "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-  static const char* tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+  static const char* const ones[] = {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
+                                     "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                                     "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+  static const char* const tens[] = {"",      "",      "twenty",  "thirty", "forty",
+                                     "fifty", "sixty", "seventy", "eighty", "ninety"};
   if (n < 0) return "minus " + numberWords(-n);
   if (n < 20) return ones[n];
   if (n < 100) return std::string(tens[n / 10]) + (n % 10 ? std::string("-") + ones[n % 10] : "");

@@ -4,14 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "scenes/shared/HouseholdProps.h"
 
 namespace {
 
 constexpr int kFanFrames = 100;
 constexpr int kFanFlipEvery = 10;
-constexpr float kWormDownSeconds = 5;
-constexpr float kWormGrowStepSeconds = 0.1f;
-constexpr float kWormGrowStep = 0.1f;
 constexpr float kOctopusOutSeconds = 8;
 constexpr float kOctopusBackSeconds = 1.5f;
 constexpr float kShowerCheckSeconds = 1;
@@ -31,23 +29,7 @@ void BeachScene::update() {
 
 void BeachScene::goldFishClicked() { goldFish->play(); }
 
-void BeachScene::warmClicked(int index) { startRoutine(duckAndReturn(warms.at(index)), "worm"); }
-
-engine::Routine<> BeachScene::duckAndReturn(engine::Ref<engine::GameObject> worm) {
-  engine::Transform& t = worm->transform();
-  t.setLocalScale({t.localScale().x, 0, 0});
-  co_await engine::wait(kWormDownSeconds);
-  startRoutine(grow(worm), "worm");
-}
-
-engine::Routine<> BeachScene::grow(engine::Ref<engine::GameObject> worm) {
-  while (worm->transform().localScale().y < 1) {
-    co_await engine::wait(kWormGrowStepSeconds);
-    engine::Transform& t = worm->transform();
-    // Capped so that rounding never leaves a worm a step short or a step too tall.
-    t.setLocalScale({t.localScale().x, std::min(1.0f, t.localScale().y + kWormGrowStep), 0});
-  }
-}
+void BeachScene::warmClicked(int index) { startRoutine(household::duckAndReturn(warms.at(index)), "worm"); }
 
 void BeachScene::sandBucketClicked() {
   count = count == 2 ? 1 : count + 1;

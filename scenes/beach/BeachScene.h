@@ -46,8 +46,6 @@ class BeachScene : public engine::Behaviour {
   static void reflect(engine::TypeInfo<BeachScene>& t);
 
  private:
-  engine::Routine<> duckAndReturn(engine::Ref<engine::GameObject> worm);
-  engine::Routine<> grow(engine::Ref<engine::GameObject> worm);
   engine::Routine<> showerSoundCheck();
   bool anyShowerRunning() const;
 };

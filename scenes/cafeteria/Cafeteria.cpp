@@ -1,6 +1,7 @@
 #include "scenes/cafeteria/Cafeteria.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -25,10 +26,7 @@ constexpr int kJuicerOff = 2;
 constexpr float kFruitTurnDegrees = 30;
 constexpr float kRisePerSwirl = kSwirlSeconds / 3;
 
-template <class F>
-void guarded(const char* handler, F&& body) {
-  engine::guarded("cafeteria", handler, body);
-}
+constexpr std::string_view kLogSubsystem = "cafeteria";
 
 }  // namespace
 
@@ -44,7 +42,7 @@ engine::Button& Cafeteria::mainDoorButton() const {
 }
 
 void Cafeteria::mainDoorClicked() {
-  guarded("MainDoorClicked", [&] {
+  engine::guarded(kLogSubsystem, "MainDoorClicked", [&] {
     mainDoor->play();
     mainDoorButton().interactable = false;
     invoke(&Cafeteria::doorBtnEnabled, kDoorSeconds);
@@ -54,7 +52,7 @@ void Cafeteria::mainDoorClicked() {
 void Cafeteria::doorBtnEnabled() { mainDoorButton().interactable = true; }
 
 void Cafeteria::ovenBtnController() {
-  guarded("OvenBtnController", [&] {
+  engine::guarded(kLogSubsystem, "OvenBtnController", [&] {
     if (!ovenDoorClose->shown) {
       ovenDoorClose->shown = true;
       ovenDoorOpen->shown = false;
@@ -83,7 +81,7 @@ engine::Button& Cafeteria::coffeeButton() const {
 }
 
 void Cafeteria::coffeeMachineClicked() {
-  guarded("CoffeeMachineClicked", [&] {
+  engine::guarded(kLogSubsystem, "CoffeeMachineClicked", [&] {
     coffeeButton().interactable = false;
     coffeeLayer->shown = true;
     invoke(&Cafeteria::coffeeMachineBtnEnabled, kCoffeeSeconds);
@@ -91,14 +89,14 @@ void Cafeteria::coffeeMachineClicked() {
 }
 
 void Cafeteria::coffeeMachineBtnEnabled() {
-  guarded("CoffeeMachineBtnEnabled", [&] {
+  engine::guarded(kLogSubsystem, "CoffeeMachineBtnEnabled", [&] {
     coffeeButton().interactable = true;
     coffeeLayer->shown = false;
   });
 }
 
 void Cafeteria::juicerBtnClicked() {
-  guarded("JuicerBtnCliked", [&] {
+  engine::guarded(kLogSubsystem, "JuicerBtnCliked", [&] {
     juicerPlay = !juicerPlay;
     if (!juicerPlay) {
       juicerBtn->setInteger("Click", kJuicerOff);
@@ -139,8 +137,8 @@ void Cafeteria::showWorking() {
 
 const engine::Sprite& Cafeteria::nextJuice() {
   if (differentJuice.empty()) throw std::runtime_error("the juicer has no juice colours");
-  if (tempjuice_ < 0 || size_t(tempjuice_) >= differentJuice.size()) tempjuice_ = 0;
-  return differentJuice[size_t(tempjuice_)];
+  if (juiceIndex < 0 || size_t(juiceIndex) >= differentJuice.size()) juiceIndex = 0;
+  return differentJuice[size_t(juiceIndex)];
 }
 
 void Cafeteria::juiceUp() {
@@ -152,11 +150,11 @@ void Cafeteria::juiceUp() {
   }
   engine::Transform* jug = juice->transform().parent();
   if (!jug) throw std::runtime_error("the juice has no jug");
-  jug_ = &jug->gameObject();
-  engine::logDebug(jug_->name);
+  lastJug = &jug->gameObject();
+  engine::logDebug(lastJug->name);
   // The fruit in the jug is used up (the jug itself has no body of its own).
-  for (auto* body : jug_->getComponentsInChildren<engine::Rigidbody2D>()) body->gameObject().setActive(false);
-  tempjuice_ = (tempjuice_ + 1) % int(differentJuice.size());
+  for (auto* body : lastJug->getComponentsInChildren<engine::Rigidbody2D>()) body->gameObject().setActive(false);
+  juiceIndex = (juiceIndex + 1) % int(differentJuice.size());
 }
 
 void Cafeteria::reflect(engine::TypeInfo<Cafeteria>& t) {

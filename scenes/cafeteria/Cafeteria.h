@@ -36,8 +36,8 @@ class Cafeteria : public engine::Behaviour {
 
   // The one in the current world (the first made), or null.
   static engine::Ref<Cafeteria> current();
-  int tempjuice_ = 0;                    // next juice colour
-  engine::Ref<engine::GameObject> jug_;  // the jug of the last juicing
+  int juiceIndex = 0;                       // next juice colour
+  engine::Ref<engine::GameObject> lastJug;  // the jug of the last juicing
 
   void start() override;
   void mainDoorClicked();

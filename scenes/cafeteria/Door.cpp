@@ -22,10 +22,10 @@ struct engine::FieldTraits<Door::Entry> {
   }
 };
 
-void Door::doorClicked(int Index) {
-  if (Index < 0 || size_t(Index) >= doorItems.size())
-    throw std::out_of_range("no door " + std::to_string(Index) + " of " + std::to_string(doorItems.size()));
-  Entry& door = doorItems[size_t(Index)];
+void Door::doorClicked(int index) {
+  if (index < 0 || size_t(index) >= doorItems.size())
+    throw std::out_of_range("no door " + std::to_string(index) + " of " + std::to_string(doorItems.size()));
+  Entry& door = doorItems[size_t(index)];
   engine::GameObject& shut = door.close->gameObject();
   bool wasShut = shut.activeSelf();
   shut.setActive(!wasShut);

@@ -17,7 +17,7 @@ class Door : public engine::Behaviour {
 
   // Opens door `Index` when it is shut, else shuts it; an index outside the list is an
   // error of the scene file.
-  void doorClicked(int Index);
+  void doorClicked(int index);
 
   static void reflect(engine::TypeInfo<Door>& t);
 };

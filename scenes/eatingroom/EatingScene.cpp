@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr float kWormDownSeconds = 5;
-constexpr float kWormGrowSeconds = 0.1f;
-constexpr float kWormGrowStep = 0.1f;
 constexpr int kRadioNotes = 4;
 constexpr int kFlames = 2;
 
@@ -50,18 +47,7 @@ void EatingScene::onDestroy() {
 
 void EatingScene::warmClicked(int index) {
   if (index < 0 || size_t(index) >= warms.size()) throw std::out_of_range("no worm " + std::to_string(index));
-  startRoutine(duckAndReturn(warms[size_t(index)]), "worm");
-}
-
-engine::Routine<> EatingScene::duckAndReturn(ObjectRef worm) {
-  engine::Transform& t = worm->transform();
-  t.setLocalScale({t.localScale().x, 0, 0});
-  co_await engine::wait(kWormDownSeconds);
-  while (worm->transform().localScale().y < 1) {
-    co_await engine::wait(kWormGrowSeconds);
-    engine::Vec3 s = worm->transform().localScale();
-    worm->transform().setLocalScale({s.x, s.y + kWormGrowStep, 0});
-  }
+  startRoutine(household::duckAndReturn(warms[size_t(index)]), "worm");
 }
 
 void EatingScene::crackerClicked() {

@@ -50,7 +50,6 @@ class EatingScene : public engine::Behaviour {
   static void reflect(engine::TypeInfo<EatingScene>& t);
 
  private:
-  engine::Routine<> duckAndReturn(ObjectRef worm);
   engine::GameObject& music() const;
 
   bool musicPausedByRadio_ = false;

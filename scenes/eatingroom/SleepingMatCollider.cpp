@@ -39,12 +39,12 @@ bool SleepingMatCollider::holdsSleeper() const {
   return false;
 }
 
-void SleepingMatCollider::sleepingMatClicked(int _num) {
+void SleepingMatCollider::sleepingMatClicked(int spot) {
   static const char* const kSpots[] = {"Ghada1", "Ghada2", "Ghada3"};
   ObjectRef* slots[] = {&greemMat, &redMat, &purpleMat};
-  if (_num < 1 || _num > 3 || gameObject().name != kSpots[_num - 1]) return;
+  if (spot < 1 || spot > 3 || gameObject().name != kSpots[spot - 1]) return;
   if (holdsSleeper()) return;
-  (*slots[_num - 1])->setActive(true);
+  (*slots[spot - 1])->setActive(true);
   gameObject().setActive(false);
 }
 

@@ -15,7 +15,7 @@ class SleepingMatCollider : public engine::Behaviour {
 
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   // Rolls up the mat of spot 1 ("Ghada1"), 2 or 3 when this is that spot.
-  void sleepingMatClicked(int _num);
+  void sleepingMatClicked(int spot);
 
   static void reflect(engine::TypeInfo<SleepingMatCollider>& t);
 

@@ -85,7 +85,7 @@ engine::Routine<> EgluRoomScene::frameRoutine(Flipbook book) {
 }
 
 void EgluRoomScene::playAnimation(int index) {
-  SpriteAnimation& picture = animations_.at(index);
+  SpriteAnimation& picture = animations.at(index);
   buttonOf(*picture.myimage).interactable = false;
   if (picture.id == "GrennChar") {
     AchievementUpdater::addProgress(achievement::kCartoon, kTapProgress);
@@ -146,7 +146,7 @@ void EgluRoomScene::penguinClicked() {
 
 void EgluRoomScene::reflect(engine::TypeInfo<EgluRoomScene>& t) {
   using E = EgluRoomScene;
-  t.field("_animations", &E::animations_)
+  t.field("_animations", &E::animations)
       .field("dog", &E::dog)
       .field("fox", &E::fox)
       .field("dogAnim", &E::dogAnim)

@@ -24,7 +24,7 @@ class EgluRoomScene : public engine::Behaviour {
  public:
   using Sprites = std::vector<engine::Sprite>;
 
-  std::vector<SpriteAnimation> animations_;   // the tap-to-play pictures
+  std::vector<SpriteAnimation> animations;    // the tap-to-play pictures
   engine::Ref<engine::Image> dog, fox;        // each image's object carries its button
   Sprites dogAnim, foxAnim;                   // played from last to first
   bool dogStatus = false, foxStatus = false;  // animating
@@ -45,7 +45,7 @@ class EgluRoomScene : public engine::Behaviour {
   void dogClicked2();
   void foxClicked();
   void foxClicked2();
-  // Plays the picture at `index` of animations_ once; taps while it plays do nothing.
+  // Plays the picture at `index` of animations once; taps while it plays do nothing.
   void playAnimation(int index);
   void sandObjectClicked();
   void bearClicked();

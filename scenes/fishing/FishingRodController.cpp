@@ -20,19 +20,19 @@ engine::BoxCollider2D& hookArea(engine::Image& fish) {
 
 }  // namespace
 
-void FishingRodController::awake() { myAnim_ = gameObject().getComponent<engine::Animator>(); }
+void FishingRodController::awake() { animator = gameObject().getComponent<engine::Animator>(); }
 
 void FishingRodController::fishingRodClicked() {
-  myAnim_->setEnabled(true);
+  animator->setEnabled(true);
   AchievementUpdater::addProgress(achievement::kFish, 25);
-  int state = myAnim_->getInteger(kRodState);
+  int state = animator->getInteger(kRodState);
   if (state == kRodAtRest) {
-    myAnim_->setInteger(kRodState, kRodCasting);
+    animator->setInteger(kRodState, kRodCasting);
     if (!fish) return;
     fish->shown = false;
     hookArea(*fish).setEnabled(false);
   } else if (state == kRodFishOn) {
-    myAnim_->setInteger(kRodState, kRodPulling);
+    animator->setInteger(kRodState, kRodPulling);
   }
 }
 
@@ -50,12 +50,12 @@ void FishingRodController::fishSpriteEnabled() {
     area.setSize(fish->transform().size());
     area.setEnabled(true);
   }
-  myAnim_->setInteger(kRodState, kRodFishOn);
+  animator->setInteger(kRodState, kRodFishOn);
 }
 
 void FishingRodController::addDelay2() { returnToNormalState(); }
 
-void FishingRodController::returnToNormalState() { myAnim_->setInteger(kRodState, kRodAtRest); }
+void FishingRodController::returnToNormalState() { animator->setInteger(kRodState, kRodAtRest); }
 
 void FishingRodController::reflect(engine::TypeInfo<FishingRodController>& t) {
   using R = FishingRodController;

@@ -33,8 +33,11 @@ void DiamondCollider::onTriggerStay(engine::BoxCollider2D& other) {
   if (other.gameObject().name != "HammerTip") return;
   engine::Image& gem = gemImage(gameObject());
   if (gem.color.a < 1) gem.color = {1, 1, 1, std::min(1.0f, gem.color.a + kRubAlpha)};
-  // A gem that shines fully is no longer held by the rock: the child can take it.
-  if (gem.color.a >= 1) gameObject().tag = "Untagged";
+}
+
+bool DiamondCollider::canBePicked() const {
+  auto* image = gameObject().getComponent<engine::Image>();
+  return image && image->color.a >= 1;
 }
 
 TOVENDALE_COMPONENT_NAMED(DiamondCollider, "DiammondCollider");

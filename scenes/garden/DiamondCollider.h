@@ -2,11 +2,13 @@
 // little clearer, and once it shines fully it can be taken away.
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "characters/Carriable.h"
 #include "engine/core/ReflectionFwd.h"
 
-class DiamondCollider : public engine::Behaviour {
+class DiamondCollider : public Carriable {
  public:
+  // Held by the rock until it shines fully.
+  bool canBePicked() const override;
   void onTriggerEnter(engine::BoxCollider2D& other) override;
   void onTriggerStay(engine::BoxCollider2D& other) override;
   static void reflect(engine::TypeInfo<DiamondCollider>& t) {}

@@ -1,6 +1,6 @@
 #include "scenes/iceland/IceLandScene.h"
 
-#include "characters/GirlCharMove.h"
+#include "characters/GirlCharacterMove.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
@@ -19,7 +19,7 @@ void IceLandScene::playAnimation(int ind) {
 
 void IceLandScene::girlClicked() {
   bool on = !girl->enabled();
-  auto& walk = requiredOn<GirlCharMove>(girl->gameObject(), "GirlCharMove");
+  auto& walk = requiredOn<GirlCharacterMove>(girl->gameObject(), "GirlCharMove");
   girl->setEnabled(on);
   walk.setEnabled(on);
 }

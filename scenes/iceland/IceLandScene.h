@@ -12,7 +12,7 @@
 class IceLandScene : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::Animation>> anim;  // the penguins, by index
-  engine::Ref<engine::Animator> girl;                // her object also walks (GirlCharMove)
+  engine::Ref<engine::Animator> girl;                // her object also walks (GirlCharacterMove)
 
   void awake() override;
   // Starts or stops penguin `ind`; either way counts towards "penguin".

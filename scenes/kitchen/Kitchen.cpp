@@ -1,6 +1,7 @@
 #include "scenes/kitchen/Kitchen.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "characters/DragController.h"
 #include "engine/audio/AudioSource.h"
@@ -24,10 +25,7 @@ constexpr float kFillStepSeconds = 0.1f;
 
 enum ObjectSound { kCoffeePour = 5, kDoor = 16, kTissueOut = 24, kHorse = 26 };
 
-template <class F>
-void guarded(const char* handler, F&& body) {
-  engine::guarded("kitchen", handler, body);
-}
+constexpr std::string_view kLogSubsystem = "kitchen";
 
 void swapActive(engine::GameObject& open, engine::GameObject& shut) {
   bool wasOpen = open.activeSelf();
@@ -63,11 +61,11 @@ void Kitchen::update() {
   turnWheel(*tyre2, kTyreDegreesPerFrame);
 }
 
-void Kitchen::doorClicked(int _temp) {
-  guarded("DoorClicked", [&] {
+void Kitchen::doorClicked(int door) {
+  engine::guarded(kLogSubsystem, "DoorClicked", [&] {
     household::sounds().playObjectsSounds(kDoor);
-    if (_temp == 1) swapActive(*leftOpen, *leftClose);
-    else if (_temp == 2) swapActive(*rightOpen, *rightClose);
+    if (door == 1) swapActive(*leftOpen, *leftClose);
+    else if (door == 2) swapActive(*rightOpen, *rightClose);
   });
 }
 
@@ -79,24 +77,24 @@ void Kitchen::nextDesign(const Sprites& designs, int& index, engine::Image& imag
   index = (index + 1) % int(designs.size());
 }
 
-void Kitchen::carpetClicked(int _tempCarpet) {
-  guarded("CarpetClicked", [&] {
+void Kitchen::carpetClicked(int which) {
+  engine::guarded(kLogSubsystem, "CarpetClicked", [&] {
     household::sounds().playClick();
-    if (_tempCarpet == 1) nextDesign(carpets, tempCarpetIndex_, *carpet, true);
-    else if (_tempCarpet == 2) nextDesign(carpets, tempCarpetIndex2_, *carpet2, true);
+    if (which == 1) nextDesign(carpets, tempCarpetIndex, *carpet, true);
+    else if (which == 2) nextDesign(carpets, tempCarpetIndex2, *carpet2, true);
   });
 }
 
-void Kitchen::plantClicked(int _tempPot) {
-  guarded("PlantClicked", [&] {
+void Kitchen::plantClicked(int pot) {
+  engine::guarded(kLogSubsystem, "PlantClicked", [&] {
     household::sounds().playClick();
-    if (_tempPot == 1) nextDesign(plants, tempFlowerIndex_, *flower, false);
-    else if (_tempPot == 2) nextDesign(plants, tempFlowerIndex2_, *flower2, false);
+    if (pot == 1) nextDesign(plants, tempFlowerIndex, *flower, false);
+    else if (pot == 2) nextDesign(plants, tempFlowerIndex2, *flower2, false);
   });
 }
 
 void Kitchen::horseClicked() {
-  guarded("HorseClicked", [&] {
+  engine::guarded(kLogSubsystem, "HorseClicked", [&] {
     if (horse->isPlaying()) {
       horse->stop();
       household::sounds().playClick();
@@ -121,7 +119,7 @@ void Kitchen::carStop() {
 }
 
 void Kitchen::toyClicked() {
-  guarded("ToyClicked", [&] {
+  engine::guarded(kLogSubsystem, "ToyClicked", [&] {
     household::sounds().playClick();
     if (toy->isPlaying()) toy->stop();
     else toy->play();
@@ -129,11 +127,11 @@ void Kitchen::toyClicked() {
 }
 
 void Kitchen::sinkController(int state) {
-  guarded("SinkController", [&] {
+  engine::guarded(kLogSubsystem, "SinkController", [&] {
     if (state != 1 && state != 2) return;
     bool on = state == 1;
-    start_ = on;
-    stop_ = !on;
+    filling = on;
+    draining = !on;
     waterFromTap->shown = on;
     if (on) runningWater(*waterFromTap).play();
     else runningWater(*waterFromTap).stop();
@@ -145,12 +143,12 @@ void Kitchen::sinkController(int state) {
 engine::Routine<> Kitchen::fillRoutine() {
   // The conditions read the opacity the water really has (the scene's own until the first
   // write); the value written is the kitchen's level.
-  while (start_ && sinkWater->color.a < 1) {
+  while (filling && sinkWater->color.a < 1) {
     waterLayerColor += kFillStep;
     co_await engine::wait(kFillStepSeconds);
     setWaterLevel();
   }
-  while (stop_ && sinkWater->color.a > 0) {
+  while (draining && sinkWater->color.a > 0) {
     waterLayerColor -= kFillStep;
     co_await engine::wait(kFillStepSeconds);
     setWaterLevel();
@@ -163,14 +161,14 @@ void Kitchen::setWaterLevel() {
 }
 
 void Kitchen::picClicked() {
-  guarded("PicClicked", [&] {
+  engine::guarded(kLogSubsystem, "PicClicked", [&] {
     household::sounds().playClick();
-    nextDesign(pics_, tempPicIndex_, *pic, false);
+    nextDesign(pics, tempPicIndex, *pic, false);
   });
 }
 
 void Kitchen::fridgeDoorClicked() {
-  guarded("FrigDoorClicked", [&] {
+  engine::guarded(kLogSubsystem, "FrigDoorClicked", [&] {
     engine::GameObject& contents = frigItemsContainer->gameObject();
     // What the finger holds stays out of it: a shelf may have taken it in on the way, and
     // frozen it would leave the hand without an area and fall through the floor.
@@ -200,7 +198,7 @@ void Kitchen::fridgeDoorClicked() {
 }
 
 void Kitchen::milkMachineClicked() {
-  guarded("MilkMachineClicked", [&] {
+  engine::guarded(kLogSubsystem, "MilkMachineClicked", [&] {
     household::sounds().playObjectsSounds(kCoffeePour);
     falling->shown = true;
     fallingColliding->shown = true;
@@ -221,7 +219,7 @@ void Kitchen::machineOn() {
 }
 
 void Kitchen::breadClicked() {
-  guarded("BreadClicked", [&] {
+  engine::guarded(kLogSubsystem, "BreadClicked", [&] {
     if (breadPosition->childCount() > 0) {
       engine::logDebug("Finish First Slice Than Make Other ");
       return;
@@ -255,7 +253,7 @@ void Kitchen::reflect(engine::TypeInfo<Kitchen>& t) {
       .field("SinkWater", &K::sinkWater)
       .field("Bubbles", &K::bubbles)
       .field("Pic", &K::pic)
-      .field("_pics", &K::pics_)
+      .field("_pics", &K::pics)
       .field("frigItemsContainer", &K::frigItemsContainer)
       .field("DoorOpen", &K::doorOpen)
       .field("DoorClose", &K::doorClose)

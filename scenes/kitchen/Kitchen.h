@@ -39,7 +39,7 @@ class Kitchen : public engine::Behaviour {
   ImageRef sinkWater;     // its opacity is the level
   ImageRef bubbles;
   ImageRef pic;
-  Sprites pics_;
+  Sprites pics;
   engine::Ref<engine::Transform> frigItemsContainer;
   ObjectRef doorOpen, doorClose;  // the fridge door
   ImageRef falling;               // milk falling; its parent carries the machine's button
@@ -50,20 +50,20 @@ class Kitchen : public engine::Behaviour {
   // The one in the current world (the first made), or null.
   static engine::Ref<Kitchen> current();
   bool carMoveTyre = false;
-  int tempCarpetIndex_ = 0, tempCarpetIndex2_ = 0;
-  int tempFlowerIndex_ = 0, tempFlowerIndex2_ = 0;
-  bool start_ = false, stop_ = false;  // the sink is filling / draining
+  int tempCarpetIndex = 0, tempCarpetIndex2 = 0;
+  int tempFlowerIndex = 0, tempFlowerIndex2 = 0;
+  bool filling = false, draining = false;  // the sink is filling / draining
   float waterLayerColor = 0;           // opacity written to the sink water and bubbles
-  int tempPicIndex_ = 0;
+  int tempPicIndex = 0;
   std::vector<engine::Ref<engine::BoxCollider2D>> bxc;  // the fridge contents' areas, at the last door tap
   std::vector<engine::Ref<engine::Rigidbody2D>> rb;     // the fridge contents' bodies, at the last door tap
 
   // Cupboard door 1 (left) or 2 (right); any number plays the door sound.
-  void doorClicked(int _temp);
+  void doorClicked(int door);
   // Next design on carpet 1 or 2; any number clicks.
-  void carpetClicked(int _tempCarpet);
+  void carpetClicked(int which);
   // Next flower in pot 1 or 2; any number clicks.
-  void plantClicked(int _tempPot);
+  void plantClicked(int pot);
   void horseClicked();
   void carClicked();
   // The car stops (timer call, 5 s after it started).

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 
@@ -40,5 +41,9 @@ engine::GameObject& thingOf(const engine::BoxCollider2D& area);
 // true is returned; a picture already wiped away (at 0, give or take float rounding) is
 // left alone and false is returned. Ten wipes take an opaque picture to nothing.
 bool wipeOnce(engine::Image& image);
+
+// A tapped worm: it ducks flat into the ground, stays down five seconds, then grows back
+// to its full height in tenths.
+engine::Routine<> duckAndReturn(engine::Ref<engine::GameObject> worm);
 
 }  // namespace household

@@ -14,7 +14,7 @@ constexpr float kPatrolTyreDegrees = 5;
 void MoveLeftRight::awake() {
   // The town map is alive by itself; elsewhere a patroller waits for a tap.
   if (engine::world().sceneName() == "2.Selection") startCar();
-  clickedSpeed_ = movingSpeed;
+  normalSpeed = movingSpeed;
 }
 
 void MoveLeftRight::startCar() {
@@ -73,12 +73,12 @@ void MoveLeftRight::playCrabSound() {
 }
 
 void MoveLeftRight::aquariumClicked() {
-  movingSpeed = clickedSpeed_ + kBoost;
+  movingSpeed = normalSpeed + kBoost;
   cancelInvoke(&MoveLeftRight::setDefaultValue);
   invoke(&MoveLeftRight::setDefaultValue, kBoostSeconds);
 }
 
-void MoveLeftRight::setDefaultValue() { movingSpeed = clickedSpeed_; }
+void MoveLeftRight::setDefaultValue() { movingSpeed = normalSpeed; }
 
 void MoveLeftRight::changeDirection() {
   tempScale = -tempScale;

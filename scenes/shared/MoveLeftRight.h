@@ -22,7 +22,7 @@ class MoveLeftRight : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> smoke;
   bool left = true, right = false;           // heading for that turning point
   bool isStart = false;                      // moving
-  float clickedSpeed_ = 0;                   // the normal speed, taken on creation
+  float normalSpeed = 0;                     // the normal speed, taken on creation
   engine::Ref<engine::AudioSource> carHorn;  // the horn, or a crab's sound
   bool playhorn = false;                     // the horn is sounding
 

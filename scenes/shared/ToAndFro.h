@@ -1,5 +1,5 @@
 // ToAndFro — moves its object by (xAxis, yAxis) world units and back again, without end,
-// `time` seconds each way. It also hides a collected gem ("gm" followed by its number).
+// `time` seconds each way.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -12,8 +12,6 @@ class ToAndFro : public engine::Behaviour {
   float time = 1;              // seconds each way
 
   void start() override;
-  // Makes the picture of the object named "gm<i>" fully transparent.
-  void onGems(int i);
 
   static void reflect(engine::TypeInfo<ToAndFro>& t);
 

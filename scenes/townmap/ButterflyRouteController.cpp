@@ -3,20 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 
-void ButterflyRouteController::awake() { myaudio_ = gameObject().getComponent<engine::AudioSource>(); }
+void ButterflyRouteController::awake() { audio = gameObject().getComponent<engine::AudioSource>(); }
 
 void ButterflyRouteController::butterflyClicked() {
   myAnim->setEnabled(true);
   myBtn->setEnabled(false);
   myBtn2->setEnabled(false);
-  myaudio_->play();
+  audio->play();
 }
 
 void ButterflyRouteController::disableRouteAnimation() {
   myAnim->setEnabled(false);
   myBtn->setEnabled(true);
   myBtn2->setEnabled(true);
-  myaudio_->stop();
+  audio->stop();
 }
 
 void ButterflyRouteController::reflect(engine::TypeInfo<ButterflyRouteController>& t) {

@@ -13,7 +13,7 @@ class ButterflyRouteController : public engine::Behaviour {
  public:
   engine::Ref<engine::Animator> myAnim;  // the flight route
   engine::Ref<engine::Button> myBtn, myBtn2;
-  engine::Ref<engine::AudioSource> myaudio_;  // taken on creation
+  engine::Ref<engine::AudioSource> audio;  // taken on creation
 
   void awake() override;
   void butterflyClicked();

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Guard.h"
@@ -34,10 +35,7 @@ enum ObjectSound {
   kWaterDrop = 31
 };
 
-template <class F>
-void guarded(const char* handler, F&& body) {
-  engine::guarded("washroom", handler, body);
-}
+constexpr std::string_view kLogSubsystem = "washroom";
 
 SoundManager& sounds() { return *SoundManager::current(); }
 
@@ -67,7 +65,7 @@ void WashRoom::letOutTowel() {
 }
 
 void WashRoom::mainDoorClicked() {
-  guarded("MainDoorClicked", [&] {
+  engine::guarded(kLogSubsystem, "MainDoorClicked", [&] {
     sounds().playObjectsSounds(kDoor);
     bool open = openDoor->activeSelf();
     openDoor->setActive(!open);
@@ -76,7 +74,7 @@ void WashRoom::mainDoorClicked() {
 }
 
 void WashRoom::vacuumClicked() {
-  guarded("VacuumClicked", [&] {
+  engine::guarded(kLogSubsystem, "VacuumClicked", [&] {
     sounds().playObjectsSounds(kVacuum);
     vacuum->play();
     auto* button = vacuum->gameObject().getComponentInChildren<engine::Button>();
@@ -87,7 +85,7 @@ void WashRoom::vacuumClicked() {
 }
 
 void WashRoom::vacuumBtnEnabled() {
-  guarded("VacuumBtnEnabled", [&] {
+  engine::guarded(kLogSubsystem, "VacuumBtnEnabled", [&] {
     sounds().stopSound();
     auto* button = vacuum->gameObject().getComponentInChildren<engine::Button>();
     if (!button) throw std::runtime_error("the vacuum has no button");
@@ -96,7 +94,7 @@ void WashRoom::vacuumBtnEnabled() {
 }
 
 void WashRoom::towelClicked() {
-  guarded("TowelClicked", [&] {
+  engine::guarded(kLogSubsystem, "TowelClicked", [&] {
     sounds().playClick();
     showOne(*towelStandEmpty, *towelStand);
     // A towel hung earlier was put away inside the stand's trigger area: it comes out where
@@ -109,7 +107,7 @@ void WashRoom::towelClicked() {
 void WashRoom::lotionClicked() { sounds().playObjectsSounds(kWaterDrop); }
 
 void WashRoom::tubTapClicked() {
-  guarded("TubTapClicked", [&] {
+  engine::guarded(kLogSubsystem, "TubTapClicked", [&] {
     if (waterFlow) {
       waterFlow = false;
       stopRoutine(stream_);
@@ -145,7 +143,7 @@ engine::Routine<> WashRoom::stream() {
 }
 
 void WashRoom::curtainClicked() {
-  guarded("CurtainClicked", [&] {
+  engine::guarded(kLogSubsystem, "CurtainClicked", [&] {
     sounds().playObjectsSounds(kCurtain);
     if (curtainOpen->shown) {
       showOne(*curtainClose, *curtainOpen);
@@ -157,10 +155,10 @@ void WashRoom::curtainClicked() {
   });
 }
 
-void WashRoom::basinTapClicked(int _tempTap) {
-  guarded("BasinTapClicked", [&] {
-    if (_tempTap == 1) toggleBasin(basinTapWater, basinWater, waterOn, waterOff, waterColor_);
-    else if (_tempTap == 2) toggleBasin(basinTapWater2, basinWater2, water2On, water2Off, waterColor2_);
+void WashRoom::basinTapClicked(int tap) {
+  engine::guarded(kLogSubsystem, "BasinTapClicked", [&] {
+    if (tap == 1) toggleBasin(basinTapWater, basinWater, waterOn, waterOff, waterColor);
+    else if (tap == 2) toggleBasin(basinTapWater2, basinWater2, water2On, water2Off, waterColor2);
   });
 }
 
@@ -188,11 +186,11 @@ engine::Routine<> WashRoom::basinFade(bool& on, bool& off, float& level, ImageRe
   }
 }
 
-void WashRoom::toysClicked(int _tempToy) {
-  guarded("ToysClicked", [&] {
-    if (_tempToy == 3) squeeze(kToy, osworld, osworld1, &WashRoom::osworldEnabled);
-    else if (_tempToy == 2) squeeze(kToy, duck, duck1, &WashRoom::duckEnabled);
-    else if (_tempToy == 1) squeeze(kToyFrog, frog, frog1, &WashRoom::frogEnabled);
+void WashRoom::toysClicked(int toy) {
+  engine::guarded(kLogSubsystem, "ToysClicked", [&] {
+    if (toy == 3) squeeze(kToy, osworld, osworld1, &WashRoom::osworldEnabled);
+    else if (toy == 2) squeeze(kToy, duck, duck1, &WashRoom::duckEnabled);
+    else if (toy == 1) squeeze(kToyFrog, frog, frog1, &WashRoom::frogEnabled);
   });
 }
 
@@ -207,7 +205,7 @@ void WashRoom::duckEnabled() { showOne(*duck, *duck1); }
 void WashRoom::osworldEnabled() { showOne(*osworld, *osworld1); }
 
 void WashRoom::toiletDoorClicked() {
-  guarded("ToiletDoorClicked", [&] {
+  engine::guarded(kLogSubsystem, "ToiletDoorClicked", [&] {
     sounds().playObjectsSounds(kDoor);
     bool closed = doorL->shown;
     doorL->shown = !closed;
@@ -219,7 +217,7 @@ void WashRoom::toiletDoorClicked() {
 }
 
 void WashRoom::flush() {
-  guarded("Flush", [&] {
+  engine::guarded(kLogSubsystem, "Flush", [&] {
     showOne(*flushLeverOn, *flushLeverOff);
     toiletWater->shown = true;
     sounds().playObjectsSounds(kFlush);
@@ -233,7 +231,7 @@ void WashRoom::flushEnabled() {
 }
 
 void WashRoom::toiletRollerClicked() {
-  guarded("ToiletRollerClicked", [&] {
+  engine::guarded(kLogSubsystem, "ToiletRollerClicked", [&] {
     sounds().playObjectsSounds(kTissueOut);
     if (count > 4) return;
     engine::GameObject* piece = engine::instantiate(*toiletPaperPrefabs, &*toiletPaperPosition);

@@ -39,8 +39,8 @@ class WashRoom : public engine::Behaviour {
   static engine::Ref<WashRoom> current();
   bool waterOn = false, waterOff = false;
   bool water2On = false, water2Off = false;
-  float waterColor_ = 0;   // opacity of basinWater
-  float waterColor2_ = 0;  // opacity of basinWater2
+  float waterColor = 0;    // opacity of basinWater
+  float waterColor2 = 0;   // opacity of basinWater2
   int count = 0;           // toilet-paper pieces made this visit
 
   void mainDoorClicked();
@@ -52,9 +52,9 @@ class WashRoom : public engine::Behaviour {
   void tubTapClicked();
   void curtainClicked();
   // Toggles basin tap 1 or 2; any other number does nothing.
-  void basinTapClicked(int _tempTap);
+  void basinTapClicked(int tap);
   // Squeezes toy 1 (frog), 2 (duck) or 3; any other number does nothing.
-  void toysClicked(int _tempToy);
+  void toysClicked(int toy);
   void frogEnabled();
   void duckEnabled();
   void osworldEnabled();

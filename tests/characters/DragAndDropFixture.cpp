@@ -73,4 +73,8 @@ void DragTestTaker::onTriggerEnter(engine::BoxCollider2D& other) {
 
 TOVENDALE_COMPONENT(DragTestTaker);
 
+void DragTestHeld::reflect(engine::TypeInfo<DragTestHeld>& t) { t.field("held", &DragTestHeld::held); }
+
+TOVENDALE_COMPONENT(DragTestHeld);
+
 }  // namespace dragtest

@@ -46,4 +46,12 @@ class DragTestTaker : public engine::Behaviour {
   static void reflect(engine::TypeInfo<DragTestTaker>&) {}
 };
 
+// Holds its thing to the room while `held`, as a gem still in its rock.
+class DragTestHeld : public Carriable {
+ public:
+  bool held = true;
+  bool canBePicked() const override { return !held; }
+  static void reflect(engine::TypeInfo<DragTestHeld>& t);
+};
+
 }  // namespace dragtest

@@ -92,7 +92,7 @@ TEST(DragAndDropSpawner, ACopyThatWouldAppearInsideANeighbourOrOverASeatMovesCle
 
 TEST(DragAndDropSpawner, AHeldItemComesBackActiveBesideTheHandAtItsOldScale) {
   DragFixture f(kTree);
-  GameObject& copy = item_spawner::besideHand(f.h.object("Toy"), f.h.object("Hand").transform(), {0.7f, 0.7f, 1});
+  GameObject& copy = itemspawner::besideHand(f.h.object("Toy"), f.h.object("Hand").transform(), {0.7f, 0.7f, 1});
   EXPECT_TRUE(copy.activeInHierarchy());
   EXPECT_EQ(copy.transform().parent(), &f.h.object("Items").transform());
   EXPECT_EQ(copy.transform().localScale(), (Vec3{0.7f, 0.7f, 1}));

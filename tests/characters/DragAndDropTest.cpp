@@ -76,6 +76,19 @@ TEST(DragAndDrop, TheNearestHitUnderTheFingerBlocksThePickOfAnythingFartherAlong
   }
 }
 
+TEST(DragAndDrop, AThingItsOwnComponentHoldsToTheRoomIsNotTakenNorIsWhatLiesBehindIt) {
+  // The ray runs outwards from the finger; the ball lies 40 uiUnits beyond the gem.
+  DragFixture f(item("Gem", -600, 0, R"("DragTestHeld": {})") + "," + item("Ball", -710, 0));
+  f.h.pressWorld(ui(-600, 0));
+  f.h.step(3);
+  EXPECT_EQ(f.carried(), nullptr);
+  f.h.release();
+
+  f.h.component<dragtest::DragTestHeld>("Gem").held = false;
+  f.h.pressWorld(ui(-600, 0));
+  EXPECT_EQ(f.carried(), &f.h.object("Gem"));
+}
+
 // A garment put down on a swing seat lies inside the seat's area, made before it: both hold
 // the finger's point, and the thing wins the tie. Over the bare seat nothing is picked.
 TEST(DragAndDrop, AThingLyingInsideASeatAreaIsPickedAtItsCentre) {

@@ -154,10 +154,10 @@ TEST(PlayerDressController, AFoldedDressLetGoOverTheCharacterIsPutOnByItsName) {
     EXPECT_FALSE(room.object(c.dress).activeSelf()) << c.dress;
     EXPECT_EQ(d.standDress->sprite.name, c.stand) << c.dress;
     EXPECT_EQ(d.sitDress->sprite.name, c.sit) << c.dress;
-    ASSERT_TRUE(d.tempDress_) << c.dress;
-    EXPECT_EQ(d.tempDress_->name, c.foldedAway) << c.dress;
-    EXPECT_EQ(d.tempDress_->transform().parent(), &room.object("Items").transform());
-    EXPECT_GT(d.tempDress_->transform().position().x, room.object("Kid").transform().position().x + 1)
+    ASSERT_TRUE(d.tempDress) << c.dress;
+    EXPECT_EQ(d.tempDress->name, c.foldedAway) << c.dress;
+    EXPECT_EQ(d.tempDress->transform().parent(), &room.object("Items").transform());
+    EXPECT_GT(d.tempDress->transform().position().x, room.object("Kid").transform().position().x + 1)
         << "beside the character, where the finger reaches it";
   }
 }
@@ -179,6 +179,6 @@ TEST(PlayerDressController, BesideTheScreensEdgeTheFoldedDressAppearsOnTheOtherS
   kt::Room room({kt::freeCharacter("SittingBoy", "PlayerSittingController", "Kid", {880, -100}),
                  kt::from("FoldedDress2", "Dress2", {0, -100})});
   room.carry("Dress2", {880, -100});
-  GameObject& dress = *room.component<PlayerDressController>("Kid").tempDress_;
+  GameObject& dress = *room.component<PlayerDressController>("Kid").tempDress;
   EXPECT_NEAR(room.canvasOf(dress.name).x, 880 - 300, 1);
 }

@@ -152,11 +152,11 @@ TEST(WendlowEating, AWornLookIsGivenBackAsAnItemOfItsKindWhenAnotherTakesItsPlac
   room.h.step(2);
   EXPECT_TRUE(f.glassesStand->enabled());
   EXPECT_FALSE(f.maskStand->enabled());
-  ASSERT_TRUE(f.abc_);
-  EXPECT_EQ(f.abc_->tag, "Mask");
-  EXPECT_EQ(f.abc_->name, "abc");
-  EXPECT_EQ(f.abc_->getComponent<engine::Image>()->sprite.name, "mask_hero");
-  GameObject* mask = f.abc_.get();
+  ASSERT_TRUE(f.lastGivenBack);
+  EXPECT_EQ(f.lastGivenBack->tag, "Mask");
+  EXPECT_EQ(f.lastGivenBack->name, "abc");
+  EXPECT_EQ(f.lastGivenBack->getComponent<engine::Image>()->sprite.name, "mask_hero");
+  GameObject* mask = f.lastGivenBack.get();
   mask->name = "GivenMask";
 
   // The mask put back on gives the glasses back, as glasses.
@@ -164,16 +164,16 @@ TEST(WendlowEating, AWornLookIsGivenBackAsAnItemOfItsKindWhenAnotherTakesItsPlac
   room.carry("GivenMask", room.canvasOf("FaceArea"));
   EXPECT_TRUE(f.maskStand->enabled());
   EXPECT_FALSE(f.glassesStand->enabled());
-  ASSERT_TRUE(f.abc_);
-  EXPECT_EQ(f.abc_->tag, "Glasses");
-  EXPECT_EQ(f.abc_->getComponent<engine::Image>()->sprite.name, "glasses_1") << "the glasses' own look";
+  ASSERT_TRUE(f.lastGivenBack);
+  EXPECT_EQ(f.lastGivenBack->tag, "Glasses");
+  EXPECT_EQ(f.lastGivenBack->getComponent<engine::Image>()->sprite.name, "glasses_1") << "the glasses' own look";
 
   room.carry("Crown", room.canvasOf("FaceArea"));
   room.carry("Cap", room.canvasOf("FaceArea"));
   EXPECT_EQ(f.hatStand->sprite.name, "hat_cap");
-  ASSERT_TRUE(f.abc_);
-  EXPECT_EQ(f.abc_->tag, "Hats");
-  EXPECT_EQ(f.abc_->getComponent<engine::Image>()->sprite.name, "hat_crown");
+  ASSERT_TRUE(f.lastGivenBack);
+  EXPECT_EQ(f.lastGivenBack->tag, "Hats");
+  EXPECT_EQ(f.lastGivenBack->getComponent<engine::Image>()->sprite.name, "hat_crown");
 }
 
 TEST(PlayerEatingController, TheSeatsKindWearsGlassesHatAndMaskTogetherOnBothBodiesAndChewsWithBoth) {

@@ -5,9 +5,9 @@
 #include "characters/CharacterPopupController.h"
 #include "characters/Dragging.h"
 #include "characters/EyeCloseEffect.h"
-#include "characters/GirlCharMove.h"
+#include "characters/GirlCharacterMove.h"
 #include "characters/MainMenuLips.h"
-#include "characters/NewCharIcon.h"
+#include "characters/NewCharacterIcon.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Json.h"
 #include "engine/testing/Harness.h"
@@ -76,19 +76,19 @@ TEST(CharacterPopupController, TheIconOpensAndClosesThePanelAndTheTabsShowOneGro
   EXPECT_EQ(popup.icon->getInteger("State"), 1) << "and opens again";
 }
 
-TEST(NewCharIcon, EachTapShowsOrHidesItsPanel) {
+TEST(NewCharacterIcon, EachTapShowsOrHidesItsPanel) {
   Harness h;
   h.addObjects(
       canvasScene({{{"name", "Kids"}}, {{"name", "Toggle"}, {"NewCharIcon", {{"ChildPanel", "Canvas/Kids"}}}}}));
   h.step();
-  auto& icon = h.component<NewCharIcon>("Toggle");
+  auto& icon = h.component<NewCharacterIcon>("Toggle");
   for (bool expected : {false, true, false}) {
     icon.charIconClicked();
     EXPECT_EQ(h.object("Kids").activeSelf(), expected);
   }
 }
 
-TEST(GirlCharMove, TheWalkerTurnsAtTheLeftEndWalksBackAndStopsAtTheRightEndUntilSentOff) {
+TEST(GirlCharacterMove, TheWalkerTurnsAtTheLeftEndWalksBackAndStopsAtTheRightEndUntilSentOff) {
   Harness h;
   h.addObjects(canvasScene({picture(
       "Walker", "kid_head_girl", {0, 0}, {130, 130},
@@ -96,7 +96,7 @@ TEST(GirlCharMove, TheWalkerTurnsAtTheLeftEndWalksBackAndStopsAtTheRightEndUntil
        {"GirlCharMove", {{"Left_X_Pos", -100}, {"Right_X_Pos", 100}, {"isStart", true}, {"toolice", "./Tool"}}},
        {"children", {picture("Tool", "shop_pencil", {40, 0}, {60, 60})}}})}));
   h.step();
-  auto& walker = h.component<GirlCharMove>("Walker");
+  auto& walker = h.component<GirlCharacterMove>("Walker");
   engine::Transform& t = h.object("Walker").transform();
   float lastX = t.localPosition().x;
   int frames = 0;

@@ -117,7 +117,7 @@ TEST(PlayerController, GlassesLeaveTheFingerForAGlassesSpotAndTheFaceWearsTheirL
   room.h.step(3);
 
   room.carry("Sunnies", {0, -60});
-  EXPECT_TRUE(room.h.logged("Glasses Not Matched"));
+  EXPECT_NE(room.carried(), &room.object("Sunnies")) << "an unknown pair leaves the finger too";
   EXPECT_EQ(p.glassesStand->sprite.name, "glasses_6") << "an unknown pair keeps the look";
 }
 
@@ -126,7 +126,7 @@ TEST(PlayerController, ItSitsAboveAChairAndCarriedAwayFreesIt) {
   room.carry("Shopper", {0, -300});
   PlayerController& p = shop(room);
   ASSERT_TRUE(p.tempChair);
-  EXPECT_TRUE(room.drag().isSitOnChair);
+  EXPECT_EQ(p.tempChair.get(), &room.object("Chair"));
   EXPECT_FALSE(room.component<engine::BoxCollider2D>("Chair").enabled());
   EXPECT_NEAR(room.object("Shopper").transform().position().y, room.object("Chair").transform().position().y + 0.7f,
               1e-3f);

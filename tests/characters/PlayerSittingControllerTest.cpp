@@ -58,7 +58,7 @@ TEST(PlayerSittingController, EachSeatHoldsItsSitterByTheSeatsName) {
     engine::Transform& t = room.object("Grandpa").transform();
     ASSERT_TRUE(p.tempChair) << c.seat;
     EXPECT_FALSE(room.component<engine::BoxCollider2D>(c.seat).enabled()) << c.seat;
-    EXPECT_TRUE(room.drag().isSitOnChair) << c.seat;
+    EXPECT_EQ(p.tempChair.get(), &room.object(c.seat)) << c.seat;
     EXPECT_TRUE(t.child(1)->gameObject().activeSelf() && !t.child(0)->gameObject().activeSelf()) << c.seat;
     std::string parent = std::string("Canvas/Items") + (*c.parent ? "/" : "") + c.parent;
     EXPECT_EQ(t.parent(), &room.object(parent).transform()) << c.seat;

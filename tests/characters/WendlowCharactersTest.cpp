@@ -12,6 +12,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/ContentChecker.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Camera.h"
@@ -99,7 +100,7 @@ TEST(WendlowCharacters, ASecondCharacterDroppedOnAnOccupiedChairDoesNotSit) {
   carry(h, {-500, 0}, {0, -200});
   ASSERT_TRUE(hero(h, "Boy").isSitting);
   EXPECT_FALSE(box(h, "Chair").enabled()) << "the chair's trigger goes off under the sitter";
-  EXPECT_TRUE(drag(h).isSitOnChair);
+  EXPECT_EQ(hero(h, "Boy").tempChair.get(), &h.object("Chair"));
   EXPECT_EQ(h.object("Boy").transform().parent(), &h.object("Chair").transform()) << "drawn on its seat";
   EXPECT_TRUE(nearXY(h.object("Boy").transform().localPosition(), {0, 50, 0}));
   EXPECT_EQ(hero(h, "Boy").pant->sprite.name, "char_legs_blue_sit");
@@ -269,11 +270,12 @@ TEST(WendlowCharacters, LeavingABoatSwitchesItBackOnAndTheCamelCalls) {
   h.step(3);
   ASSERT_EQ(h.object("Dad").transform().parent(), &h.object("Boat").transform());
   EXPECT_EQ(h.object("Dad").transform().siblingIndex(), 0);
-  EXPECT_TRUE(drag(h).isSitOnBoat);
+  EXPECT_EQ(hero(h, "Dad").tempBoat.get(), &h.object("Boat"));
+  EXPECT_TRUE(h.object("Dad").getComponent<engine::Rigidbody2D>()->isKinematic()) << "it rides the boat";
   carry(h, {300, 0}, {-700, 300});
   EXPECT_TRUE(box(h, "Boat").enabled());
   EXPECT_FALSE(hero(h, "Dad").tempBoat);
-  EXPECT_TRUE(h.logged("Boat Not Null"));
+  EXPECT_FALSE(h.object("Dad").getComponent<engine::Rigidbody2D>()->isKinematic()) << "off the boat it falls again";
 
   carry(h, {-600, 200}, {-300, -200});
   EXPECT_TRUE(hero(h, "Boy").isSitting);

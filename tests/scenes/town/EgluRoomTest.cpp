@@ -108,7 +108,7 @@ TEST_F(EgluRoom, APictureIgnoresTapsWhileItPlaysAndTheGreenOneCountsAsACartoon) 
   EXPECT_FLOAT_EQ(progress("cartoon"), 50) << "the second tap while it played did nothing";
   h.advance(0.3f);
   EXPECT_TRUE(button.interactable);
-  EXPECT_EQ(room().animations_[0].myimage->sprite.name, "igloo_green_7") << "the last frame stays";
+  EXPECT_EQ(room().animations[0].myimage->sprite.name, "igloo_green_7") << "the last frame stays";
   tap("Pictures/Star");
   EXPECT_FLOAT_EQ(progress("cartoon"), 50) << "only the green picture counts";
 }

@@ -232,14 +232,14 @@ TEST_F(Garden, OnlyTheHammersTipPolishesTheGemUntilItCanBeTaken) {
   h.move({gemAt.x - 400, gemAt.y});
   h.release();
   EXPECT_EQ(gem.color.a, dim) << "anything but the hammer's tip leaves the gem dim";
-  EXPECT_NE(h.object("Canvas/Items/Gem").tag, "Untagged") << "and it cannot be taken yet";
+  h.press(scenetest::pixelOf(h, "Canvas/Items/Gem"));
+  EXPECT_FALSE(carrying()) << "and it cannot be taken yet";
+  h.release();
 
   h.press(scenetest::pixelOf(h, "Canvas/Items/Hammer"));
   h.move({gemAt.x + 20, gemAt.y});
-  for (int i = 0; i < 400 && h.object("Canvas/Items/Gem").tag != "Untagged"; ++i)
-    h.move({gemAt.x + 20 + i % 2, gemAt.y});
+  for (int i = 0; i < 400 && gem.color.a < 1; ++i) h.move({gemAt.x + 20 + i % 2, gemAt.y});
   EXPECT_FLOAT_EQ(gem.color.a, 1);
-  EXPECT_EQ(h.object("Canvas/Items/Gem").tag, "Untagged");
   h.move({gemAt.x - 300, gemAt.y - 200});  // the hammer is put down away from the gem
   h.release();
   h.step(30);

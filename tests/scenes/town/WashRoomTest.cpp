@@ -129,8 +129,8 @@ TEST_F(WashRoomScene, AFullBasinFillsJustAboveOneAndDrainsInElevenSteps) {
   h.advance(2.5f);
   float full = 0;
   for (int i = 0; i < 10; ++i) full += 0.1f;
-  EXPECT_EQ(room().waterColor2_, full);
-  EXPECT_GT(room().waterColor2_, 1.0f);
+  EXPECT_EQ(room().waterColor2, full);
+  EXPECT_GT(room().waterColor2, 1.0f);
   EXPECT_EQ(image("Basin2/Water").color.a, full);
 
   tap("Basin2/Tap");

@@ -1,4 +1,4 @@
-#include "scenes/garden/BasketBallColliderController.h"
+#include "scenes/garden/BasketballColliderController.h"
 
 #include "characters/DragController.h"
 #include "engine/anim/Animation.h"
@@ -7,8 +7,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
-#include "scenes/shared/PropHold.h"
 #include "play/SoundManager.h"
+#include "scenes/shared/PropHold.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr engine::Vec3 kBallSpot{-247.0988f, 40.54549f, 0};  // local to the ite
 
 }  // namespace
 
-void BasketBallColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
+void BasketballColliderController::onTriggerEnter(engine::BoxCollider2D& other) {
   engine::GameObject& ball = other.gameObject();
   if (ball.tag != "Ball") return;
   prop::holdStill(ball);
@@ -28,17 +28,17 @@ void BasketBallColliderController::onTriggerEnter(engine::BoxCollider2D& other) 
   ball.name = "BasketBall";
   ball.transform().setParent(&transform(), true);
   ball.transform().setSiblingIndex(1);
-  invoke(&BasketBallColliderController::delay, kCelebrationDelaySeconds);
+  invoke(&BasketballColliderController::delay, kCelebrationDelaySeconds);
 }
 
-void BasketBallColliderController::delay() {
+void BasketballColliderController::delay() {
   SoundManager::current()->playObjectsSounds(kCelebrationSound);
   engine::Animation* animation = gameObject().getComponent<engine::Animation>();
   if (!animation) throw engine::MissingReference("the hoop '" + gameObject().path() + "' has no Animation");
   animation->play();
 }
 
-void BasketBallColliderController::enableBallCollider() {
+void BasketballColliderController::enableBallCollider() {
   generated = tempBall;
   engine::GameObject& ball = *generated;
   engine::destroy(&ball);
@@ -47,8 +47,8 @@ void BasketBallColliderController::enableBallCollider() {
   fresh.transform().setLocalPosition(kBallSpot);
 }
 
-void BasketBallColliderController::reflect(engine::TypeInfo<BasketBallColliderController>& t) {
-  using B = BasketBallColliderController;
+void BasketballColliderController::reflect(engine::TypeInfo<BasketballColliderController>& t) {
+  using B = BasketballColliderController;
   t.field("TempBall", &B::tempBall)
       .field("Name", &B::name)
       .field("Generated", &B::generated)
@@ -56,4 +56,4 @@ void BasketBallColliderController::reflect(engine::TypeInfo<BasketBallColliderCo
       .method("EnableBallCollider", &B::enableBallCollider);
 }
 
-TOVENDALE_COMPONENT(BasketBallColliderController);
+TOVENDALE_COMPONENT_NAMED(BasketballColliderController, "BasketBallColliderController");

@@ -1,20 +1,20 @@
-#include "characters/GirlCharMove.h"
+#include "characters/GirlCharacterMove.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
-void GirlCharMove::start() {
+void GirlCharacterMove::start() {
   if (tempScale == 0) tempScale = transform().localScale().x;
 }
 
-void GirlCharMove::writeScale() {
+void GirlCharacterMove::writeScale() {
   engine::Vec3 s = transform().localScale();
   transform().setLocalScale({tempScale, s.y, s.z});
 }
 
-void GirlCharMove::update() {
+void GirlCharacterMove::update() {
   if (!isStart) return;
   float step = movingSpeed * engine::world().time().deltaTime;
   engine::Transform& t = transform();
@@ -44,18 +44,18 @@ void GirlCharMove::update() {
   }
 }
 
-void GirlCharMove::movingStart() { isStart = true; }
+void GirlCharacterMove::movingStart() { isStart = true; }
 
-void GirlCharMove::pickIce() {
+void GirlCharacterMove::pickIce() {
   isStart = false;
   if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setTrigger("PickIce");
 }
 
-void GirlCharMove::pickIce2() { toolice->shown = true; }
+void GirlCharacterMove::pickIce2() { toolice->shown = true; }
 
-void GirlCharMove::toolIceImageOff() { toolice->shown = false; }
+void GirlCharacterMove::toolIceImageOff() { toolice->shown = false; }
 
-void GirlCharMove::changeDirection() {
+void GirlCharacterMove::changeDirection() {
   bool wasLeft = left;
   left = !left;
   right = wasLeft;
@@ -63,8 +63,8 @@ void GirlCharMove::changeDirection() {
   writeScale();
 }
 
-void GirlCharMove::reflect(engine::TypeInfo<GirlCharMove>& t) {
-  using G = GirlCharMove;
+void GirlCharacterMove::reflect(engine::TypeInfo<GirlCharacterMove>& t) {
+  using G = GirlCharacterMove;
   t.field("Left_X_Pos", &G::leftXPos)
       .field("Right_X_Pos", &G::rightXPos)
       .field("tempScale", &G::tempScale)
@@ -80,4 +80,4 @@ void GirlCharMove::reflect(engine::TypeInfo<GirlCharMove>& t) {
       .method("ChangeDirection", &G::changeDirection);
 }
 
-TOVENDALE_COMPONENT(GirlCharMove);
+TOVENDALE_COMPONENT_NAMED(GirlCharacterMove, "GirlCharMove");

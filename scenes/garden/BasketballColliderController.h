@@ -1,6 +1,6 @@
-// BasketBallColliderController — the basketball hoop: a ball that enters is held in the
-// hoop, which celebrates and plays its animation; the animation ends by calling
-// enableBallCollider, which puts a fresh ball back at its spot on the lawn.
+// BasketballColliderController (content name "BasketBallColliderController") — the basketball hoop: a ball that enters
+// is held in the hoop, which celebrates and plays its animation; the animation ends by calling enableBallCollider,
+// which puts a fresh ball back at its spot on the lawn.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionFwd.h"
 
-class BasketBallColliderController : public engine::Behaviour {
+class BasketballColliderController : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> tempBall;   // run time: the ball in the hoop
   std::string name;                           // run time: that ball's name before it entered
@@ -20,5 +20,5 @@ class BasketBallColliderController : public engine::Behaviour {
   void enableBallCollider();
 
   void onTriggerEnter(engine::BoxCollider2D& other) override;
-  static void reflect(engine::TypeInfo<BasketBallColliderController>& t);
+  static void reflect(engine::TypeInfo<BasketballColliderController>& t);
 };
