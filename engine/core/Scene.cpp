@@ -315,6 +315,16 @@ std::vector<GameObject*> SceneBuilder::build(const Json& list, Transform* parent
   return top;
 }
 
+std::string SceneBuilder::uniqueOrigin(const GameObject& go) {
+  const Transform* parent = go.transform().parent();
+  const std::string& above = parent ? parent->gameObject().origin : std::string();
+  std::string origin = above.empty() ? go.path() : above + "/" + go.name;
+  std::string candidate = origin;
+  for (int n = 2; origins_.count(candidate); ++n) candidate = origin + "#" + std::to_string(n);
+  origins_.insert(candidate);
+  return candidate;
+}
+
 GameObject* SceneBuilder::buildObject(const Json& entry, Transform* parent, Context& ctx) {
   GameObject* go;
   if (pool_) {
@@ -334,7 +344,7 @@ GameObject* SceneBuilder::buildObject(const Json& entry, Transform* parent, Cont
   ctx.objectPath = go->path();
   readText(entry, "name", go->name, ctx);
   ctx.objectPath = go->path();
-  if (!pool_) go->origin = ctx.objectPath;
+  if (!pool_) go->origin = uniqueOrigin(*go);
   readText(entry, "tag", go->tag, ctx);
   if (entry.contains("active")) {
     if (entry["active"].is_boolean()) go->activeSelf_ = entry["active"].get<bool>();

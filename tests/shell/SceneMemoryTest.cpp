@@ -2,6 +2,10 @@
 // it after another place and after a restart; with the setting off it is new as before.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/testing/Harness.h"
@@ -274,6 +278,21 @@ TEST(SceneMemory, AThingUsedUpComesBackAsNewAndTheSceneStillKnowsIt) {
   h.tapObject("Canvas/Room/Stove/Food0");
   EXPECT_EQ(h.component<engine::Image>("Canvas/Room/Stove/Food0").sprite.name, "eat_fried_egg");
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// A remembered layout finds each object by where the scene file put it: two siblings of one
+// name (the dressing-up corner has two boys) must not be taken for one another.
+TEST(SceneMemory, EveryObjectOfEveryPlaceHasAnOriginOfItsOwn) {
+  Harness h(HarnessOptions{.backgroundLoads = false});
+  std::vector<std::string> scenes = {"DressUpCorner"};
+  for (int i = 0; auto name = h.world().sceneNameOf(i); ++i) scenes.push_back(*name);
+  for (const std::string& scene : scenes) {
+    SCOPED_TRACE(scene);
+    h.loadScene(scene);
+    std::map<std::string, int> seen;
+    for (const engine::GameObject* go : h.world().objects())
+      if (!go->origin.empty()) EXPECT_EQ(++seen[go->origin], 1) << go->origin;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ class SceneBuilder {
   std::vector<std::unique_ptr<GameObject>>* pool_;
   std::vector<std::string> errors_;
   std::vector<GameObject*> built_;
+  // Origins given so far: two siblings of one name (a template's default name, say) get
+  // distinct ones, "Boy" and "Boy#2", so that a remembered layout puts each back on its own.
+  std::set<std::string, std::less<>> origins_;
+  std::string uniqueOrigin(const GameObject& go);
 };
 
 }  // namespace engine
