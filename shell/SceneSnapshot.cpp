@@ -64,11 +64,15 @@ GameObject* objectAtPath(const World& world, std::string_view path) {
 
 // The object at a stored path, found as the scene loader finds it: inactive objects too (a
 // broken ice block still answers to its path). A component reference is stored as
-// "path:Type"; the object is what it names.
+// "path:Type"; the object is what it names. A template is stored by its name.
 GameObject* objectAt(const World& world, std::string_view path) {
   if (GameObject* go = objectAtPath(world, path)) return go;
   size_t colon = path.rfind(':');
-  return colon == std::string_view::npos ? nullptr : objectAtPath(world, path.substr(0, colon));
+  if (colon != std::string_view::npos) return objectAtPath(world, path.substr(0, colon));
+  // A template (a dress's folded copy, say) is written by its name: it is no object of the
+  // scene, and without it the field would not even read its own value back.
+  if (path.find('/') == std::string_view::npos) return world.loadedTemplate(path);
+  return nullptr;
 }
 
 // Field reading during a restore: references are object paths of the restored scene,

@@ -120,6 +120,9 @@ class World {
   void dontDestroyOnLoad(GameObject& object);
   // The template with that name from content/templates (loaded once, never updated).
   GameObject* templateObject(std::string_view name);
+  // A loaded template by its name or by its root object's name (what a reference to it writes),
+  // else nothing: never loads one, and a root name two templates share finds neither.
+  GameObject* loadedTemplate(std::string_view name) const;
 
   // Lookups over active objects unless said; in creation order.
   GameObject* find(std::string_view name) const;

@@ -51,6 +51,17 @@ std::vector<std::string> detail::readBuildList(const fs::path& dir) {
   return out;
 }
 
+GameObject* World::loadedTemplate(std::string_view name) const {
+  if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+  GameObject* found = nullptr;
+  for (const auto& [key, root] : templates_) {
+    if (!root || root->name != name) continue;
+    if (found) return nullptr;
+    found = root;
+  }
+  return found;
+}
+
 GameObject* World::templateObject(std::string_view name) {
   if (auto it = templates_.find(name); it != templates_.end()) return it->second;
   std::string n(name);

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/iceland/HammerIceHit.h"
 #include "shell/SceneMemory.h"
+#include "characters/PlayerDressController.h"
 
 using engine::testing::Harness;
 using engine::testing::HarnessOptions;
@@ -293,6 +294,32 @@ TEST(SceneMemory, EveryObjectOfEveryPlaceHasAnOriginOfItsOwn) {
     for (const engine::GameObject* go : h.world().objects())
       if (!go->origin.empty()) EXPECT_EQ(++seen[go->origin], 1) << go->origin;
   }
+}
+
+// A character who folds away the dress they wore keeps the folded dresses' templates after a
+// remembered visit: the next dress still leaves a folded one behind.
+TEST(SceneMemory, TheCornersDressersKeepTheirFoldedDressesAfterAVisit) {
+  Harness h(HarnessOptions{.backgroundLoads = false});
+  SceneMemory::setOn(true);
+  auto dressers = [&] {
+    std::vector<PlayerDressController*> all;
+    for (engine::GameObject* go : h.world().objects())
+      if (auto* d = go->getComponent<PlayerDressController>()) all.push_back(d);
+    return all;
+  };
+  h.loadScene("DressUpCorner");
+  ASSERT_FALSE(dressers().empty());
+  for (PlayerDressController* d : dressers()) d->changeDress(1);  // a change worth remembering
+  h.step(2);
+  h.world().loadScene("2.Selection");
+  h.step(3);
+  h.world().loadScene("DressUpCorner");
+  h.step(3);
+  for (PlayerDressController* d : dressers()) {
+    for (const auto& folded : d->foldingDressPrefabs) EXPECT_TRUE(folded) << d->gameObject().path();
+    d->changeDress(2);
+  }
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
 }  // namespace
