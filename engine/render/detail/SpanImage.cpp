@@ -102,15 +102,13 @@ std::unique_ptr<SpanImage> SpanImage::fromSurface(const SDL_Surface& argb, std::
   image->width_ = argb.w;
   image->height_ = argb.h;
   image->rowRuns_.reserve(size_t(argb.h) + 1);
-  auto sharedAt = [&](int x, int y) {
-    if (!shared) return false;
-    const int sx = x + sharedX, sy = y + sharedY;
-    return sx >= 0 && sy >= 0 && sx < shared->width && sy < shared->height && (shared->at(sx, sy) >> 24) != 0;
-  };
   for (int y = 0; y < argb.h; ++y) {
     image->rowRuns_.push_back(uint32_t(image->runs_.size()));
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb.pixels) + y * argb.pitch);
-    auto isShared = [&](int x) { return sharedAt(x, y) && alike(row[x], shared->at(x + sharedX, y + sharedY)); };
+    auto isShared = [&](int x) {
+      const uint32_t there = shared ? shared->at(x + sharedX, y + sharedY) : 0;
+      return (there >> 24) != 0 && alike(row[x], there);
+    };
     for (int x = 0; x < argb.w;) {
       if ((row[x] >> 24) == 0) {
         ++x;
