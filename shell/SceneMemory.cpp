@@ -1,10 +1,13 @@
 #include "shell/SceneMemory.h"
 
+#include <cmath>
+
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 #include "shell/SceneRole.h"
@@ -17,6 +20,15 @@ constexpr const char* kSettingKey = "RememberWhereLeft";
 constexpr int kSettleFrames = 45;
 // And the scene is stored now and then while it plays, for what moves by itself.
 constexpr double kStoreEverySeconds = 5;
+
+struct Fingerprint {
+  uint64_t value = 1469598103934665603ull;
+  template <class T>
+  void add(const T& v) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof v; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+  }
+};
 
 }  // namespace
 
@@ -66,8 +78,36 @@ void SceneMemory::frameEnd() {
   if (storeInFrames_ > 0 && --storeInFrames_ == 0) store();
   if (world().time().time >= nextStoreSeconds_) {
     nextStoreSeconds_ = world().time().time + kStoreEverySeconds;
-    store();
+    storeIfChanged();
   }
+}
+
+// A snapshot of the whole scene is costly (thousands of allocations): while no thing with a
+// body falls, slides, settles or is put elsewhere, there is nothing new to store. What only
+// decorations do unasked (a twinkle, a flying star, a blink, a glow that comes and goes) is
+// the scene's own motion, not the child's doing; what the child changes is stored after
+// each let-go and as the scene unloads.
+void SceneMemory::storeIfChanged() {
+  if (poseFingerprint() != storedFingerprint_) store();
+}
+
+// Where the scene's bodies are, hang and whether they show. The same numbers give the same
+// value, without allocating.
+uint64_t SceneMemory::poseFingerprint() const {
+  Fingerprint f;
+  for (engine::GameObject* go : world().objects()) {
+    engine::Transform& t = go->transform();
+    if (go->origin.empty() || go->destroyRequested() || t.root()->gameObject().persistent()) continue;
+    if (!go->getComponent<engine::PhysicsBody>()) continue;
+    f.add(go);
+    f.add(t.parent());
+    f.add(t.siblingIndex());
+    f.add(go->activeSelf());
+    // In hundredths: a thing riding a bobbing boat drifts by rounding alone.
+    const engine::Vec3 p = t.localPosition(), s = t.localScale();
+    for (float v : {p.x, p.y, p.z, t.localRotation(), s.x, s.y, s.z}) f.add(std::lround(v * 100.0));
+  }
+  return f.value;
 }
 
 void SceneMemory::sceneUnloading() {
@@ -92,6 +132,7 @@ void SceneMemory::restore(const engine::Json& snapshot) {
 void SceneMemory::store() {
   storeInFrames_ = -1;
   if (!remembers()) return;
+  storedFingerprint_ = poseFingerprint();
   try {
     std::string text = changesSince(baseline_, takeSnapshot(world())).dump();
     const std::string key = keyOf(world().sceneName());

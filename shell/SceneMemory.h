@@ -4,6 +4,7 @@
 // write each time), so a killed game loses at most the last change.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -33,11 +34,14 @@ class SceneMemory : public engine::System {
   bool isPlayScene() const;
   bool remembers() const;
   void store();
+  void storeIfChanged();
+  uint64_t poseFingerprint() const;
   void restore(const engine::Json& snapshot);
 
   std::string restoredScene_;
   engine::Json baseline_;        // the scene as it was loaded, before it was put back
   int storeInFrames_ = -1;       // frames left until the next store; -1: none due
   double nextStoreSeconds_ = 0;  // game time of the next store while playing
+  uint64_t storedFingerprint_ = 0;  // poseFingerprint() at the last store
   bool forgetAtUnload_ = false;
 };

@@ -303,6 +303,13 @@ SurfacePtr Rasterizer::rasterizeTurned(const SpriteDesc& sprite, int pixelWidth,
   return surfaceOf(turned);
 }
 
+SurfacePtr Rasterizer::rasterizeTurnFill(const SpriteDesc& sprite, int pixelWidth, int pixelHeight, int side) {
+  if (turnSymmetry(sprite, float(pixelWidth), float(pixelHeight)).periodDegrees <= 0 || side <= 0) return nullptr;
+  Pixmap fill(side, side);
+  detail::drawTurnFill(fill, sprite.shape, float(pixelWidth), float(pixelHeight));
+  return surfaceOf(fill);
+}
+
 TurnSymmetry Rasterizer::turnSymmetry(const SpriteDesc& sprite, float pixelWidth, float pixelHeight) {
   if (sprite.kind != SpriteKind::Shape || !sprite.label.text.empty()) return {};
   return detail::turnSymmetry(sprite.shape, pixelWidth, pixelHeight);

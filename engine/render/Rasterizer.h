@@ -55,6 +55,10 @@ class Rasterizer {
   // (mirrored left to right first when flipX), on a new surface just large enough, whose
   // centre is the sprite's centre.
   SurfacePtr rasterizeTurned(const SpriteDesc& sprite, int pixelWidth, int pixelHeight, float degrees, bool flipX);
+  // For a sprite that repeats as it turns: what its turned copies at pixelWidth ×
+  // pixelHeight show inside their outline, on a square surface of `side` pixels with the
+  // turning centre at its centre; null for other sprites.
+  SurfacePtr rasterizeTurnFill(const SpriteDesc& sprite, int pixelWidth, int pixelHeight, int side);
   // How `sprite` drawn at that many pixels repeats as it turns.
   static TurnSymmetry turnSymmetry(const SpriteDesc& sprite, float pixelWidth, float pixelHeight);
   // The text block padded by outlinePixels on every side; null when there is nothing to draw.

@@ -165,11 +165,13 @@ struct TextureCache::State {
   std::unordered_map<SpriteKey, SpriteSlot, SpriteKeyHash> sprites;
   std::unordered_map<const SpriteDesc*, SizeHistory> sizes;
   std::map<TextKey, TextEntry, TextKeyLess> texts;
+  // Per sprite and size: the fill its turned copies share (see turnedSpanCopy).
+  std::unordered_map<SpriteKey, std::shared_ptr<const detail::SharedPixels>, SpriteKeyHash> turnFills;
   std::string language = "en";  // the words on cached sprites are in this language
 };
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Rasterizer& rasterizer)
-    : state_(std::make_unique<State>(State{renderer, rasterizer, 1, false, {}, {}, {}})) {}
+    : state_(std::make_unique<State>(State{renderer, rasterizer, 1, false, {}, {}, {}, {}})) {}
 
 TextureCache::~TextureCache() { clear(); }
 
@@ -219,13 +221,57 @@ TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, flo
     SurfacePtr surface = turn == kUpright ? state_->rasterizer.rasterize(sprite, key.width, key.height)
                                           : state_->rasterizer.rasterizeTurned(sprite, key.width, key.height,
                                                                                float(turn), flipX);
-    if (surface) slot.image.reset(spanCopy(surface.get()));
+    if (surface)
+      slot.image.reset(turn == kUpright ? spanCopy(surface.get())
+                                        : turnedSpanCopy(sprite, key.width, key.height, turn, surface.get()));
     return slot;
   }
   slot.textureTried = true;
   if (SurfacePtr surface = state_->rasterizer.rasterize(sprite, key.width, key.height))
     slot.texture = upload(state_->renderer, surface.get());
   return slot;
+}
+
+// A glow that turns keeps a copy per step of angle. Inside its outline each copy shows the
+// same fill about the same centre, so the copies keep only their edges of their own and
+// read the rest from one picture of the fill.
+detail::SpanImage* TextureCache::turnedSpanCopy(const SpriteDesc& sprite, int width, int height, int degrees,
+                                                SDL_Surface* turned) {
+  const float below = Rasterizer::turnSymmetry(sprite, float(width), float(height)).centreBelowPixels;
+  const int side = int(std::ceil(std::hypot(float(width), float(height)) + 2 * std::fabs(below))) + 4;
+  std::shared_ptr<const detail::SharedPixels> fill = turnFill(sprite, width, height, side);
+  if (!fill) return spanCopy(turned);
+  SurfacePtr converted;
+  if (turned->format->format != SDL_PIXELFORMAT_ARGB8888)
+    converted.reset(SDL_ConvertSurfaceFormat(turned, SDL_PIXELFORMAT_ARGB8888, 0));
+  SDL_Surface* argb = converted ? converted.get() : turned;
+  if (SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) != 0) return nullptr;
+  const float r = float(degrees) * float(M_PI) / 180.f;
+  const float centreX = argb->w / 2.f - std::sin(r) * below, centreY = argb->h / 2.f + std::cos(r) * below;
+  auto image = detail::SpanImage::fromSurface(*argb, fill, int(std::lround(side / 2.f - centreX)),
+                                              int(std::lround(side / 2.f - centreY)));
+  if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+  return image.release();
+}
+
+std::shared_ptr<const detail::SharedPixels> TextureCache::turnFill(const SpriteDesc& sprite, int width, int height,
+                                                                   int side) {
+  auto& kept = state_->turnFills[SpriteKey{&sprite, width, height, kUpright, false}];
+  if (kept) return kept;
+  SurfacePtr surface = state_->rasterizer.rasterizeTurnFill(sprite, width, height, side);
+  if (!surface) return nullptr;
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb || (SDL_MUSTLOCK(argb.get()) && SDL_LockSurface(argb.get()) != 0)) return nullptr;
+  auto fill = std::make_shared<detail::SharedPixels>();
+  fill->width = argb->w;
+  fill->height = argb->h;
+  fill->argb.resize(size_t(argb->w) * size_t(argb->h));
+  for (int y = 0; y < argb->h; ++y)
+    std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch), argb->w,
+                fill->argb.data() + size_t(y) * size_t(argb->w));
+  if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
+  kept = std::move(fill);
+  return kept;
 }
 
 const TextTexture* TextureCache::text(const TextRequest& request, int fitWidth, int fitHeight) {
@@ -279,6 +325,7 @@ void TextureCache::releaseUnused(uint64_t frames) {
     release(item.second.texture);
     return true;
   });
+  std::erase_if(state_->turnFills, [](auto& item) { return item.second.use_count() == 1; });
 }
 
 void TextureCache::clear() {
@@ -287,6 +334,7 @@ void TextureCache::clear() {
   state_->sprites.clear();
   state_->texts.clear();
   state_->sizes.clear();
+  state_->turnFills.clear();
 }
 
 size_t TextureCache::spriteTextures() const { return state_->sprites.size(); }

@@ -22,6 +22,7 @@ namespace engine {
 
 namespace detail {
 class SpanImage;
+struct SharedPixels;
 }
 
 struct TextTexture {
@@ -75,6 +76,8 @@ class TextureCache {
   struct SpriteSlot;
   SpriteSlot& spriteSlot(const SpriteDesc& sprite, float pixelWidth, float pixelHeight, int turn = kUpright,
                          bool flipX = false);
+  detail::SpanImage* turnedSpanCopy(const SpriteDesc& sprite, int width, int height, int degrees, SDL_Surface* turned);
+  std::shared_ptr<const detail::SharedPixels> turnFill(const SpriteDesc& sprite, int width, int height, int side);
   static constexpr int kUpright = -1000;
   std::unique_ptr<State> state_;
 };

@@ -20,7 +20,8 @@ View View::of(const Camera* camera) {
 }
 
 Vec2 View::toCanvas(Vec2 world) const {
-  return {kCanvasWidth / 2.0f + (world.x - centre.x) * uiPerWorld, kCanvasHeight / 2.0f - (world.y - centre.y) * uiPerWorld};
+  return {kCanvasWidth / 2.0f + (world.x - centre.x) * uiPerWorld,
+          kCanvasHeight / 2.0f - (world.y - centre.y) * uiPerWorld};
 }
 
 Vec2 View::toWorld(Vec2 canvas) const {

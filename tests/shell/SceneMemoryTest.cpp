@@ -63,6 +63,25 @@ TEST(SceneMemory, TheWashroomIsAsTheChildLeftItAfterAnotherPlaceAndARestart) {
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
+// While nobody plays, the scene is stored again only when a thing in it moved by itself, not
+// for what only twinkles, blinks or flies about.
+TEST(SceneMemory, AStillSceneIsNotStoredAgainAndWhatMovesByItselfIs) {
+  Harness h(HarnessOptions{.backgroundLoads = false});
+  SceneMemory::setOn(true);
+  h.loadScene("3.WashRoom");
+  h.advance(40);  // long after any touch, every thing settled
+  const std::string key = SceneMemory::keyOf("3.WashRoom");
+  h.prefs().deleteKey(key);
+  h.advance(12);
+  EXPECT_EQ(h.prefs().getString(key), "") << "nothing moved: no new store";
+
+  engine::Transform& dryer = h.object("Hair Dryer").transform();  // pushed by something else
+  dryer.setLocalPosition(dryer.localPosition() + engine::Vec3{40, 0, 0});
+  h.advance(6);
+  EXPECT_NE(h.prefs().getString(key).find("Hair Dryer"), std::string::npos) << h.prefs().getString(key);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
 TEST(SceneMemory, OnByDefaultOffByTheParentsChoiceAndTidyUpPutsTheSceneBackAsNew) {
   Harness h(HarnessOptions{.backgroundLoads = false});
   h.loadScene("3.WashRoom");

@@ -198,6 +198,24 @@ void drawShapeRows(Pixmap& target, const ShapeStyle& style, const Outline& shape
 
 }  // namespace
 
+void drawTurnFill(Pixmap& target, const ShapeStyle& style, float widthPixels, float heightPixels) {
+  const Outline shape(style.kind, widthPixels, heightPixels, 0);
+  for (int y = 0; y < target.height; ++y) {
+    for (int x = 0; x < target.width; ++x) {
+      // The radial measure of the shape's own pixel that lies this far from its centre.
+      V2 p{x + 0.5f - target.width / 2.f, y + 0.5f - target.height / 2.f + shape.centreY};
+      float t = style.gradient == GradientKind::Radial ? shape.radial(p) : 0;
+      Straight fill = mix(style.fill, style.gradient == GradientKind::Radial ? style.fill2 : style.fill, t);
+      float a = fill.a / 255.f;
+      uint8_t* out = target.at(x, y);
+      out[0] = uint8_t(std::min(255.f, fill.r * a + 0.5f));
+      out[1] = uint8_t(std::min(255.f, fill.g * a + 0.5f));
+      out[2] = uint8_t(std::min(255.f, fill.b * a + 0.5f));
+      out[3] = uint8_t(std::min(255.f, a * 255 + 0.5f));
+    }
+  }
+}
+
 void drawShape(Pixmap& target, const ShapeStyle& style, float cornerRadius, float outlineWidth) {
   const Outline shape(style.kind, float(target.width), float(target.height), cornerRadius);
   const size_t pixels = size_t(target.width) * size_t(target.height);

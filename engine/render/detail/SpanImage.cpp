@@ -1,6 +1,7 @@
 #include "engine/render/detail/SpanImage.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -69,7 +70,33 @@ bool spanTarget(const SDL_Surface& target) {
   return f.BytesPerPixel == 4 && f.Rmask == 0xff0000u && f.Gmask == 0xff00u && f.Bmask == 0xffu;
 }
 
-std::unique_ptr<SpanImage> SpanImage::fromSurface(const SDL_Surface& argb) {
+uint32_t SharedPixels::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  return argb[size_t(y) * size_t(width) + size_t(x)];
+}
+
+namespace {
+
+// Pixels this close look the same on screen: a turned copy resamples what the shared
+// picture computes exactly, a level or so apart once weighed by its opacity (a faint
+// pixel's colour may be further off and still land the same).
+constexpr int kAlikeLevels = 2;
+
+bool alike(uint32_t a, uint32_t b) {
+  const int alphaA = int(a >> 24), alphaB = int(b >> 24);
+  if (std::abs(alphaA - alphaB) > kAlikeLevels) return false;
+  const int weight = std::max(alphaA, alphaB);
+  for (int shift = 0; shift < 24; shift += 8)
+    if (std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) * weight > kAlikeLevels * 255) return false;
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SpanImage> SpanImage::fromSurface(const SDL_Surface& argb) { return fromSurface(argb, nullptr, 0, 0); }
+
+std::unique_ptr<SpanImage> SpanImage::fromSurface(const SDL_Surface& argb, std::shared_ptr<const SharedPixels> shared,
+                                                  int sharedX, int sharedY) {
   if (argb.format->format != SDL_PIXELFORMAT_ARGB8888 || argb.w <= 0 || argb.h <= 0) return nullptr;
   auto image = std::make_unique<SpanImage>();
   image->width_ = argb.w;
@@ -78,22 +105,38 @@ std::unique_ptr<SpanImage> SpanImage::fromSurface(const SDL_Surface& argb) {
   for (int y = 0; y < argb.h; ++y) {
     image->rowRuns_.push_back(uint32_t(image->runs_.size()));
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb.pixels) + y * argb.pitch);
+    auto isShared = [&](int x) {
+      const uint32_t there = shared ? shared->at(x + sharedX, y + sharedY) : 0;
+      return (there >> 24) != 0 && alike(row[x], there);
+    };
     for (int x = 0; x < argb.w;) {
       if ((row[x] >> 24) == 0) {
         ++x;
         continue;
       }
-      int end = x;
-      while (end < argb.w && (row[end] >> 24) != 0) ++end;
-      image->runs_.push_back({uint32_t(x), uint32_t(end - x), uint32_t(image->pixels_.size())});
-      image->pixels_.insert(image->pixels_.end(), row + x, row + end);
+      const bool fromShared = isShared(x);
+      int end = x + 1;
+      while (end < argb.w && (row[end] >> 24) != 0 && isShared(end) == fromShared) ++end;
+      if (fromShared) {
+        const uint32_t first = uint32_t(size_t(y + sharedY) * size_t(shared->width) + size_t(x + sharedX));
+        image->runs_.push_back({uint32_t(x), uint32_t(end - x), first, true});
+      } else {
+        image->runs_.push_back({uint32_t(x), uint32_t(end - x), uint32_t(image->pixels_.size()), false});
+        image->pixels_.insert(image->pixels_.end(), row + x, row + end);
+      }
       x = end;
     }
   }
   image->rowRuns_.push_back(uint32_t(image->runs_.size()));
   image->runs_.shrink_to_fit();
   image->pixels_.shrink_to_fit();
+  if (std::any_of(image->runs_.begin(), image->runs_.end(), [](const Run& r) { return r.shared; }))
+    image->shared_ = std::move(shared);
   return image;
+}
+
+const uint32_t* SpanImage::pixelsOf(const Run& run) const {
+  return (run.shared ? shared_->argb.data() : pixels_.data()) + run.first;
 }
 
 size_t SpanImage::bytes() const {
@@ -106,7 +149,7 @@ void SpanImage::blitRow(uint32_t* row, int rowIndex, int x0, int x1, int shift, 
     const Run& run = runs_[r];
     int a = std::max(int(run.x), x0), b = std::min(int(run.x + run.length), x1);
     if (a >= b) continue;
-    const uint32_t* src = pixels_.data() + run.first + (a - int(run.x));
+    const uint32_t* src = pixelsOf(run) + (a - int(run.x));
     if (plain) blendSpan(row + a + shift, src, b - a);
     else blendSpanTinted(row + a + shift, src, b - a, tint);
   }
@@ -139,7 +182,7 @@ SDL_Surface* SpanImage::toSurface() const {
   for (int y = 0; y < height_; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
     for (uint32_t r = rowRuns_[y]; r < rowRuns_[y + 1]; ++r)
-      std::copy_n(pixels_.data() + runs_[r].first, runs_[r].length, row + runs_[r].x);
+      std::copy_n(pixelsOf(runs_[r]), runs_[r].length, row + runs_[r].x);
   }
   SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
   return s;

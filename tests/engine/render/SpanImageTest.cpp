@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -115,6 +117,50 @@ TEST(SpanImage, RoundTripsThroughAPlainSurface) {
   SDL_FreeSurface(plain);
   auto wrongLayout = surface(4, 4, SDL_PIXELFORMAT_ABGR8888, 0);
   EXPECT_EQ(SpanImage::fromSurface(*wrongLayout), nullptr);
+}
+
+// A soft round picture and a copy of it moved by (5, 3) with a ragged, fading edge: the copy
+// made with the round picture shared shows the same pixels, and keeps only its edge.
+TEST(SpanImage, ACopyReadsWhatItSharesAndKeepsTheRest) {
+  constexpr int kSide = 64, kCopy = 48;
+  auto shared = std::make_shared<SharedPixels>();
+  shared->width = shared->height = kSide;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      double d = std::hypot(x + 0.5 - kSide / 2.0, y + 0.5 - kSide / 2.0) / (kSide / 2.0);
+      uint32_t a = uint32_t(std::lround(255 * std::max(0.0, 1 - d)));
+      shared->argb.push_back(a << 24 | 0xfff0c0u);
+    }
+  auto copy = surface(kCopy, kCopy, SDL_PIXELFORMAT_ARGB8888, 0);
+  auto* pixels = static_cast<uint32_t*>(copy->pixels);
+  for (int y = 0; y < kCopy; ++y)
+    for (int x = 0; x < kCopy; ++x) {
+      uint32_t p = shared->at(x + 5, y + 3);
+      if (x < 4) p = (p >> 25) << 24 | (p & 0xffffff);  // the edge: half as opaque
+      if (x > 40 && y > 40) p = 0;
+      if (x == 20 && y == 20) p += 0x01;  // a level apart still reads the same
+      pixels[y * copy->pitch / 4 + x] = p;
+    }
+  auto own = SpanImage::fromSurface(*copy);
+  auto sharing = SpanImage::fromSurface(*copy, shared, 5, 3);
+  ASSERT_TRUE(own && sharing);
+  EXPECT_LT(sharing->bytes() * 3, own->bytes()) << "the shared pixels are not kept again";
+  SDL_Surface* plain = sharing->toSurface();
+  ASSERT_NE(plain, nullptr);
+  for (int y = 0; y < kCopy; ++y)
+    for (int x = 0; x < kCopy; ++x) {
+      const uint32_t want = pixels[y * copy->pitch / 4 + x], got = at(*plain, x, y);
+      if ((want >> 24) == 0) {
+        EXPECT_EQ(got >> 24, 0u) << x << ", " << y;
+        continue;
+      }
+      for (int shift = 0; shift < 32; shift += 8)
+        ASSERT_LE(std::abs(int(want >> shift & 0xff) - int(got >> shift & 0xff)), 2) << x << ", " << y;
+    }
+  SDL_FreeSurface(plain);
+  auto target = surface(kCopy, kCopy, SDL_PIXELFORMAT_ARGB8888, kBack);
+  sharing->blit(*target, {0, 0, kCopy, kCopy}, 0, 0, nullptr, Rgba8::white());
+  expectBlend(at(*target, 10, 12), shared->at(15, 15), "a shared pixel");
 }
 
 }  // namespace
