@@ -28,6 +28,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Graphic.h"
@@ -141,8 +142,10 @@ engine::Json sceneOf(engine::World& world) {
   return {{"nodes", nodes}, {"tweens", tweens ? tweens->size() : 0}, {"drag", Drag(world).describe()}};
 }
 
-// Our CPU seconds per frame over the timed frames of a freshly loaded washroom.
-double oursPerFrame(engine::World& world, bool dragging) {
+// Our CPU seconds per frame over the timed frames of a freshly loaded washroom, with the
+// places remembering where things were left (as shipped) or not.
+double oursPerFrame(engine::World& world, bool dragging, bool remembering) {
+  engine::prefs().setInt("RememberWhereLeft", remembering ? 1 : 0);
   world.loadSceneNow(kScene);
   Drag drag(world);
   auto frame = [&] {
@@ -219,13 +222,15 @@ void PeerGodotWashroom(benchmark::State& state) {
   world.frame(kFrameSeconds);
   fs::path sceneFile = data / "washroom.json";
   std::ofstream(sceneFile) << sceneOf(world).dump();
-  std::vector<double> ours[2], theirs[2];
+  std::vector<double> ours[2], oursForgetting[2], theirs[2];
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round)
       for (int dragging = 0; dragging < 2; ++dragging) {
-        ours[dragging].push_back(oursPerFrame(world, dragging));
+        ours[dragging].push_back(oursPerFrame(world, dragging, true));
         engine::input().pointerUp(0, {0, 0});
         theirs[dragging].push_back(godotPerFrame(sceneFile, dragging));
+        oursForgetting[dragging].push_back(oursPerFrame(world, dragging, false));
+        engine::input().pointerUp(0, {0, 0});
       }
   }
   fs::remove_all(data);
@@ -236,6 +241,10 @@ void PeerGodotWashroom(benchmark::State& state) {
     figure("peer-godot-" + kind + "-frame-ours", median(ours[dragging]) * 1e6, "us");
     figure("peer-godot-" + kind + "-frame-godot", median(theirs[dragging]) * 1e6, "us");
     figure("peer-godot-" + kind, median(ours[dragging]) / median(theirs[dragging]), "ratio");
+    // The peer stores nothing: the same frames without the washroom remembering its layout.
+    figure("peer-godot-" + kind + "-frame-ours-not-remembering", median(oursForgetting[dragging]) * 1e6, "us");
+    figure("peer-godot-" + kind + "-not-remembering", median(oursForgetting[dragging]) / median(theirs[dragging]),
+           "ratio");
   }
 }
 BENCHMARK(PeerGodotWashroom)->Unit(benchmark::kMillisecond)->Iterations(1);
