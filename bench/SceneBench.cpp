@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <chrono>
 #include <cstdlib>
@@ -177,6 +178,11 @@ double scaledFrameMs(const std::string& scene, int copies) {
   engine::openPreferences(data);
   engine::World world(config());
   world.loadSceneNow(scene);
+  // The same gestures at both sizes, planned on the first room: a plan made over all the
+  // copies would visit other triggers and buttons (most of them off the screen), so the
+  // sizes would not play the same.
+  world.frame(kFrameSeconds);
+  engine::bench::ScenePlay play(world);
   std::vector<engine::GameObject*> originals;
   for (engine::GameObject* root : world.roots())
     if (root->name == "Canvas")
@@ -190,7 +196,6 @@ double scaledFrameMs(const std::string& scene, int copies) {
       copy->transform().setPosition({p.x + c * kRoomSpacing, p.y, p.z});
     }
   for (int i = 0; i < 3; ++i) world.frame(kFrameSeconds);
-  engine::bench::ScenePlay play(world);
   for (int i = 0; i < kSceneFrames; ++i) play.beforeFrame(), world.frame(kFrameSeconds);  // past the start-up
   // CPU time of this thread: a shared machine's other work does not count.
   constexpr int kTimedFrames = 4 * kSceneFrames;
@@ -201,14 +206,25 @@ double scaledFrameMs(const std::string& scene, int copies) {
   return cpu * 1e3 / kTimedFrames;
 }
 
+// A one-room frame is a few microseconds, so a single pair of runs on a shared machine
+// moves the ratio by a tenth or more: the sizes alternate over several rounds and the
+// medians are compared.
+constexpr int kScaleRounds = 5;
+double medianOf(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 void sceneScale(benchmark::State& state, const std::string& scene) {
   benchData();
-  double one = 0, ten = 0;
-  for (auto _ : state) one = scaledFrameMs(scene, 1), ten = scaledFrameMs(scene, 10);
+  std::vector<double> one, ten;
+  for (auto _ : state)
+    for (int round = 0; round < kScaleRounds; ++round)
+      one.push_back(scaledFrameMs(scene, 1)), ten.push_back(scaledFrameMs(scene, 10));
   engine::setDataFolder(benchData());
   engine::openPreferences(benchData());
-  figure("scene-frame-scale-1x-" + scene, one, "ms");
-  figure("scene-frame-scale-10x-" + scene, ten / one, "ratio");
+  figure("scene-frame-scale-1x-" + scene, medianOf(one), "ms");
+  figure("scene-frame-scale-10x-" + scene, medianOf(ten) / medianOf(one), "ratio");
 }
 
 const bool kRegistered = [] {

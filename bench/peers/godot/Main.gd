@@ -1,108 +1,157 @@
-# The peer scene: as many nodes of each kind as the busiest play scene has objects of that
-# kind (the counts come from the benchmark, in counts.json), and the same scripted drag:
-# one body carried across every trigger area, then let go, over and over. Prints the wall
-# time per frame over the measured frames.
+# The washroom rebuilt from what the benchmark wrote (washroom.json): every object in its
+# place, a Sprite for each picture, a TextureButton for each button, a player for each
+# sound, a RigidBody2D, StaticBody2D or Area2D for each body and box, and a script of the
+# same doing for each of our per-frame scripts. Arguments after "--": the scene file, the
+# warm-up frames, the timed frames and "idle" or "drag". Prints a line when the timed
+# frames begin and one when they end; the benchmark reads the process's CPU time at each.
 extends Node2D
 
-const FRAMES_PER_MOVE = 3
-var counts = {}
-var frames = 600
-var warmup = 60
+const PIXELS_PER_UNIT = 108.0
+const CANVAS = Vector2(1920, 1080)
+
+var warm = 600
+var timed = 6000
 var frame = 0
-var started = 0
-var carried = null
-var waypoints = []
-var step = 0
+var texture = null
+var draggables = []
+var drag = null
 
 func _ready():
 	var args = OS.get_cmdline_args()
+	var n = args.size()
 	var file = File.new()
-	file.open(args[args.size() - 2], File.READ)
-	counts = parse_json(file.get_as_text())
+	file.open(args[n - 4], File.READ)
+	var scene = parse_json(file.get_as_text())
 	file.close()
-	frames = int(args[args.size() - 1])
-	var texture = ImageTexture.new()
+	warm = int(args[n - 3])
+	timed = int(args[n - 2])
+	texture = ImageTexture.new()
 	var image = Image.new()
 	image.create(64, 64, false, Image.FORMAT_RGBA8)
 	image.fill(Color(1, 0.8, 0.3))
 	texture.create_from_image(image)
-	for i in range(int(counts["sprites"])):
+	var built = build(scene["nodes"])
+	drag = preload("res://DragAndDrop.gd").new()
+	drag.setup(self, scene["drag"], built, draggables, args[n - 1] == "drag")
+	add_child(drag)
+	for i in range(built.size()):
+		var node = built[i]
+		for script in scene["nodes"][i]["scripts"]:
+			if script == "LatherArea":
+				node.get_node("Script").setup(drag)
+
+func to_canvas(p):
+	return Vector2(CANVAS.x / 2 + p[0] * PIXELS_PER_UNIT, CANVAS.y / 2 - p[1] * PIXELS_PER_UNIT)
+
+func build(nodes):
+	var built = []
+	var inactive = []
+	for i in range(nodes.size()):
+		var d = nodes[i]
+		var parent_index = int(d["parent"])
+		var parent = self if parent_index < 0 else built[parent_index]
+		var off = (not d["active"]) or (parent_index >= 0 and inactive[parent_index])
+		inactive.append(off)
+		var node = make_node(d, off)
+		node.name = d["name"]
+		var at = to_canvas(d["pos"])
+		parent.add_child(node)
+		node.global_position = at
+		built.append(node)
+		add_parts(node, d, off)
+	return built
+
+func make_node(d, off):
+	if d.has("body"):
+		var body = RigidBody2D.new()
+		body.gravity_scale = d["body"]["gravity"]
+		if d["body"]["freezeRotation"]:
+			body.mode = RigidBody2D.MODE_CHARACTER
+		if d["body"]["kinematic"] or off:
+			body.mode = RigidBody2D.MODE_KINEMATIC
+		body.can_sleep = true
+		body.contact_monitor = true
+		body.contacts_reported = 4
+		if d["body"]["gravity"] > 0 and not off:
+			draggables.append(body)
+		return body
+	if d.has("boxes"):
+		for box in d["boxes"]:
+			if box["trigger"]:
+				return Area2D.new()
+		return StaticBody2D.new()
+	return Node2D.new()
+
+func add_parts(node, d, off):
+	node.visible = not off
+	node.set_process(not off)
+	var size = Vector2(d["size"][0], d["size"][1])
+	if d.has("picture"):
 		var s = Sprite.new()
 		s.texture = texture
-		s.position = spot(i)
-		add_child(s)
-	for i in range(int(counts["bodies"])):
-		var b = RigidBody2D.new()
-		b.gravity_scale = 0 if i > 0 else 1
-		b.position = spot(i)
-		b.add_child(box(Vector2(60, 60)))
-		b.contact_monitor = true
-		b.contacts_reported = 4
-		add_child(b)
-		if i == 0:
-			carried = b
-			b.mode = RigidBody2D.MODE_KINEMATIC
-	var still = StaticBody2D.new()
-	still.position = Vector2(960, 1060)
-	still.add_child(box(Vector2(1920, 40)))
-	add_child(still)
-	for i in range(int(counts["triggers"])):
-		var a = Area2D.new()
-		a.position = spot(i * 7 + 3)
-		a.add_child(box(Vector2(160, 160)))
-		a.connect("body_entered", self, "_on_enter")
-		a.connect("body_exited", self, "_on_exit")
-		add_child(a)
-		waypoints.append(a.position)
-	var ticker = load("res://Ticker.gd")
-	for i in range(int(counts["behaviours"])):
-		var n = Node2D.new()
-		n.set_script(ticker)
-		add_child(n)
-	for i in range(int(counts["tweens"])):
-		var holder = Sprite.new()
-		holder.texture = texture
-		add_child(holder)
-		var t = Tween.new()
-		add_child(t)
-		t.interpolate_property(holder, "position", Vector2(0, 0), Vector2(400, 300), 1.0, Tween.TRANS_SINE, Tween.EASE_OUT)
-		t.repeat = true
-		t.start()
-	if waypoints.empty():
-		waypoints.append(Vector2(960, 540))
+		s.scale = Vector2(max(size.x, 1) / 64.0, max(size.y, 1) / 64.0)
+		node.add_child(s)
+	if d.has("button"):
+		var b = TextureButton.new()
+		b.texture_normal = texture
+		b.expand = true
+		b.rect_size = size
+		b.rect_position = -size / 2
+		b.connect("pressed", self, "_on_button", [b])
+		node.add_child(b)
+	if d.has("sound"):
+		node.add_child(AudioStreamPlayer.new())
+	for box in d.get("boxes", []):
+		add_box(node, box, off)
+	for script in d["scripts"]:
+		var holder = Node.new()
+		holder.name = "Script"
+		holder.set_script(load("res://%s.gd" % script_file(script)))
+		holder.set_process(not off)
+		holder.set_physics_process(not off)
+		node.add_child(holder)
 
-func box(size):
+func script_file(script):
+	return {"WendlowCharacters": "Character", "itemchk": "ItemLock", "LatherArea": "LatherArea",
+		"DragAndDropPelmo": "Idle"}.get(script, "Idle")
+
+func add_box(node, box, off):
 	var shape = CollisionShape2D.new()
 	var rect = RectangleShape2D.new()
-	rect.extents = size / 2
+	rect.extents = Vector2(box["size"][0], box["size"][1]) * PIXELS_PER_UNIT / 2
 	shape.shape = rect
-	return shape
+	shape.position = Vector2(box["offset"][0], -box["offset"][1]) * PIXELS_PER_UNIT
+	shape.disabled = off
+	if box["trigger"] and node is RigidBody2D:
+		# A trigger on a body moves with it: an area of its own under the body.
+		var area = Area2D.new()
+		area.add_child(shape)
+		node.add_child(area)
+		return
+	node.add_child(shape)
+	if node is Area2D:
+		node.connect("body_entered", self, "_on_enter", [node])
+		node.connect("area_entered", self, "_on_enter", [node])
+		node.connect("body_exited", self, "_on_exit", [node])
+		node.connect("area_exited", self, "_on_exit", [node])
 
-func spot(i):
-	return Vector2(100 + (i * 137) % 1720, 100 + (i * 71) % 880)
+var pressed = 0
+func _on_button(_button):
+	pressed += 1
 
-var inside = 0
-func _on_enter(_body):
-	inside += 1
+var inside = {}
+func _on_enter(other, area):
+	inside[area] = other
 
-func _on_exit(_body):
-	inside -= 1
+func _on_exit(_other, area):
+	inside.erase(area)
 
 func _process(_delta):
 	frame += 1
-	if frame == warmup:
-		started = OS.get_ticks_usec()
-	# The scripted drag: the carried body follows the waypoints, then falls and is picked up.
-	var i = step / FRAMES_PER_MOVE
-	step += 1
-	if i < waypoints.size():
-		carried.mode = RigidBody2D.MODE_KINEMATIC
-		carried.position = waypoints[i]
-	elif i == waypoints.size():
-		carried.mode = RigidBody2D.MODE_RIGID
-	else:
-		step = 0
-	if frame == warmup + frames:
-		var per_frame = float(OS.get_ticks_usec() - started) / frames / 1000.0
-		print("peer-frame-ms: %f" % per_frame)
+	if frame == warm:
+		print("peer-timed-begin")
+	if frame == warm + timed:
+		print("peer-timed-end")
+		print("peer-picked-up: %d, buttons pressed: %d" % [drag.picked, pressed])
+		OS.delay_msec(100)
 		get_tree().quit()
