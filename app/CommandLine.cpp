@@ -20,9 +20,9 @@ bool parseSeed(const std::string& text, uint64_t& out) {
 
 bool parseLogLevel(const std::string& text, engine::LogLevel& out) {
   static constexpr std::pair<const char*, engine::LogLevel> kLevels[] = {{"debug", engine::LogLevel::Debug},
-                                                                          {"info", engine::LogLevel::Info},
-                                                                          {"warning", engine::LogLevel::Warning},
-                                                                          {"error", engine::LogLevel::Error}};
+                                                                         {"info", engine::LogLevel::Info},
+                                                                         {"warning", engine::LogLevel::Warning},
+                                                                         {"error", engine::LogLevel::Error}};
   for (const auto& [name, level] : kLevels)
     if (text == name) return out = level, true;
   return false;

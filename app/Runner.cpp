@@ -21,6 +21,7 @@
 #include "engine/core/Dump.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
@@ -36,7 +37,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RenderSystem.h"
 #include "services/ReminderSettings.h"
-#include "engine/core/Translation.h"
 
 namespace app {
 

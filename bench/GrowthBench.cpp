@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kLongPlayFrames = 200000;
-constexpr int kSettleFrames = 600;     // the start-up transient, left out of both samples
+constexpr int kSettleFrames = 600;  // the start-up transient, left out of both samples
 constexpr int kSampleFrames = 3000;
 
 double threadCpuSeconds() {

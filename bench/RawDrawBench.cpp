@@ -1,8 +1,8 @@
 // Our drawing against its limit, per play scene: the scene drawn by our renderer, divided by
 // a plain SDL loop that blits the same pixels the way SDL does it fastest in software: our
 // cached pictures as run-length encoded surfaces, blitted at the same rectangles with the
-// same tints onto a 1920 × 1080 surface. The plain loop draws only the sprites (upright); our frame also draws the texts,
-// particles and fades and walks the scene, so the ratio is an upper bound of our overhead.
+// same tints onto a 1920 × 1080 surface. The plain loop draws only the sprites (upright); our frame also draws the
+// texts, particles and fades and walks the scene, so the ratio is an upper bound of our overhead.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

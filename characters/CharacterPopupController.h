@@ -1,5 +1,5 @@
-// CharacterPopupController (content name "ChacterPopupController") — the character panel's popup: its icon opens and closes the
-// panel, and one button per group shows that group of characters.
+// CharacterPopupController (content name "ChacterPopupController") — the character panel's popup: its icon opens and
+// closes the panel, and one button per group shows that group of characters.
 #pragma once
 
 #include "engine/core/Behaviour.h"

@@ -30,7 +30,7 @@
 
 class DragController : public engine::Behaviour {
  public:
-  engine::Ref<engine::GameObject> itemParent;     // container of carried and spawned objects
+  engine::Ref<engine::GameObject> itemParent;  // container of carried and spawned objects
   engine::Ref<engine::AudioSource> dropSound;
   engine::Ref<engine::ScrollRect> currentScroll;  // the panel; no horizontal scroll while carrying
 
@@ -90,9 +90,9 @@ class DragController : public engine::Behaviour {
 
   // One finger's carry.
   struct Hand {
-    int finger = 0;       // pointer id
-    bool down = false;    // the finger is on the screen this frame
-    engine::Vec2 touch;   // the finger (or where taps carry the thing), worldUnits
+    int finger = 0;      // pointer id
+    bool down = false;   // the finger is on the screen this frame
+    engine::Vec2 touch;  // the finger (or where taps carry the thing), worldUnits
     bool draggingItem = false;
     engine::Ref<engine::GameObject> draggedObject;
     engine::Vec2 touchOffset;
@@ -149,9 +149,9 @@ class DragController : public engine::Behaviour {
   void glide(Hand& hand);
 
   Hand primary_;
-  std::vector<Hand> fingers_;                   // the further fingers, each while it is down
+  std::vector<Hand> fingers_;                                 // the further fingers, each while it is down
   std::vector<engine::Ref<engine::GameObject>> justDropped_;  // kept for its capacity
-  std::vector<engine::RaycastHit2D> pickHits_;  // pick()'s ray hits, kept for their capacity
+  std::vector<engine::RaycastHit2D> pickHits_;                // pick()'s ray hits, kept for their capacity
   // Things taken out of the hand and held somewhere as triggers: made solid once they fall.
   std::vector<engine::Ref<engine::GameObject>> heldAsTriggers_;
 };

@@ -16,8 +16,7 @@ constexpr int kEnded = int(engine::TouchPhase::Ended);
 void Dragging::update() {
   std::optional<engine::Vec2> touch = Utility::getPositionVector2();
   if (!touch) return;
-  if (Utility::touchedPhase2D(0) == kBegan &&
-      Utility::isClicked2D(gameObject().getComponent<engine::BoxCollider2D>()))
+  if (Utility::touchedPhase2D(0) == kBegan && Utility::isClicked2D(gameObject().getComponent<engine::BoxCollider2D>()))
     grab(*touch);
   if (check) {
     engine::Vec2 at = *touch + offset;

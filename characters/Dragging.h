@@ -11,7 +11,7 @@
 
 class Dragging : public engine::Behaviour {
  public:
-  engine::Vec3 initialPosition;                     // where the object was pressed
+  engine::Vec3 initialPosition;                       // where the object was pressed
   engine::Vec2 offset;                                // object minus touch, worldUnits
   float moveAway = 0;                                 // extra lift added to the offset's y at the press
   bool check = false;                                 // being dragged

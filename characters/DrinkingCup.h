@@ -10,7 +10,7 @@
 class DrinkingCup : public engine::Behaviour {
  public:
   engine::Sprite empty, full;
-  engine::Ref<engine::Image> myImage;  // the image on its own object, taken at start
+  engine::Ref<engine::Image> myImage;        // the image on its own object, taken at start
   engine::Ref<engine::GameObject> fillHint;  // shown a while, with its own sound if it has one
   float fillHintSeconds = 3;
 

@@ -2,8 +2,8 @@
 
 #include "characters/AreaBounds.h"
 #include "characters/CharacterParts.h"
-#include "characters/DrinkingCup.h"
 #include "characters/DragController.h"
+#include "characters/DrinkingCup.h"
 #include "characters/ItemSpawner.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflection.h"

@@ -3,9 +3,9 @@
 #include "characters/DragController.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/core/Random.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ class FriendMaker : public engine::ModalPanel {
   engine::Ref<engine::Image> card;  // the card in the room that opens the maker
   engine::Sprite cardFull;          // its picture while six friends live here
   engine::Sprite emptySeat;
-  engine::Ref<PanelFriends> friends;  // the corner's panel, where a new friend goes
+  engine::Ref<PanelFriends> friends;            // the corner's panel, where a new friend goes
   engine::Ref<CharacterPopupController> popup;  // opened on the new friend, so the child sees them at once
   engine::Ref<engine::AudioSource> madeSound, fullSound;
 

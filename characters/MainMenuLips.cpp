@@ -1,9 +1,9 @@
 #include "characters/MainMenuLips.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/core/Random.h"
 
 namespace {
 constexpr float kLipsSeconds = 3;

@@ -6,10 +6,10 @@
 #include "characters/DragController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
-#include "engine/core/Random.h"
 
 using engine::GameObject;
 

@@ -22,8 +22,8 @@ class PlayerDressController : public engine::Behaviour {
   std::string wearingDressName;  // sprite name of the dress worn when a change starts
   bool changeMyDress = false;
   engine::Ref<PlayerSittingController> tempSitting;
-  int dressNumber = 0;                         // folded template used last
-  engine::Ref<engine::GameObject> tempDress;   // the folded dress made last
+  int dressNumber = 0;                        // folded template used last
+  engine::Ref<engine::GameObject> tempDress;  // the folded dress made last
 
   // Puts on the folded dress `dress` when it fits the character's tag.
   void changeDress(engine::GameObject* dress);

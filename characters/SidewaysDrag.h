@@ -1,5 +1,5 @@
-// SidewaysDrag (content name "Drag1") — a sideways drag of its own object: it follows the pointer's x on the screen line
-// set in `screenPoint`, without the drag controller.
+// SidewaysDrag (content name "Drag1") — a sideways drag of its own object: it follows the pointer's x on the screen
+// line set in `screenPoint`, without the drag controller.
 #pragma once
 
 #include <vector>
@@ -10,8 +10,8 @@
 
 class SidewaysDrag : public engine::Behaviour {
  public:
-  engine::Vec3 screenPoint;        // y: the screen line in pixels (y down); z: depth
-  engine::Vec3 offset;             // object minus pointer at the press, worldUnits
+  engine::Vec3 screenPoint;  // y: the screen line in pixels (y down); z: depth
+  engine::Vec3 offset;       // object minus pointer at the press, worldUnits
   std::vector<engine::MethodCall> actionDownEvent, actionMoveEvent, actionUpEvent;
 
   void start() override;

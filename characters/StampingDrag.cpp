@@ -13,7 +13,9 @@ constexpr float kStampSpacing = 0.08f;  // worldUnits between two marks of one s
 
 void StampingDrag::start() { engine::input().setMultiTouchEnabled(false); }
 
-engine::Vec3 StampingDrag::pointer() const { return {Utility::screenToWorld(engine::input().primaryScreen()), screenPoint.z}; }
+engine::Vec3 StampingDrag::pointer() const {
+  return {Utility::screenToWorld(engine::input().primaryScreen()), screenPoint.z};
+}
 
 void StampingDrag::onMouseDowns() {
   offset = transform().position() - pointer();

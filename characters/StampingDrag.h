@@ -34,5 +34,5 @@ class StampingDrag : public engine::Behaviour {
   void stamp();
 
   std::deque<engine::Ref<engine::GameObject>> stamps_;  // oldest first
-  std::optional<engine::Vec2> lastStamp_;              // where this press stamped last
+  std::optional<engine::Vec2> lastStamp_;               // where this press stamped last
 };

@@ -9,11 +9,11 @@
 class WendlowEating : public EatingFace {
  public:
   engine::Ref<engine::Image> glassesStand, hatStand, maskStand;  // enabled: worn
-  bool printPos = false;                         // logs the local position of the last item given back, every frame
-  engine::Vec3 itemScale = engine::Vec3::one();  // scale of the item worn now
-  engine::Sprite oldHats;                        // the look being taken off
-  bool change = false;                           // something taken off must be given back
-  int index = 0;                                 // 1: glasses taken off by a mask; 2: a mask taken off by glasses
+  bool printPos = false;                          // logs the local position of the last item given back, every frame
+  engine::Vec3 itemScale = engine::Vec3::one();   // scale of the item worn now
+  engine::Sprite oldHats;                         // the look being taken off
+  bool change = false;                            // something taken off must be given back
+  int index = 0;                                  // 1: glasses taken off by a mask; 2: a mask taken off by glasses
   engine::Ref<engine::GameObject> lastGivenBack;  // the last item given back
 
   void glassesActivate(engine::GameObject* tempGlasses) override;

@@ -3,12 +3,12 @@
 #include "crosspromo/PromoServices.h"
 #include "crosspromo/RoutineWithData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldSlot.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
-#include "engine/core/Random.h"
 
 namespace {
 
@@ -21,9 +21,7 @@ constexpr float kVideoSeconds = 30;
 
 TOVENDALE_WORLD_SLOT(GifCrossPromotionHandler::Lists);
 
-GifCrossPromotionHandler::Lists& GifCrossPromotionHandler::shared() {
-  return engine::worldSlot<Lists>();
-}
+GifCrossPromotionHandler::Lists& GifCrossPromotionHandler::shared() { return engine::worldSlot<Lists>(); }
 
 void GifCrossPromotionHandler::start() {
   persistancePath = engine::dataFolder().string();

@@ -1,8 +1,8 @@
-// GifCrossPromotionHandler (content name "GifCrossPromotionHandler_Kiv") — the video promotion. A loader copy (on an early screen)
-// reads the cached descriptor, asks the connectivity probe, downloads a newer descriptor
-// and finds or downloads the videos, filling the lists shared by every copy. A display copy
-// (in a menu) plays the makers' account video at once, then every 30 seconds a random
-// ready video, with a snapshot of it as the app's icon and its store page on the button.
+// GifCrossPromotionHandler (content name "GifCrossPromotionHandler_Kiv") — the video promotion. A loader copy (on an
+// early screen) reads the cached descriptor, asks the connectivity probe, downloads a newer descriptor and finds or
+// downloads the videos, filling the lists shared by every copy. A display copy (in a menu) plays the makers' account
+// video at once, then every 30 seconds a random ready video, with a snapshot of it as the app's icon and its store page
+// on the button.
 #pragma once
 
 #include <optional>

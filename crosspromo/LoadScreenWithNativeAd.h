@@ -1,5 +1,5 @@
-// LoadScreenWithNativeAd (content name "LoadScreenWithNativeAd_Kiv") — a placeholder for a promotion on the loading screen: it
-// hides its own object when it starts, and nothing shows it again.
+// LoadScreenWithNativeAd (content name "LoadScreenWithNativeAd_Kiv") — a placeholder for a promotion on the loading
+// screen: it hides its own object when it starts, and nothing shows it again.
 #pragma once
 
 #include "engine/core/Behaviour.h"

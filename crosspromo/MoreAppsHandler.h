@@ -12,7 +12,6 @@ class MoreAppsHandler : public PromoComponent {
  public:
   MoreAppsHandler() : PromoComponent(kMoreAppsFamily) {}
 
-
   void start() override;
   static void reflect(engine::TypeInfo<MoreAppsHandler>& t);
 

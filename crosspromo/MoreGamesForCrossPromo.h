@@ -1,5 +1,5 @@
-// MoreGamesForCrossPromo (content name "MoreGamesForCrossPromo_Kiv") — a placeholder for a more-games entry: it hides its own
-// object when it starts, and nothing shows it again.
+// MoreGamesForCrossPromo (content name "MoreGamesForCrossPromo_Kiv") — a placeholder for a more-games entry: it hides
+// its own object when it starts, and nothing shows it again.
 #pragma once
 
 #include "engine/core/Behaviour.h"

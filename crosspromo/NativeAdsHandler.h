@@ -8,7 +8,6 @@ class NativeAdsHandler : public StillPromoHandler {
  public:
   NativeAdsHandler() : StillPromoHandler(kNativeAdsFamily) {}
 
-
   static void reflect(engine::TypeInfo<NativeAdsHandler>& t);
 
  protected:

@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <map>
+#include <memory>
 
 #include "crosspromo/PromoMediaCheck.h"
 #include "crosspromo/PromoServices.h"
@@ -32,7 +32,8 @@ std::optional<DescriptorRead> readCachedDescriptor(const std::filesystem::path& 
   // An oversized file is not read at all: it could never parse.
   if (std::filesystem::file_size(folder / family.descriptorFile, unknown) > kMaxDescriptorBytes) {
     DescriptorRead tooLong;
-    tooLong.error = std::string(family.descriptorFile) + ": longer than " + std::to_string(kMaxDescriptorBytes) + " bytes";
+    tooLong.error =
+        std::string(family.descriptorFile) + ": longer than " + std::to_string(kMaxDescriptorBytes) + " bytes";
     return tooLong;
   }
   std::optional<std::string> text = files.readText(family.descriptorFile);

@@ -48,7 +48,8 @@ std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const
   std::string& error = read.error;
   std::vector<std::string>& debug = read.debugLines;
   if (text.size() > kMaxDescriptorBytes)
-    return error = std::string(source) + ": longer than " + std::to_string(kMaxDescriptorBytes) + " bytes", std::nullopt;
+    return error = std::string(source) + ": longer than " + std::to_string(kMaxDescriptorBytes) + " bytes",
+           std::nullopt;
   std::optional<json> parsed = engine::parseContentJson(text, source, error, false);
   if (!parsed) return std::nullopt;
   if (!parsed->is_object()) return error = std::string(source) + ": not a JSON object", std::nullopt;

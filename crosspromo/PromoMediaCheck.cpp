@@ -16,7 +16,9 @@ std::span<const uint8_t> asBytes(const std::string& bytes) {
   return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
 }
 
-bool acceptedSize(int width, int height, int most) { return width > 0 && height > 0 && width <= most && height <= most; }
+bool acceptedSize(int width, int height, int most) {
+  return width > 0 && height > 0 && width <= most && height <= most;
+}
 
 std::string sizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 

@@ -71,9 +71,7 @@ class GamePromoServices final : public PromoServices {
         });
   }
   void openStorePage(const std::string& packageId) override { openAddress(engine::storePageAddress(packageId)); }
-  void openAddress(const std::string& url) override {
-    ParentalGate::openAddress(url);
-  }
+  void openAddress(const std::string& url) override { ParentalGate::openAddress(url); }
 
  private:
   static constexpr const char* kAccountIcon = "promo_account_icon";

@@ -56,7 +56,8 @@ class PromoServices {
   // Asks the connectivity probe about the host of `url`; `answer` gets its verdict and the
   // echo time in ms (a very large time when no echo came). A question asked while the probe
   // is busy gets no answer.
-  virtual void checkInternet(const std::string& url, std::function<void(bool connected, int echoMilliseconds)> answer) = 0;
+  virtual void checkInternet(const std::string& url,
+                             std::function<void(bool connected, int echoMilliseconds)> answer) = 0;
   // Opens the store's details page of `packageId` (behind the parental gate).
   virtual void openStorePage(const std::string& packageId) = 0;
   // Opens an address (behind the parental gate).

@@ -11,7 +11,6 @@ class SelfCrossPromotionHandler : public StillPromoHandler {
 
   engine::Ref<engine::Button> okBtn;
 
-
   static void reflect(engine::TypeInfo<SelfCrossPromotionHandler>& t);
 
  protected:

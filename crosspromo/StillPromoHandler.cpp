@@ -2,9 +2,9 @@
 
 #include "crosspromo/RoutineWithData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
-#include "engine/core/Random.h"
 
 void StillPromoHandler::start() {
   if (!splashLoadCrossPromotion) promoImage->gameObject().setActive(false);

@@ -4,7 +4,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
-engine::Ref<BgSoundController> BgSoundController::current() { return engine::world().findObjectOfType<BgSoundController>(true); }
+engine::Ref<BgSoundController> BgSoundController::current() {
+  return engine::world().findObjectOfType<BgSoundController>(true);
+}
 
 void BgSoundController::awake() {
   if (current() != this) {

@@ -1,8 +1,8 @@
 #include "play/SoundManager.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/core/Random.h"
 
 engine::Ref<SoundManager> SoundManager::current() { return engine::world().findObjectOfType<SoundManager>(true); }
 
@@ -32,7 +32,6 @@ void SoundManager::playPiano() {
 }
 
 void SoundManager::numbersClicked(int number) { play(numbers.at(number - 1)); }
-
 
 void SoundManager::playLaughSounds() { playRandom(babyLaughing); }
 void SoundManager::playBirds() { playRandom(bird); }

@@ -14,11 +14,11 @@ TOVENDALE_WORLD_SLOT(AchievementManager::Registry);
 
 AchievementManager::Registry& AchievementManager::registry() { return engine::worldSlot<Registry>(); }
 
-engine::Ref<AchievementManager> AchievementManager::current() { return engine::world().findObjectOfType<AchievementManager>(true); }
-
-void AchievementManager::onEnable() {
-  initiateAchievement();
+engine::Ref<AchievementManager> AchievementManager::current() {
+  return engine::world().findObjectOfType<AchievementManager>(true);
 }
+
+void AchievementManager::onEnable() { initiateAchievement(); }
 
 void AchievementManager::update() {
   if (auto controller = DragController::instance(); controller && controller->enabled()) {

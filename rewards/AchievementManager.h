@@ -28,12 +28,12 @@ class AchievementManager : public engine::Behaviour {
   // The one in the current world (the first made), or null.
   static engine::Ref<AchievementManager> current();
 
-  std::vector<Achievement> achievements;                               // in display order
-  std::vector<engine::Ref<engine::GameObject>> achievementsRows;       // one per achievement, same order
-  engine::Ref<engine::GameObject> achivementContainer;                 // when set, rows go under it
+  std::vector<Achievement> achievements;                                 // in display order
+  std::vector<engine::Ref<engine::GameObject>> achievementsRows;         // one per achievement, same order
+  engine::Ref<engine::GameObject> achivementContainer;                   // when set, rows go under it
   std::vector<engine::Ref<engine::GameObject>> achievementObjGenerated;  // rows of the last build
-  bool getAllTargetProcess = false;                                    // this instance has filled the registry
-  engine::Ref<AchievementItem> itemInfo;                               // the row being filled
+  bool getAllTargetProcess = false;                                      // this instance has filled the registry
+  engine::Ref<AchievementItem> itemInfo;                                 // the row being filled
 
   // Builds the rows (and, the first time, the registry and the badge count).
   void initiateAchievement();

@@ -1,6 +1,6 @@
-// AchievementUnlockNotification (content name "AchivementUnlockNotification") — a banner of the achievements overlay (the reached one and
-// the progress one). Each time it appears it hides itself 2 s later and lets the updater
-// show the next queued progress banner.
+// AchievementUnlockNotification (content name "AchivementUnlockNotification") — a banner of the achievements overlay
+// (the reached one and the progress one). Each time it appears it hides itself 2 s later and lets the updater show the
+// next queued progress banner.
 #pragma once
 
 #include "engine/core/Behaviour.h"

@@ -16,7 +16,9 @@
 #include "rewards/GameData.h"
 #include "rewards/GlobalConstants.h"
 
-engine::Ref<AchievementUpdater> AchievementUpdater::current() { return engine::world().findObjectOfType<AchievementUpdater>(true); }
+engine::Ref<AchievementUpdater> AchievementUpdater::current() {
+  return engine::world().findObjectOfType<AchievementUpdater>(true);
+}
 
 namespace {
 

@@ -20,7 +20,7 @@ class CollectableStar : public engine::Behaviour {
 
   engine::Ref<engine::Transform> posx;  // run-time: the "star_bar" object
   engine::Ref<engine::Transform> pos;   // where the glitter copy starts; follows the star
-  ObjectRef giftBox;                   // run-time: the object tagged "giftBox"
+  ObjectRef giftBox;                    // run-time: the object tagged "giftBox"
   std::vector<ObjectRef> stars;         // run-time: the slots (tag "checkPos")
   std::vector<ObjectRef> star;          // run-time: the static stars (tag "star")
   ObjectRef copyTemplate;               // the glitter copy, with a particle effect

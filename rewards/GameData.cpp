@@ -13,9 +13,7 @@ void writeFlag(const std::string& key, bool value) { engine::prefs().setInt(key,
 
 }  // namespace
 
-void GameData::awake() {
-  engine::world().dontDestroyOnLoad(gameObject());
-}
+void GameData::awake() { engine::world().dontDestroyOnLoad(gameObject()); }
 
 float GameData::getAchievementProgressData(const std::string& name) const {
   return engine::prefs().getFloat(name, 0.0f);

@@ -13,13 +13,13 @@ class GiftBox : public engine::Behaviour {
   using ObjectRef = engine::Ref<engine::GameObject>;
 
   ObjectRef lid;
-  ObjectRef giftbox;               // the box picture; grows to 2 when the bar is full
-  ObjectRef col;                   // shown when the box opens
-  std::vector<ObjectRef> items;    // what the gift can pop, each with an GiftItemLock
-  std::vector<ObjectRef> stars;    // run-time: objects tagged "star"
+  ObjectRef giftbox;                // the box picture; grows to 2 when the bar is full
+  ObjectRef col;                    // shown when the box opens
+  std::vector<ObjectRef> items;     // what the gift can pop, each with an GiftItemLock
+  std::vector<ObjectRef> stars;     // run-time: objects tagged "star"
   std::vector<ObjectRef> checkPos;  // run-time: the slots
-  int randomno = 0;                // index into myList of the item popped last
-  std::vector<ObjectRef> myList;   // run-time: the candidates of the current opening
+  int randomno = 0;                 // index into myList of the item popped last
+  std::vector<ObjectRef> myList;    // run-time: the candidates of the current opening
 
   // Grows the box at the sixth star.
   void boxOpen();

@@ -108,7 +108,7 @@ void AssignAdIds::takeSettings() {
 }
 
 void AssignAdIds::sendAnalytics(const std::string& eventName, const std::string& callingFrom,
-                                    const std::string& anyValue) {
+                                const std::string& anyValue) {
   engine::analytics().send(eventName, {{callingFrom, anyValue}});
 }
 
@@ -125,7 +125,8 @@ void AssignAdIds::sendRetentionAnalytics() {
   engine::logDebug("Date : " + engine::localDateText(currentDate));
   double seconds = std::chrono::duration<double>(currentDate - oldDate).count();
   double days = seconds / 86400;
-  engine::logDebug("Difference: " + durationText(seconds) + " : Days : " + std::to_string(static_cast<long long>(days)));
+  engine::logDebug("Difference: " + durationText(seconds) +
+                   " : Days : " + std::to_string(static_cast<long long>(days)));
   char value[32];
   std::snprintf(value, sizeof value, "%.15g", days);
   sendAnalytics("Self Retention", "AssignAdIds", value);

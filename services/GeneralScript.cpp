@@ -17,8 +17,7 @@ namespace {
 constexpr int kLongestCaptureWaitFrames = 10;
 }
 
-void GeneralScript::awake() {
-}
+void GeneralScript::awake() {}
 
 void GeneralScript::start() {
   nativeShareReady = true;

@@ -3,14 +3,15 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
-engine::Ref<InternetConnectivityCheck> InternetConnectivityCheck::current() { return engine::world().findObjectOfType<InternetConnectivityCheck>(true); }
+engine::Ref<InternetConnectivityCheck> InternetConnectivityCheck::current() {
+  return engine::world().findObjectOfType<InternetConnectivityCheck>(true);
+}
 
 namespace {
 constexpr int kFastEchoMs = 119;  // an echo of at most this many milliseconds is a usable network
 }
 
-void InternetConnectivityCheck::awake() {
-}
+void InternetConnectivityCheck::awake() {}
 
 void InternetConnectivityCheck::checkInternetConnection(const std::string& address, Action action) {
   if (busy) return;

@@ -1,7 +1,7 @@
-// InternetConnectivityCheck (content name "CheckInternetConnectivity_Kiv") — is the network usable right now for one service? Asks
-// that service's own host (never a third party) and calls back once the answer came or the
-// time-out passed. An address the game may not contact (none set, internet use off) gets
-// the verdict false without a packet sent.
+// InternetConnectivityCheck (content name "CheckInternetConnectivity_Kiv") — is the network usable right now for one
+// service? Asks that service's own host (never a third party) and calls back once the answer came or the time-out
+// passed. An address the game may not contact (none set, internet use off) gets the verdict false without a packet
+// sent.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Translation.h"
 #include "engine/core/World.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/Outside.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
-#include "engine/core/Random.h"
 
 engine::Ref<ParentalGate> ParentalGate::current() {
   std::vector<ParentalGate*> all = engine::world().findObjectsOfType<ParentalGate>(true);
@@ -128,8 +128,9 @@ void ParentalGate::newTask() {
   } while (a * b < 10);
   product_ = a * b;
   typed_.clear();
-  question->text = engine::format(engine::tr("Grown-ups only: {a} \u00d7 {b} = ?"),
-                                  {{"a", engine::trc("number", numberWords(a))}, {"b", engine::trc("number", numberWords(b))}});
+  question->text =
+      engine::format(engine::tr("Grown-ups only: {a} \u00d7 {b} = ?"),
+                     {{"a", engine::trc("number", numberWords(a))}, {"b", engine::trc("number", numberWords(b))}});
   if (entry) entry->text = "_ _";
 }
 

@@ -9,9 +9,7 @@ void PrivacyPanel::start() {
   if (engine::prefs().getInt("PrivacyPolicy", 0) == 1) gameObject().setActive(false);
 }
 
-void PrivacyPanel::visitWebsite() {
-  ParentalGate::openAddress(services::privacyPolicyAddress());
-}
+void PrivacyPanel::visitWebsite() { ParentalGate::openAddress(services::privacyPolicyAddress()); }
 
 void PrivacyPanel::acceptOurPrivacyPolicy() { engine::prefs().setInt("PrivacyPolicy", 1); }
 

@@ -6,6 +6,5 @@
 
 class ToastExample : public engine::Behaviour {
  public:
-
   static void reflect(engine::TypeInfo<ToastExample>& t);
 };

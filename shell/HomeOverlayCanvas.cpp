@@ -61,7 +61,9 @@ void HomeOverlayCanvas::w8() {
 }
 
 void HomeOverlayCanvas::reflect(engine::TypeInfo<HomeOverlayCanvas>& t) {
-  t.field("placeOnly", &HomeOverlayCanvas::placeOnly).method("play", &HomeOverlayCanvas::play).method("w8", &HomeOverlayCanvas::w8);
+  t.field("placeOnly", &HomeOverlayCanvas::placeOnly)
+      .method("play", &HomeOverlayCanvas::play)
+      .method("w8", &HomeOverlayCanvas::w8);
 }
 
 TOVENDALE_COMPONENT_NAMED(HomeOverlayCanvas, "Dont_Destroy");

@@ -1,6 +1,6 @@
-// HomeOverlayCanvas (content name "Dont_Destroy") — the persistent overlay canvas with the home button and hearts. It follows
-// each scene's main camera and hides its content on the splash and the main menu; the
-// buttons that only make sense in a place (back to the map, the camera) show only there.
+// HomeOverlayCanvas (content name "Dont_Destroy") — the persistent overlay canvas with the home button and hearts. It
+// follows each scene's main camera and hides its content on the splash and the main menu; the buttons that only make
+// sense in a place (back to the map, the camera) show only there.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
-// LoadingHandler (content name "LoadingHandeler_Kiv") — the loading screen: loads its target scene in the background with
-// activation held, shows the progress, pauses 5 seconds once loaded, then waits for a tap
-// on its button or goes on by itself 15 seconds later. A place already opened through a
-// loading screen in this run opens as soon as it is loaded.
+// LoadingHandler (content name "LoadingHandeler_Kiv") — the loading screen: loads its target scene in the background
+// with activation held, shows the progress, pauses 5 seconds once loaded, then waits for a tap on its button or goes on
+// by itself 15 seconds later. A place already opened through a loading screen in this run opens as soon as it is
+// loaded.
 #pragma once
 
 #include <memory>

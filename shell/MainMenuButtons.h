@@ -1,6 +1,6 @@
-// MainMenuButtons (content name "MainMenuButtons_Kiv") — the main menu's panels and links: the privacy consent panel on the
-// first start, the back key (the rate-us panel once, then the exit question; a second press
-// closes what the first opened), and the buttons that open the makers' pages.
+// MainMenuButtons (content name "MainMenuButtons_Kiv") — the main menu's panels and links: the privacy consent panel on
+// the first start, the back key (the rate-us panel once, then the exit question; a second press closes what the first
+// opened), and the buttons that open the makers' pages.
 #pragma once
 
 #include "engine/core/ReflectionFwd.h"

@@ -10,7 +10,8 @@
 // Twice a frame: a panel opened by a button (input phase) or by a timer or an animation
 // (later phases) is in front before the frame is drawn and before the next tap is routed.
 void PanelsToFront::start() {
-  if (!gameObject().getComponent<engine::Canvas>()) engine::logError("shell", "PanelsToFront: '" + gameObject().path() + "' has no canvas");
+  if (!gameObject().getComponent<engine::Canvas>())
+    engine::logError("shell", "PanelsToFront: '" + gameObject().path() + "' has no canvas");
 }
 
 void PanelsToFront::update() { follow(); }

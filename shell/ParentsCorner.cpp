@@ -34,9 +34,15 @@ constexpr std::array<std::string_view, 9> kInstallKeys = {"StartDate", "AlreadyS
                                                           "Show_Kiv",  "privacy",        "PrivacyPolicy",
                                                           "rateus",    "AppRate",        "ratePopupCount"};
 // The parents' own settings, which stay too.
-constexpr std::array<std::string_view, 9> kParentsKeys = {
-    "ParentalGate", "RememberWhereLeft", "MasterVolume", "MasterMute",
-    "UseInternet",  "Reminders",         "CalmMotion",   engine::kLanguagePreference, TapToCarrySetting::kPreferenceKey};
+constexpr std::array<std::string_view, 9> kParentsKeys = {"ParentalGate",
+                                                          "RememberWhereLeft",
+                                                          "MasterVolume",
+                                                          "MasterMute",
+                                                          "UseInternet",
+                                                          "Reminders",
+                                                          "CalmMotion",
+                                                          engine::kLanguagePreference,
+                                                          TapToCarrySetting::kPreferenceKey};
 
 std::string ownNameOf(const std::string& code) {
   for (const engine::Language& l : engine::Translation::languages())
@@ -116,7 +122,8 @@ void ParentsCorner::refresh() {
   setActive(muteOn, SoundSettings::muted());
   setActive(calmOn, MotionSettings::calm());
   if (sceneName) sceneName->text = engine::trc("place", shownName(chosenScene()));
-  if (versionText) versionText->text = engine::format(engine::tr("Version {version}"), {{"version", TOVENDALE_VERSION}});
+  if (versionText)
+    versionText->text = engine::format(engine::tr("Version {version}"), {{"version", TOVENDALE_VERSION}});
   if (languageName) languageName->text = ownNameOf(engine::world().translation().language());
   if (privacyText) privacyText->text = services::privacyStatement();
   if (volumeText) volumeText->text = std::to_string(static_cast<int>(std::lround(SoundSettings::volume() * 100))) + "%";

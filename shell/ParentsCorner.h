@@ -20,8 +20,8 @@ class ParentsCorner : public engine::ModalPanel {
   // Each switch shows its mark while on.
   engine::Ref<engine::GameObject> gateOn, memoryOn, remindersOn, muteOn, internetOn, calmOn, tapToCarryOn;
   engine::Ref<engine::Text> sceneName, volumeText, versionText;
-  engine::Ref<engine::Text> privacyText;  // what this copy of the game sends where
-  engine::Ref<engine::Text> languageName;  // the game's language, named in itself
+  engine::Ref<engine::Text> privacyText;     // what this copy of the game sends where
+  engine::Ref<engine::Text> languageName;    // the game's language, named in itself
   engine::Ref<engine::GameObject> notSaved;  // says that progress cannot be saved right now
   // Buttons of other canvases that would sit above the panel; hidden while it is open.
   std::vector<engine::Ref<engine::GameObject>> hideWhileOpen;

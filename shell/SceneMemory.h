@@ -39,9 +39,9 @@ class SceneMemory : public engine::System {
   void restore(const engine::Json& snapshot);
 
   std::string restoredScene_;
-  engine::Json baseline_;        // the scene as it was loaded, before it was put back
-  int storeInFrames_ = -1;       // frames left until the next store; -1: none due
-  double nextStoreSeconds_ = 0;  // game time of the next store while playing
+  engine::Json baseline_;           // the scene as it was loaded, before it was put back
+  int storeInFrames_ = -1;          // frames left until the next store; -1: none due
+  double nextStoreSeconds_ = 0;     // game time of the next store while playing
   uint64_t storedFingerprint_ = 0;  // poseFingerprint() at the last store
   bool forgetAtUnload_ = false;
 };

@@ -234,7 +234,8 @@ Json withUsedUpReferencesAsNew(const Json& before, Json now) {
     for (size_t i = 0; i < now.size(); ++i) now[i] = withUsedUpReferencesAsNew(before[i], std::move(now[i]));
   } else if (now.is_object() && before.is_object()) {
     for (auto it = now.begin(); it != now.end(); ++it)
-      if (auto b = before.find(it.key()); b != before.end()) it.value() = withUsedUpReferencesAsNew(*b, std::move(it.value()));
+      if (auto b = before.find(it.key()); b != before.end())
+        it.value() = withUsedUpReferencesAsNew(*b, std::move(it.value()));
   }
   return now;
 }

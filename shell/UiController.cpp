@@ -1,9 +1,9 @@
 #include "shell/UiController.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "shell/SceneRole.h"
-#include "engine/core/Random.h"
 
 void UiController::homeBtnClicked() { engine::world().loadScene(sceneName); }
 

@@ -183,7 +183,8 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const std::string& name, 
     else fail("\"ambient\" must be true or false");
   }
   if (j.contains("length")) {
-    if (!j["length"].is_number() || !isClipTime(detail::floatOf(j["length"]))) fail(std::string("\"length\": ") + kTimeProblem);
+    if (!j["length"].is_number() || !isClipTime(detail::floatOf(j["length"])))
+      fail(std::string("\"length\": ") + kTimeProblem);
     else clip->length = detail::floatOf(j["length"]);
   }
   return clip;

@@ -27,9 +27,7 @@ struct TimerKey {
     k.name = method;
     return k;
   }
-  bool operator==(const TimerKey& o) const {
-    return name == o.name && byteCount == o.byteCount && bytes == o.bytes;
-  }
+  bool operator==(const TimerKey& o) const { return name == o.name && byteCount == o.byteCount && bytes == o.bytes; }
 };
 
 class Behaviour : public Component {

@@ -68,8 +68,7 @@ fs::path currentContentDir() {
   return defaultContentDir();
 }
 
-std::optional<Json> parseContentJson(std::string_view text, std::string_view label, std::string& error,
-                                     bool comments) {
+std::optional<Json> parseContentJson(std::string_view text, std::string_view label, std::string& error, bool comments) {
   try {
     // Deeper nesting is refused as it is read, before anything walks it recursively. A key
     // given twice in one object is refused too: which of the two was meant, nobody can say.

@@ -1,8 +1,8 @@
 // Log — the engine's debug and error logs.
 //
 // Every line carries the game time at which it was written. Tests capture the
-// lines; `--trace` prints them as they come (debug lines only when asked for); the game also hands every error and warning
-// to its error outputs (stderr and tovendale.log in the data folder), trace or not.
+// lines; `--trace` prints them as they come (debug lines only when asked for); the game also hands every error and
+// warning to its error outputs (stderr and tovendale.log in the data folder), trace or not.
 #pragma once
 
 #include <functional>

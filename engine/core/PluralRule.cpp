@@ -94,7 +94,7 @@ class Parser {
   Node unary(int depth) {
     if (depth > kMaxDepth) fail("nested too deep");
     auto node = std::make_unique<PluralRule::Node>();
-    if (accept("!") ) {
+    if (accept("!")) {
       node->op = PluralRule::Node::Op::Not;
       node->a = unary(depth + 1);
       return node;
@@ -120,7 +120,8 @@ class Parser {
     skipSpace();
     if (text_.substr(pos_, op.size()) != op) return false;
     // "!" is not the start of "!=", nor "<" of "<=".
-    if (op.size() == 1 && pos_ + 1 < text_.size() && text_[pos_ + 1] == '=' && std::string_view("!<>=").find(op[0]) != std::string_view::npos)
+    if (op.size() == 1 && pos_ + 1 < text_.size() && text_[pos_ + 1] == '=' &&
+        std::string_view("!<>=").find(op[0]) != std::string_view::npos)
       return false;
     pos_ += op.size();
     return true;

@@ -80,7 +80,8 @@ fs::path Translation::defaultLocaleDir() {
   if (auto dir = executableDir()) {
     std::error_code ec;
     for (const fs::path& candidate : {*dir / "locale", *dir / ".." / "share" / "locale"})
-      if (fs::is_regular_file(candidate / "de" / "LC_MESSAGES" / "tovendale.mo", ec)) return candidate.lexically_normal();
+      if (fs::is_regular_file(candidate / "de" / "LC_MESSAGES" / "tovendale.mo", ec))
+        return candidate.lexically_normal();
   }
   return TOVENDALE_BUILD_LOCALE_DIR;
 }
@@ -138,8 +139,7 @@ bool Translation::has(std::string_view message, std::string_view context) const 
   return translatedBy(catalogue_, message, context) != nullptr;
 }
 
-std::string format(std::string_view pattern,
-                   std::initializer_list<std::pair<std::string_view, std::string>> values) {
+std::string format(std::string_view pattern, std::initializer_list<std::pair<std::string_view, std::string>> values) {
   std::string out;
   out.reserve(pattern.size());
   for (size_t i = 0; i < pattern.size();) {

@@ -21,9 +21,9 @@
 namespace engine {
 
 struct Language {
-  const char* code;      // catalogue folder name: "de", "pt_BR"
-  const char* ownName;   // the language named in itself: "Deutsch", "العربية"
-  const char* voice;     // espeak-ng voice of its spoken clips
+  const char* code;     // catalogue folder name: "de", "pt_BR"
+  const char* ownName;  // the language named in itself: "Deutsch", "العربية"
+  const char* voice;    // espeak-ng voice of its spoken clips
   bool rightToLeft = false;
 };
 

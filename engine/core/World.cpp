@@ -8,10 +8,10 @@
 
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Random.h"
-#include "engine/core/detail/SceneBuilder.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Translation.h"
+#include "engine/core/detail/SceneBuilder.h"
 #include "engine/core/detail/WorldParts.h"
 
 namespace engine {

@@ -243,7 +243,7 @@ class World {
   std::vector<Component*> toStart_;
   std::vector<Object*> toDestroy_;
   std::vector<Ref<Behaviour>> routineOwners_;
-  std::vector<std::unique_ptr<TimerCall>> timers_;  // heap by due time
+  std::vector<std::unique_ptr<TimerCall>> timers_;       // heap by due time
   std::vector<std::unique_ptr<TimerCall>> spareTimers_;  // fired records, reused by the next calls
   unsigned long long timerSeq_ = 0;
   std::unique_ptr<Pending> pending_;

@@ -177,9 +177,10 @@ void World::applySceneChange() {
   }
   // A held load nobody holds any more (its loading screen was left with the back key) can
   // never be released: it goes, with the scene it read, instead of staying for the run.
-  loads_.erase(std::remove_if(loads_.begin(), loads_.end(),
-                              [](auto& l) { return l->activated_ || (l.use_count() == 1 && !l->allowSceneActivation); }),
-               loads_.end());
+  loads_.erase(
+      std::remove_if(loads_.begin(), loads_.end(),
+                     [](auto& l) { return l->activated_ || (l.use_count() == 1 && !l->allowSceneActivation); }),
+      loads_.end());
   if (!pending_) return;
   Pending p = *pending_;
   pending_.reset();

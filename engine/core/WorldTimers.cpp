@@ -66,7 +66,9 @@ void World::runTimers() {
     timers_.pop_back();
     Behaviour* b = t->owner.get();
     const bool fires = !t->cancelled && b && !b->destroyRequested();
-    if (fires) detail::containHook(*b, "timer call", [&] { t->fn(*b); }, t->name);
+    if (fires)
+      detail::containHook(
+          *b, "timer call", [&] { t->fn(*b); }, t->name);
     if (fires && t->repeat > 0 && !t->cancelled) {
       t->due += t->repeat;
       t->seq = timerSeq_++;

@@ -197,7 +197,7 @@ class CurlHttp final : public Http {
     curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
     if (location == nullptr) return false;
     std::string next = location;
-    std::string refusal = t.posting ? "a post is not redirected"
+    std::string refusal = t.posting                      ? "a post is not redirected"
                           : t.redirects >= kMaxRedirects ? "more than " + std::to_string(kMaxRedirects) + " redirects"
                                                          : addressRefusal(next);
     if (!refusal.empty()) {

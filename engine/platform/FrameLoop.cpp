@@ -29,8 +29,8 @@ void waitUntil(std::chrono::steady_clock::time_point moment) {
 // NOLINTNEXTLINE(performance-unnecessary-value-param): taken by value for the web loop, which keeps it
 LoopEnd runFrameLoop(FrameStep step, int framesPerSecond) {
   using Clock = std::chrono::steady_clock;
-  const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(1.0 / std::max(framesPerSecond, 1)));
+  const auto framePeriod =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(framesPerSecond, 1)));
   auto nextFrame = Clock::now();
   auto last = Clock::now();
   for (;;) {

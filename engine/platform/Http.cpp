@@ -19,7 +19,6 @@ void finish(HttpState& s, std::string error) {
   s.done = true;
 }
 
-
 bool& loopbackFlag() {
   static bool on = false;
   return on;
@@ -95,9 +94,8 @@ bool isLoopbackAddress(std::string_view url) {
 namespace {
 
 bool isPlainHttp(std::string_view url) {
-  return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "http://", [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
+  return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "http://",
+                                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 }  // namespace

@@ -251,8 +251,9 @@ struct PreferenceStore::Impl {
     for (std::string_view suffix : {"", "-wal", "-shm", "-journal", ".waiting"}) {
       fs::path path = withSuffix(file, suffix);
       if (!isLink(path)) continue;
-      logError("prefs", path.string() + " is a symbolic link; the game does not follow links in its data folder, so "
-                                        "preferences are neither read nor kept until it is removed");
+      logError("prefs", path.string() +
+                            " is a symbolic link; the game does not follow links in its data folder, so "
+                            "preferences are neither read nor kept until it is removed");
       journalFails = true;
       linked = true;
       return true;

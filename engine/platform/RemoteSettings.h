@@ -1,9 +1,9 @@
 // RemoteSettings — a few switches and a version counter served by the makers.
 //
 // A JSON object fetched from the setting "remoteSettingsAddress" when refresh() is called
-// (at start) and a grown-up allows internet use; the last good answer is cached in remote-settings.json in the data folder and
-// read until a new one arrives. A key that is absent, of another kind, or a service that
-// was never reached yields the caller's default.
+// (at start) and a grown-up allows internet use; the last good answer is cached in remote-settings.json in the data
+// folder and read until a new one arrives. A key that is absent, of another kind, or a service that was never reached
+// yields the caller's default.
 #pragma once
 
 #include <filesystem>

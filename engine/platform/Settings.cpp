@@ -86,7 +86,8 @@ bool Settings::flag(std::string_view key, bool fallback) const {
 
 std::string Settings::refusal(std::string_view keyEqualsValue) const {
   size_t eq = keyEqualsValue.find('=');
-  if (eq == std::string_view::npos || eq == 0) return "a setting is key=value, not '" + std::string(keyEqualsValue) + "'";
+  if (eq == std::string_view::npos || eq == 0)
+    return "a setting is key=value, not '" + std::string(keyEqualsValue) + "'";
   std::string key(keyEqualsValue.substr(0, eq));
   std::string_view value = keyEqualsValue.substr(eq + 1);
   auto it = values_.find(key);

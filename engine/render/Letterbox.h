@@ -11,8 +11,8 @@
 namespace engine {
 
 struct Letterbox {
-  float scale = 1;                  // output pixels per uiUnit
-  int x = 0, y = 0;                 // top-left of the canvas in output pixels
+  float scale = 1;                                   // output pixels per uiUnit
+  int x = 0, y = 0;                                  // top-left of the canvas in output pixels
   int width = kCanvasWidth, height = kCanvasHeight;  // canvas size in output pixels
 
   // The fit of the canvas into an output of outputWidth × outputHeight pixels.

@@ -242,8 +242,9 @@ struct Renderer::State {
     } else {
       flipX = false;
     }
-    const detail::SpanImage* image = step == 0 && !flipX ? textures->spriteImage(sprite, p.width, p.height)
-                                                         : textures->turnedImage(sprite, p.width, p.height, step, flipX);
+    const detail::SpanImage* image = step == 0 && !flipX
+                                         ? textures->spriteImage(sprite, p.width, p.height)
+                                         : textures->turnedImage(sprite, p.width, p.height, step, flipX);
     if (!image) return;
     SDL_Rect dst{int(std::lround(centre.x - image->width() / 2.f)), int(std::lround(centre.y - image->height() / 2.f)),
                  image->width(), image->height()};

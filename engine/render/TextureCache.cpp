@@ -1,9 +1,9 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/render/detail/SpanImage.h"
-#include "engine/core/Translation.h"
 
 #include <SDL2/SDL.h>
 
@@ -110,7 +110,7 @@ struct TextureCache::SpriteSlot {
   std::unique_ptr<detail::SpanImage> image;  // exact-size mode: the visible pixels, for direct blits
   bool made = false;
   bool textureTried = false;  // exact-size mode makes the texture on first need
-  uint64_t revision = 0;  // of the sprite's run-time picture when it was made
+  uint64_t revision = 0;      // of the sprite's run-time picture when it was made
   uint64_t lastFrame = 0;
 
   void release() const {
@@ -218,9 +218,9 @@ TextureCache::SpriteSlot& TextureCache::spriteSlot(const SpriteDesc& sprite, flo
   slot = SpriteSlot{.made = true, .revision = sprite.revision, .lastFrame = state_->frame};
   // Software targets blit the run-length copy; the texture is made only if a draw asks.
   if (state_->exact) {
-    SurfacePtr surface = turn == kUpright ? state_->rasterizer.rasterize(sprite, key.width, key.height)
-                                          : state_->rasterizer.rasterizeTurned(sprite, key.width, key.height,
-                                                                               float(turn), flipX);
+    SurfacePtr surface = turn == kUpright
+                             ? state_->rasterizer.rasterize(sprite, key.width, key.height)
+                             : state_->rasterizer.rasterizeTurned(sprite, key.width, key.height, float(turn), flipX);
     if (surface)
       slot.image.reset(turn == kUpright ? spanCopy(surface.get())
                                         : turnedSpanCopy(sprite, key.width, key.height, turn, surface.get()));

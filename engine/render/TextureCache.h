@@ -23,12 +23,12 @@ namespace engine {
 namespace detail {
 class SpanImage;
 struct SharedPixels;
-}
+}  // namespace detail
 
 struct TextTexture {
   SDL_Texture* texture = nullptr;
-  int width = 0, height = 0;       // pixels, outline padding included
-  int padPixels = 0;               // outline padding on each side
+  int width = 0, height = 0;           // pixels, outline padding included
+  int padPixels = 0;                   // outline padding on each side
   detail::SpanImage* image = nullptr;  // exact-size mode: the visible pixels, for direct blits
 };
 

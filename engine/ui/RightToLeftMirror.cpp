@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/World.h"
 #include "engine/core/Translation.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

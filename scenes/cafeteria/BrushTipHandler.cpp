@@ -5,8 +5,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
-#include "scenes/shared/HouseholdProps.h"
 #include "play/SoundManager.h"
+#include "scenes/shared/HouseholdProps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// BrushTipHandler (content name "BurshTipHandler") — the tip of a paint brush. Dipped into a pot (tagged "Color") it takes
-// the pot's name and starts the picture ("CharacterImgs") again from transparent; brushed
-// over the picture it makes it a little more opaque on every physics step.
+// BrushTipHandler (content name "BurshTipHandler") — the tip of a paint brush. Dipped into a pot (tagged "Color") it
+// takes the pot's name and starts the picture ("CharacterImgs") again from transparent; brushed over the picture it
+// makes it a little more opaque on every physics step.
 #pragma once
 
 #include "engine/core/Behaviour.h"

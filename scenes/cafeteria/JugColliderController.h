@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Transform.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/Transform.h"
 
 class JugColliderController : public engine::Behaviour {
  public:

@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
-#include "scenes/shared/HouseholdProps.h"
 #include "play/BgSoundController.h"
+#include "scenes/shared/HouseholdProps.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "play/SoundManager.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementUpdater.h"
 #include "scenes/shared/MoveLeftRight.h"
-#include "play/SoundManager.h"
 
 namespace {
 

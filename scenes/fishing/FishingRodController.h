@@ -18,7 +18,7 @@ class FishingRodController : public engine::Behaviour {
   engine::Ref<engine::Image> fish;  // the fish on the hook; none while the child holds it
   std::vector<engine::Sprite> fishes;
   engine::Ref<engine::Animator> animator;  // taken on creation
-  int tempfish = 0;                       // the picture chosen last
+  int tempfish = 0;                        // the picture chosen last
 
   void awake() override;
   void fishingRodClicked();

@@ -38,8 +38,6 @@ void HeartTap::heartClicked() {
   label->text = std::to_string(coins);
 }
 
-void HeartTap::reflect(engine::TypeInfo<HeartTap>& t) {
-  t.method("HeartClicked", &HeartTap::heartClicked);
-}
+void HeartTap::reflect(engine::TypeInfo<HeartTap>& t) { t.method("HeartClicked", &HeartTap::heartClicked); }
 
 TOVENDALE_COMPONENT_NAMED(HeartTap, "HeartClickedScript");

@@ -10,8 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "scenes/shared/PropHold.h"
 #include "play/SoundManager.h"
+#include "scenes/shared/PropHold.h"
 
 namespace {
 

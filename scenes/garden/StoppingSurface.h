@@ -1,5 +1,5 @@
-// StoppingSurface (content name "Collision") — a stopping surface: whatever enters or hits it stops falling (its gravity is
-// switched off; its speed is left alone).
+// StoppingSurface (content name "Collision") — a stopping surface: whatever enters or hits it stops falling (its
+// gravity is switched off; its speed is left alone).
 #pragma once
 
 #include "engine/core/Behaviour.h"

@@ -12,10 +12,10 @@ class WendlowCharacters;
 
 class SkatingIce : public engine::Behaviour {
  public:
-  float glideSpeed = 150;   // uiUnits per second
-  float swayDegrees = 8;    // the lean to either side while gliding
-  float swaySeconds = 2.4f; // one sway there and back
-  float turnSeconds = 0.8f; // turning round at an end of the ice
+  float glideSpeed = 150;    // uiUnits per second
+  float swayDegrees = 8;     // the lean to either side while gliding
+  float swaySeconds = 2.4f;  // one sway there and back
+  float turnSeconds = 0.8f;  // turning round at an end of the ice
 
   // Whether `character` skates here now.
   bool skating(const engine::GameObject& character) const;

@@ -9,8 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
-#include "scenes/shared/HouseholdProps.h"
 #include "scenes/kitchen/MudController.h"
+#include "scenes/shared/HouseholdProps.h"
 
 namespace {
 

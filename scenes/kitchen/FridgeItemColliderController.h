@@ -1,5 +1,5 @@
-// FridgeItemColliderController (content name "FrigItemColliderController") — a fridge shelf: what lands on it, and food (tagged
-// "CanEat") passing through it, stays on the shelf without falling.
+// FridgeItemColliderController (content name "FrigItemColliderController") — a fridge shelf: what lands on it, and food
+// (tagged "CanEat") passing through it, stays on the shelf without falling.
 #pragma once
 
 #include "engine/core/Behaviour.h"

@@ -10,8 +10,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "scenes/shared/HouseholdProps.h"
 #include "play/SoundManager.h"
+#include "scenes/shared/HouseholdProps.h"
 
 engine::Ref<Kitchen> Kitchen::current() { return engine::world().findObjectOfType<Kitchen>(true); }
 
@@ -52,8 +52,7 @@ engine::AudioSource& runningWater(const engine::Image& stream) {
 
 }  // namespace
 
-void Kitchen::awake() {
-}
+void Kitchen::awake() {}
 
 void Kitchen::update() {
   if (!carMoveTyre) return;

@@ -53,7 +53,7 @@ class Kitchen : public engine::Behaviour {
   int tempCarpetIndex = 0, tempCarpetIndex2 = 0;
   int tempFlowerIndex = 0, tempFlowerIndex2 = 0;
   bool filling = false, draining = false;  // the sink is filling / draining
-  float waterLayerColor = 0;           // opacity written to the sink water and bubbles
+  float waterLayerColor = 0;               // opacity written to the sink water and bubbles
   int tempPicIndex = 0;
   std::vector<engine::Ref<engine::BoxCollider2D>> bxc;  // the fridge contents' areas, at the last door tap
   std::vector<engine::Ref<engine::Rigidbody2D>> rb;     // the fridge contents' bodies, at the last door tap

@@ -6,10 +6,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "play/SoundManager.h"
 #include "rewards/AchievementUpdater.h"
 #include "scenes/shared/HouseholdProps.h"
 #include "scenes/shared/JewelryGlitterSource.h"
-#include "play/SoundManager.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 class MoveLeftRight : public engine::Behaviour {
  public:
-  float leftXPos = 0;     // left turning point, local x
-  float rightXPos = 0;    // right turning point, local x
+  float leftXPos = 0;       // left turning point, local x
+  float rightXPos = 0;      // right turning point, local x
   float tempScale = 1;      // horizontal scale magnitude; its sign flips at every turn
   float movingSpeed = 300;  // local units per second
   engine::Ref<engine::GameObject> tyre1, tyre2;

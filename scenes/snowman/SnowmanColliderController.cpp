@@ -3,10 +3,10 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
+#include "play/SoundManager.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementUpdater.h"
 #include "scenes/shared/OutdoorRequired.h"
-#include "play/SoundManager.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-// SnowmanColliderController (content name "SnowManColliderController") — the snowman being built: a part carried onto it (its loose
-// item named like the part in place) is taken and shows on the snowman. The cap and the
-// scarf need the upper body first. With all five parts the snowman comes alive, and plays
-// again whenever anything touches it.
+// SnowmanColliderController (content name "SnowManColliderController") — the snowman being built: a part carried onto
+// it (its loose item named like the part in place) is taken and shows on the snowman. The cap and the scarf need the
+// upper body first. With all five parts the snowman comes alive, and plays again whenever anything touches it.
 #pragma once
 
 #include <vector>

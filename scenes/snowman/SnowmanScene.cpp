@@ -3,9 +3,9 @@
 #include "engine/anim/SimpleTween.h"
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
+#include "play/SoundManager.h"
 #include "scenes/shared/MoveLeftRight.h"
 #include "scenes/shared/OutdoorRequired.h"
-#include "play/SoundManager.h"
 
 namespace {
 constexpr float kBallDegreesPerFrame = 0.5f;

@@ -1,6 +1,6 @@
-// ButterflyRouteController (content name "ButterfullyFlyRouteController") — a butterfly resting on a flower: a tap on either of its
-// buttons sends it along its route (its state machine) with a flutter sound; at the route's
-// end an animation event lands it and the buttons work again.
+// ButterflyRouteController (content name "ButterfullyFlyRouteController") — a butterfly resting on a flower: a tap on
+// either of its buttons sends it along its route (its state machine) with a flutter sound; at the route's end an
+// animation event lands it and the buttons work again.
 #pragma once
 
 #include "engine/anim/Animator.h"

@@ -39,9 +39,9 @@ class WashRoom : public engine::Behaviour {
   static engine::Ref<WashRoom> current();
   bool waterOn = false, waterOff = false;
   bool water2On = false, water2Off = false;
-  float waterColor = 0;    // opacity of basinWater
-  float waterColor2 = 0;   // opacity of basinWater2
-  int count = 0;           // toilet-paper pieces made this visit
+  float waterColor = 0;   // opacity of basinWater
+  float waterColor2 = 0;  // opacity of basinWater2
+  int count = 0;          // toilet-paper pieces made this visit
 
   void mainDoorClicked();
   void vacuumClicked();

@@ -146,8 +146,7 @@ TEST(CommandLine, ErrorsReachStderrAndTheLogFileWithoutTrace) {
       << r.out;
   std::ifstream in(data / "tovendale.log");
   std::string log(std::istreambuf_iterator<char>(in), {});
-  EXPECT_NE(log.find("error: [settings] " + (c.dir / "settings.json").string() + ": not valid JSON"),
-            std::string::npos)
+  EXPECT_NE(log.find("error: [settings] " + (c.dir / "settings.json").string() + ": not valid JSON"), std::string::npos)
       << log;
 }
 

@@ -77,8 +77,9 @@ TEST(CharacterBodies, ASitterIsNeverPushedOffItsSeatByFurniture) {
 }
 
 TEST(CharacterBodies, ASleeperLiesAlongABedThatHoldsAMarkerAndStandsUpWhenCarriedOut) {
-  kt::Json bed = kt::area("Bed", "Bed", {300, -300}, {400, 150},
-                          {{"children", {{{"name", "Marker"}, {"pos", {20, 40}}, {"rot", 90}, {"scale", {0.6, 0.6, 1}}}}}});
+  kt::Json bed =
+      kt::area("Bed", "Bed", {300, -300}, {400, 150},
+               {{"children", {{{"name", "Marker"}, {"pos", {20, 40}}, {"rot", 90}, {"scale", {0.6, 0.6, 1}}}}}});
   kt::Room room({kt::freeCharacter("SittingCharacter", "PlayerSittingController", "Grandpa", {-500, -100}), bed});
   auto& grandpa = room.component<PlayerSittingController>("Grandpa");
   const engine::Transform& t = room.object("Grandpa").transform();

@@ -247,12 +247,14 @@ TEST(WendlowEating, FoodHeldAnywhereOnTheFaceSitsAtTheMouthUntilTakenAway) {
 }
 
 TEST(WendlowEating, AnEmptyCupHeldToTheMouthShowsWhereToFillItInsteadOfBeingDrunk) {
-  kt::Json hint = {{"name", "TapHint"}, {"active", false}, {"AudioSource", {{"clip", "hint_here"}, {"playOnAwake", false}}}};
-  kt::Room room({eater(), hint,
-                 food("Drink", "Cup", {600, 0},
-                      {{"Image", {{"sprite", "drink_milk_empty"}}},
-                       {"CoffeeCups_WaterGlass",
-                        {{"full", "drink_milk"}, {"empty", "drink_milk_empty"}, {"fillHint", "Canvas/Items/TapHint"}}}})});
+  kt::Json hint = {
+      {"name", "TapHint"}, {"active", false}, {"AudioSource", {{"clip", "hint_here"}, {"playOnAwake", false}}}};
+  kt::Room room(
+      {eater(), hint,
+       food("Drink", "Cup", {600, 0},
+            {{"Image", {{"sprite", "drink_milk_empty"}}},
+             {"CoffeeCups_WaterGlass",
+              {{"full", "drink_milk"}, {"empty", "drink_milk_empty"}, {"fillHint", "Canvas/Items/TapHint"}}}})});
   room.carry("Cup", {0, 0}, false);
   EXPECT_EQ(room.plays("drink"), 0) << "nothing to drink";
   EXPECT_TRUE(room.object("TapHint").activeSelf());

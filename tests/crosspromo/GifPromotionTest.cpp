@@ -1,5 +1,5 @@
-#include "tests/crosspromo/PromoFixture.h"
 #include "engine/core/Random.h"
+#include "tests/crosspromo/PromoFixture.h"
 
 namespace promo_test {
 namespace {
@@ -194,7 +194,11 @@ TEST_F(GifPromotion, APingWithoutEchoCountsAsSlowAndTheCacheIsShown) {
 TEST_F(GifPromotion, OnlyVideosThatPlayAndFitTheCacheAreKept) {
   h.network().echoes[gifUrl()] = {.ms = 20};
   h.http().answer(gifUrl(), descriptor(1, apps(1, "v", ".mp4")));
-  const std::string garbage = std::string("\0\0\0\x18" "ftypisom", 12) + std::string(4000, 'x');
+  const std::string garbage = std::string(
+                                  "\0\0\0\x18"
+                                  "ftypisom",
+                                  12) +
+                              std::string(4000, 'x');
   const struct {
     const char* name;
     std::string bytes;

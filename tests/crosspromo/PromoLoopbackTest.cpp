@@ -195,7 +195,8 @@ TEST_F(LoopbackWorkers, NoAnswerHoldsUpAFrame) {
   auto apps = [this](int count, size_t titleBytes) {
     std::vector<App> list;
     for (int i = 0; i < count; ++i)
-      list.push_back({std::string(titleBytes, 'a'), url("/p" + std::to_string(i % 8) + ".png"), "org.example.app" + std::to_string(i)});
+      list.push_back({std::string(titleBytes, 'a'), url("/p" + std::to_string(i % 8) + ".png"),
+                      "org.example.app" + std::to_string(i)});
     return list;
   };
   const struct Case {
@@ -204,7 +205,8 @@ TEST_F(LoopbackWorkers, NoAnswerHoldsUpAFrame) {
     std::string picture;
     const char* logged;  // an error the answer leads to
   } cases[] = {
-      {"a descriptor of more than 256 KiB", descriptor(2, apps(3000, 100)), pngBytes(), "Error parsing downloaded descriptor file"},
+      {"a descriptor of more than 256 KiB", descriptor(2, apps(3000, 100)), pngBytes(),
+       "Error parsing downloaded descriptor file"},
       {"a descriptor of two thousand apps", descriptor(2, apps(2000, 10)), pngBytes(), nullptr},
       {"pictures of 4096 x 4096 pixels", descriptor(2, apps(8, 8)), std::string(hugePng.begin(), hugePng.end()),
        "a picture of 4096x4096 pixels, larger than shown"},
@@ -243,7 +245,8 @@ TEST_F(LoopbackWorkers, NoAnswerHoldsUpAFrame) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_TRUE(settled());
-    EXPECT_LT(longest, kLongestFrame) << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
+    EXPECT_LT(longest, kLongestFrame) << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()
+                                      << " ms";
     if (!c.logged) {
       EXPECT_EQ(tile().currentDescriptor()->items.size(), 6u);
     }

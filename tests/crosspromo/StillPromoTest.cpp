@@ -1,5 +1,5 @@
-#include "tests/crosspromo/PromoFixture.h"
 #include "engine/core/Random.h"
+#include "tests/crosspromo/PromoFixture.h"
 
 namespace promo_test {
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/testing/FakeOutside.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
-#include "shell/MainMenuButtons.h"
 #include "services/ParentalGate.h"
-#include "tests/services/GateTaps.h"
 #include "services/PopupHandler.h"
 #include "services/RateUsCheck.h"
+#include "shell/MainMenuButtons.h"
+#include "tests/services/GateTaps.h"
 
 using engine::testing::Harness;
 

@@ -57,7 +57,8 @@ Box boxOf(const GameObject& go) {
 Box drawnBoxOf(const GameObject& go) {
   Box box = boxOf(go);
   bool any = go.transform().hasRect() && go.getComponent<engine::Graphic>();
-  Vec2 lo{box.centre.x - box.half.x, box.centre.y - box.half.y}, hi{box.centre.x + box.half.x, box.centre.y + box.half.y};
+  Vec2 lo{box.centre.x - box.half.x, box.centre.y - box.half.y},
+      hi{box.centre.x + box.half.x, box.centre.y + box.half.y};
   if (!any) lo = {1e9f, 1e9f}, hi = {-1e9f, -1e9f};
   for (const engine::Transform* child : go.transform().children()) {
     const GameObject& part = child->gameObject();
@@ -157,7 +158,8 @@ TEST_P(OverlayLayout, NothingToPlayWithLiesUnderAnOverlayAndNoOverlayLiesOverACh
     for (auto* panel : h.world().findObjectsOfType<engine::ScrollRect>()) {
       if (inOverlay(panel->gameObject())) continue;
       for (const Overlay& o : overlays)
-        if (o.box.overlaps(boxOf(panel->gameObject()))) report(o.path + " lies over the panel " + panel->gameObject().path());
+        if (o.box.overlaps(boxOf(panel->gameObject())))
+          report(o.path + " lies over the panel " + panel->gameObject().path());
     }
     for (GameObject* go : h.world().objects()) {
       if (!isPlayThing(*go)) continue;
@@ -177,11 +179,10 @@ TEST_P(OverlayLayout, NothingToPlayWithLiesUnderAnOverlayAndNoOverlayLiesOverACh
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, OverlayLayout, ::testing::ValuesIn(everyScene()),
-                         [](const auto& info) {
-                           std::string n = info.param;
-                           std::replace(n.begin(), n.end(), '.', '_');
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryScene, OverlayLayout, ::testing::ValuesIn(everyScene()), [](const auto& info) {
+  std::string n = info.param;
+  std::replace(n.begin(), n.end(), '.', '_');
+  return n;
+});
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "characters/Friends.h"
+#include "characters/TapToCarrySetting.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/TweenSystem.h"
-#include "characters/TapToCarrySetting.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InternetUse.h"
@@ -25,13 +27,10 @@
 #include "rewards/CollectableStar.h"
 #include "services/ParentalGate.h"
 #include "services/ReminderSettings.h"
-#include "tests/services/GateTaps.h"
-#include "characters/Friends.h"
 #include "shell/ParentsCorner.h"
 #include "shell/PhotoAlbum.h"
 #include "shell/SceneMemory.h"
 #include "tests/services/GateTaps.h"
-#include "engine/core/Translation.h"
 
 using engine::testing::Harness;
 
@@ -288,10 +287,9 @@ TEST_F(ParentsCornerTest, ResetForgetsTheProgressAfterAskingAndKeepsTheRest) {
   openMenu();
   openTheCorner();
   const std::vector<std::string> kept = {
-      "StartDate",  "AlreadyStarted", "updateCounter",  "Show_Kiv",     "privacy",           "PrivacyPolicy",
-      "rateus",     "AppRate",        "ratePopupCount", "ParentalGate", "RememberWhereLeft", "MasterVolume",
-      "MasterMute", "Reminders",      "language",       "CalmMotion",   "Friends",           "FriendsMade",
-      "TapToCarry"};
+      "StartDate", "AlreadyStarted", "updateCounter", "Show_Kiv",          "privacy",      "PrivacyPolicy", "rateus",
+      "AppRate",   "ratePopupCount", "ParentalGate",  "RememberWhereLeft", "MasterVolume", "MasterMute",    "Reminders",
+      "language",  "CalmMotion",     "Friends",       "FriendsMade",       "TapToCarry"};
   const std::vector<std::string> progress = {"Coins", "Achievement_Washer", "Stars", "GiftWon3",
                                              SceneMemory::keyOf("3.WashRoom")};
   for (const auto& key : kept) h.prefs().setInt(key, 1);
@@ -375,7 +373,8 @@ TEST_F(ParentsCornerTest, TheInternetSwitchIsOffAsShippedAndThePrivacyTextSaysWh
   engine::settings().set("gifPromotionAddress", "https://promo.example/gif.json");
   press("Close");
   openTheCorner();
-  for (const char* words : {"stats.example", "promo.example", "nothing else is sent", "nothing is sent now", "no name or device id"})
+  for (const char* words :
+       {"stats.example", "promo.example", "nothing else is sent", "nothing is sent now", "no name or device id"})
     EXPECT_NE(privacy().find(words), std::string::npos) << words << " in: " << privacy();
   EXPECT_EQ(privacy().find("switches"), std::string::npos) << "only the services that have an address";
 

@@ -16,8 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RenderSystem.h"
 #include "services/ParentalGate.h"
-#include "tests/services/GateTaps.h"
 #include "shell/PhotoAlbum.h"
+#include "tests/services/GateTaps.h"
 
 using engine::testing::Harness;
 

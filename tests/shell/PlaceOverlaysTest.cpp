@@ -26,9 +26,9 @@ using engine::testing::HarnessOptions;
 namespace {
 
 const std::vector<std::string> kLoadingScreens = {
-    "4.Loading",           "Loading.Beach",   "Loading.Cafeteria",  "Loading.EatingRoom", "Loading.EgluRoom",
-    "Loading.Fishing",     "Loading.GardenScene", "Loading.IceLand", "Loading.IceSkating", "Loading.Kitchen",
-    "Loading.SnowMan",     "Loading.Surfing", "Loading.Underwater"};
+    "4.Loading",       "Loading.Beach",       "Loading.Cafeteria", "Loading.EatingRoom", "Loading.EgluRoom",
+    "Loading.Fishing", "Loading.GardenScene", "Loading.IceLand",   "Loading.IceSkating", "Loading.Kitchen",
+    "Loading.SnowMan", "Loading.Surfing",     "Loading.Underwater"};
 
 // A run that began on the splash, so the overlays made there are alive.
 struct TownRun {

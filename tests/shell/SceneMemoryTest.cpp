@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/PlayerDressController.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/testing/Harness.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "scenes/iceland/HammerIceHit.h"
 #include "shell/SceneMemory.h"
-#include "characters/PlayerDressController.h"
 
 using engine::testing::Harness;
 using engine::testing::HarnessOptions;

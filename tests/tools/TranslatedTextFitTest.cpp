@@ -1,12 +1,12 @@
-// Every label of every scene is translated, and every label, and the sentences the game puts together, fit their boxes in
-// every language and in the pseudo-language (40 % longer): the letters may shrink, within a
-// limit, and lines may wrap between words, but no word is broken or cut.
+// Every label of every scene is translated, and every label, and the sentences the game puts together, fit their boxes
+// in every language and in the pseudo-language (40 % longer): the letters may shrink, within a limit, and lines may
+// wrap between words, but no word is broken or cut.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "engine/core/Translation.h"
@@ -179,9 +179,8 @@ TEST_F(TranslatedTextFit, EveryTextFitsItsBoxInEveryLanguage) {
                      "This copy of the game has no internet address set: it sends nothing, even with \"Let the game "
                      "use the internet\" on."});
   for (const char* place : {"Wash Room", "Dress Up Corner", "Eating Room", "Ice Skating", "Underwater", "Snow Man"})
-    samples.push_back({box("ParentsCorner/Panel/Card/Scene/Name"), "", [place](const engine::Translation& t) {
-                         return t.text(place, "place");
-                       }});
+    samples.push_back({box("ParentsCorner/Panel/Card/Scene/Name"), "",
+                       [place](const engine::Translation& t) { return t.text(place, "place"); }});
   for (const engine::Language& l : engine::Translation::languages())
     samples.push_back({box("ParentsCorner/Panel/Card/Language/Name"), "",
                        [name = std::string(l.ownName)](const engine::Translation&) { return name; }});

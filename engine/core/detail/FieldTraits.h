@@ -208,7 +208,8 @@ struct FieldTraits<std::vector<T>> {
   static void read(std::vector<T>& v, const Json& j, LoadContext& ctx, const char* f) {
     if (!j.is_array()) return ctx.error(f, "expected a list");
     size_t n = std::min(j.size(), kContentItems);
-    if (n < j.size()) ctx.error(f, "a list of " + std::to_string(j.size()) + " items; kept the first " + std::to_string(n));
+    if (n < j.size())
+      ctx.error(f, "a list of " + std::to_string(j.size()) + " items; kept the first " + std::to_string(n));
     v.clear();
     v.resize(n);
     for (size_t i = 0; i < n; ++i) Item::read(v[i], j[i], ctx, f);
@@ -269,9 +270,7 @@ inline bool clampNumber(double& d, const FieldRange& r) {
   return true;
 }
 
-inline std::string rangeText(const FieldRange& r) {
-  return "(" + numberText(r.min) + " to " + numberText(r.max) + ")";
-}
+inline std::string rangeText(const FieldRange& r) { return "(" + numberText(r.min) + " to " + numberText(r.max) + ")"; }
 }  // namespace detail
 
 template <class T>
@@ -298,7 +297,11 @@ void keepInRange(T& v, const FieldRange& range, LoadContext& ctx, const char* fi
     ctx.error(field, "a text of " + std::to_string(v.size()) + " bytes is longer than " +
                          std::to_string(range.maxSize) + "; kept the start");
     v.resize(detail::utf8Prefix(v, range.maxSize));
-  } else if constexpr (requires { v.resize(0); v.begin(); } && !std::is_same_v<T, std::vector<bool>>) {
+  } else if constexpr (requires {
+                         v.resize(0);
+                         v.begin();
+                       } &&
+                       !std::is_same_v<T, std::vector<bool>>) {
     if (v.size() > range.maxSize) {
       ctx.error(field, "a list of " + std::to_string(v.size()) + " items is longer than " +
                            std::to_string(range.maxSize) + "; kept the first");

@@ -66,7 +66,8 @@ std::string rightToLeftRuns(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size();) {
     size_t start = i;
     uint32_t cp = nextCodepoint(utf8, i);
-    bool latin = (cp < 0x80 && std::isalnum(static_cast<int>(cp))) || (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
+    bool latin =
+        (cp < 0x80 && std::isalnum(static_cast<int>(cp))) || (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
     bool neutral = cp < 0x80 && !latin && cp != '\n';
     letters.push_back({utf8.substr(start, std::min(i, utf8.size()) - start), latin, neutral});
   }
@@ -95,9 +96,9 @@ TTF_Font* Fonts::label(int pixelSize, Script script) {
   if (cjk && cjkMissing_) script = Script::Latin, cjk = false;
   pixelSize = std::clamp(pixelSize, 1, 2000);
   if (auto it = labels_.find({script, pixelSize}); it != labels_.end()) return it->second;
-  TTF_Font* font = cjk ? TTF_OpenFontIndex(files_.cjk.c_str(), pixelSize,
-                                           script == Script::Japanese ? kJapaneseFace : kChineseFace)
-                       : TTF_OpenFont(files_.label.c_str(), pixelSize);
+  TTF_Font* font =
+      cjk ? TTF_OpenFontIndex(files_.cjk.c_str(), pixelSize, script == Script::Japanese ? kJapaneseFace : kChineseFace)
+          : TTF_OpenFont(files_.label.c_str(), pixelSize);
   if (!font && cjk) {
     cjkMissing_ = true;
     logError("render", "CJK font " + files_.cjk + " cannot be opened (" + TTF_GetError() +

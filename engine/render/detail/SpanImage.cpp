@@ -155,8 +155,7 @@ void SpanImage::blitRow(uint32_t* row, int rowIndex, int x0, int x1, int shift, 
   }
 }
 
-void SpanImage::blit(SDL_Surface& target, const SDL_Rect& clip, int x, int y, const SDL_Rect* part,
-                     Rgba8 tint) const {
+void SpanImage::blit(SDL_Surface& target, const SDL_Rect& clip, int x, int y, const SDL_Rect* part, Rgba8 tint) const {
   if (tint.a == 0) return;
   SDL_Rect src = part ? *part : SDL_Rect{0, 0, width_, height_};
   int sx0 = std::max(src.x, 0), sy0 = std::max(src.y, 0);

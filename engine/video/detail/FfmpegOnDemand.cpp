@@ -82,8 +82,8 @@ void sws_freeContext(struct SwsContext* context) { TOVENDALE_FORWARD(kScale, sws
 struct SwsContext* sws_getCachedContext(struct SwsContext* context, int srcW, int srcH, enum AVPixelFormat srcFormat,
                                         int dstW, int dstH, enum AVPixelFormat dstFormat, int flags,
                                         SwsFilter* srcFilter, SwsFilter* dstFilter, const double* param) {
-  TOVENDALE_FORWARD(kScale, sws_getCachedContext, nullptr, context, srcW, srcH, srcFormat, dstW, dstH, dstFormat,
-                    flags, srcFilter, dstFilter, param);
+  TOVENDALE_FORWARD(kScale, sws_getCachedContext, nullptr, context, srcW, srcH, srcFormat, dstW, dstH, dstFormat, flags,
+                    srcFilter, dstFilter, param);
 }
 int sws_scale(struct SwsContext* c, const uint8_t* const srcSlice[], const int srcStride[], int srcSliceY,
               int srcSliceH, uint8_t* const dst[], const int dstStride[]) {

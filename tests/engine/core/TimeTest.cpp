@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 #include "tests/engine/core/CoreFixtures.h"
-#include "engine/core/Random.h"
 
 using coretest::Counter;
 using coretest::Stepper;

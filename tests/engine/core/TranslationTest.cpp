@@ -76,10 +76,22 @@ TEST(Catalogue, DamagedFilesAreRefusedWithTheirName) {
 
 TEST(Translation, ALocaleNameMeansAShippedLanguage) {
   const std::pair<const char*, const char*> cases[] = {
-      {"de_DE.UTF-8", "de"},   {"de_AT", "de"},        {"fr_CA.utf8@euro", "fr"}, {"pt", "pt_BR"},
-      {"pt_PT.UTF-8", "pt_BR"}, {"zh_CN.UTF-8", "zh_CN"}, {"zh-Hans-CN", "zh_CN"},  {"ja_JP", "ja"},
-      {"ar_EG.UTF-8", "ar"},   {"en_GB", "en"},        {"zh_TW", ""},             {"zh-Hant", ""},
-      {"C", ""},               {"POSIX", ""},          {"C.UTF-8", ""},           {"sv_SE", ""},
+      {"de_DE.UTF-8", "de"},
+      {"de_AT", "de"},
+      {"fr_CA.utf8@euro", "fr"},
+      {"pt", "pt_BR"},
+      {"pt_PT.UTF-8", "pt_BR"},
+      {"zh_CN.UTF-8", "zh_CN"},
+      {"zh-Hans-CN", "zh_CN"},
+      {"ja_JP", "ja"},
+      {"ar_EG.UTF-8", "ar"},
+      {"en_GB", "en"},
+      {"zh_TW", ""},
+      {"zh-Hant", ""},
+      {"C", ""},
+      {"POSIX", ""},
+      {"C.UTF-8", ""},
+      {"sv_SE", ""},
       {"", ""},
   };
   for (auto [locale, code] : cases) EXPECT_EQ(engine::Translation::match(locale).value_or(""), code) << locale;
@@ -117,7 +129,8 @@ TEST(Translation, AMissingCatalogueOrUnknownLanguageLeavesEnglishAndSaysSo) {
   engine::Translation t;
   t.setLanguage("de", "/nonexistent");
   EXPECT_EQ(t.language(), "en");
-  EXPECT_TRUE(engine::logging::containsError("/nonexistent/de/LC_MESSAGES/tovendale.mo: cannot be read; English is used"));
+  EXPECT_TRUE(
+      engine::logging::containsError("/nonexistent/de/LC_MESSAGES/tovendale.mo: cannot be read; English is used"));
   t.setLanguage("xx");
   EXPECT_EQ(t.language(), "en");
   EXPECT_TRUE(engine::logging::containsError("no language 'xx'"));
@@ -145,9 +158,10 @@ TEST(Translation, ALabelShowsItsWordsInTheGamesLanguageAndAVoiceFallsBackToEngli
   EXPECT_EQ(text.text, "Where shall we play?") << "the scene keeps the English message id";
 
   engine::AudioLibrary library;
-  library.loadDescriptor(std::string_view(R"({ "clips": { "yay": { "notes": [ { "wave": "sine", "pitch": "C5", "seconds": 0.1 } ] },
+  library.loadDescriptor(
+      std::string_view(R"({ "clips": { "yay": { "notes": [ { "wave": "sine", "pitch": "C5", "seconds": 0.1 } ] },
                                          "fr/yay": { "notes": [ { "wave": "sine", "pitch": "D5", "seconds": 0.1 } ] } } })"),
-                         "voices", fs::path("."));
+      "voices", fs::path("."));
   EXPECT_EQ(library.find("yay", "fr")->name(), "fr/yay");
   EXPECT_EQ(library.find("yay", "de")->name(), "yay") << "no German clip yet: English";
   EXPECT_EQ(library.find("yay", "en")->name(), "yay");

@@ -53,7 +53,9 @@ struct Probes {
   Harness& h;
   BackPanelProbe& low() { return h.component<BackPanelProbe>("Low"); }
   BackPanelProbe& high() { return h.component<BackPanelProbe>("High"); }
-  int scene() { return h.component<SceneBackProbe>("SceneFirst").taken + h.component<SceneBackProbe>("SceneLast").taken; }
+  int scene() {
+    return h.component<SceneBackProbe>("SceneFirst").taken + h.component<SceneBackProbe>("SceneLast").taken;
+  }
 };
 
 TEST(BackKeyRouter, TheLastOpenedPanelTakesTheKeyThenTheOneUnderItThenTheScene) {

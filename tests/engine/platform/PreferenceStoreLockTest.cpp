@@ -164,7 +164,8 @@ TEST(PreferenceStoreLock, UnderEveryForeignLockNothingAcknowledgedIsLostAndNoDef
       store.reset();
       // Waiting on the lock would take the store's busy time-out (seconds); the 200 ms promise
       // itself is measured in bench/, where a loaded machine cannot make it flaky.
-      EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds(1500)) << "quitting waited on the lock";
+      EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds(1500))
+          << "quitting waited on the lock";
       store.emplace(folder.path());  // the next start, still under the lock
       EXPECT_EQ(store->getInt("change150"), 150) << "read back from the journal";
     }

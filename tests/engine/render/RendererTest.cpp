@@ -97,12 +97,13 @@ TEST(Renderer, TurnedAndMirroredSpritesLandWhereTheTurnPutsThem) {
     float degrees, width;
     int insideX, insideY, outsideX, outsideY;  // output pixels of a full-scale 1920 × 1080 target
   };
-  for (Case c : {Case{90, 200, 1000, 640, 1150, 560}, Case{-90, 200, 1000, 360, 1150, 560},
-                 Case{180, 200, 850, 540, 1150, 540}, Case{0, -200, 850, 540, 1150, 540},
-                 Case{45, 200, 1100, 640, 1150, 540}}) {
+  for (Case c :
+       {Case{90, 200, 1000, 640, 1150, 560}, Case{-90, 200, 1000, 360, 1150, 560}, Case{180, 200, 850, 540, 1150, 540},
+        Case{0, -200, 850, 540, 1150, 540}, Case{45, 200, 1100, 640, 1150, 540}}) {
     Fixture f(1920, 1080);
     f.renderer->beginFrame({0, 0, 0, 255});
-    f.renderer->drawSprite(*f.sprites.find("white"), {1000, 540, c.width, 40, 0, 0.5f, c.degrees, {255, 255, 255, 255}});
+    f.renderer->drawSprite(*f.sprites.find("white"),
+                           {1000, 540, c.width, 40, 0, 0.5f, c.degrees, {255, 255, 255, 255}});
     CapturedImage image = f.renderer->capture();
     f.renderer->endFrame();
     EXPECT_EQ(at(image, c.insideX, c.insideY), (Rgb{255, 255, 255})) << c.degrees << "° width " << c.width;

@@ -145,10 +145,9 @@ TEST_F(CafeteriaScene, TheSandBucketSoundsAsSandGoesInAndComesOut) {
 
 TEST_F(CafeteriaScene, TheFruitFitsInTheJugAndWhileTheJuicerRunsItTurnsAndTheJuiceRises) {
   carryOnto("Orange", "Jug");
-  engine::Transform& orange = h.object("Orange").transform(), &jug = h.object("Jug").transform();
+  engine::Transform &orange = h.object("Orange").transform(), &jug = h.object("Jug").transform();
   EXPECT_LT(orange.size().x * orange.localScale().x, jug.size().x) << "smaller than the jug, seen inside it";
-  EXPECT_LT(orange.siblingIndex(), h.object("Canvas/Areas/Jug/Juice").transform().siblingIndex())
-      << "behind the juice";
+  EXPECT_LT(orange.siblingIndex(), h.object("Canvas/Areas/Jug/Juice").transform().siblingIndex()) << "behind the juice";
   engine::Image& rising = image("Canvas/Areas/Jug/Rising");
   EXPECT_FALSE(rising.shown);
 

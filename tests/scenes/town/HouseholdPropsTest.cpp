@@ -7,14 +7,14 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
-#include "scenes/kitchen/BroomController.h"
 #include "scenes/cafeteria/BrushTipHandler.h"
 #include "scenes/cafeteria/ChangeChildIndex.h"
-#include "scenes/shared/ChangeSpritesOnClick.h"
 #include "scenes/cafeteria/Door.h"
-#include "scenes/shared/JewelryGlitterSource.h"
 #include "scenes/cafeteria/WaterBucket.h"
+#include "scenes/kitchen/BroomController.h"
 #include "scenes/kitchen/WaterSplashCollider.h"
+#include "scenes/shared/ChangeSpritesOnClick.h"
+#include "scenes/shared/JewelryGlitterSource.h"
 #include "tests/scenes/town/SceneFixture.h"
 
 using engine::BoxCollider2D;

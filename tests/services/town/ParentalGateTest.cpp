@@ -143,9 +143,10 @@ TEST_F(RandomTaps, NoneOfAThousandHalfMinutesOfRandomTappingGetsThrough) {
       if (line.text.starts_with("gate: wrong answer")) ++tries;
     if (!h.outside().opened.empty()) ++passed;
   }
-  std::printf("random taps: %d sessions of %.0f s, %d taps, %d gate openings, %d wrong answers, %d got through "
-              "(rate %.4f)\n",
-              kSessions, kSessionSeconds, taps, openings, tries, passed, double(passed) / kSessions);
+  std::printf(
+      "random taps: %d sessions of %.0f s, %d taps, %d gate openings, %d wrong answers, %d got through "
+      "(rate %.4f)\n",
+      kSessions, kSessionSeconds, taps, openings, tries, passed, double(passed) / kSessions);
   EXPECT_GT(openings, kSessions / 2) << "the door is found often: the gate itself is what holds";
   EXPECT_EQ(passed, 0);
 }
