@@ -1,6 +1,8 @@
 #include "shell/SceneMemory.h"
 
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Json.h"
@@ -25,9 +27,12 @@ struct Fingerprint {
   uint64_t value = 1469598103934665603ull;
   template <class T>
   void add(const T& v) {
+    static_assert(!std::is_pointer_v<T>, "an object's identity goes through addIdentity");
     const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
     for (size_t i = 0; i < sizeof v; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
   }
+  // Which object, not what it holds: its address.
+  void addIdentity(const void* object) { add(reinterpret_cast<std::uintptr_t>(object)); }
 };
 
 }  // namespace
@@ -99,8 +104,8 @@ uint64_t SceneMemory::poseFingerprint() const {
     engine::Transform& t = go->transform();
     if (go->origin.empty() || go->destroyRequested() || t.root()->gameObject().persistent()) continue;
     if (!go->getComponent<engine::PhysicsBody>()) continue;
-    f.add(go);
-    f.add(t.parent());
+    f.addIdentity(go);
+    f.addIdentity(t.parent());
     f.add(t.siblingIndex());
     f.add(go->activeSelf());
     // In hundredths: a thing riding a bobbing boat drifts by rounding alone.
