@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/DragController.h"
 #include "characters/PlayerDressController.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
@@ -338,6 +339,25 @@ TEST(SceneMemory, TheCornersDressersKeepTheirFoldedDressesAfterAVisit) {
     for (const auto& folded : d->foldingDressPrefabs) EXPECT_TRUE(folded) << d->gameObject().path();
     d->changeDress(2);
   }
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// A place left while a finger still carries something (the map button tapped by another
+// finger, say) keeps that thing as let go, and at the next visit it lies in the room.
+TEST(SceneMemory, AThingStillCarriedWhenThePlaceIsLeftLiesInTheRoomAtTheNextVisit) {
+  Harness h(HarnessOptions{.backgroundLoads = false});
+  SceneMemory::setOn(true);
+  h.loadScene("DressUpCorner");
+  engine::Vec3 p = h.object("Canvas/Items/MalePant").transform().position();
+  h.pressWorld({p.x, p.y});
+  for (int i = 1; i <= 6; ++i) h.move({1500.0f - 40.0f * i, 600.0f + 20.0f * i});
+  ASSERT_TRUE(DragController::instance()->carries(h.object("Canvas/Items/MalePant")));
+  h.world().loadScene("2.Selection");
+  h.step(3);
+  h.release();
+  h.world().loadScene("DressUpCorner");
+  h.advance(4);
+  EXPECT_GT(h.object("Canvas/Items/MalePant").transform().position().y, -6.0f) << "fell out of the room";
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
