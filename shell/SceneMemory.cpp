@@ -22,6 +22,10 @@ constexpr const char* kSettingKey = "RememberWhereLeft";
 constexpr int kSettleFrames = 45;
 // And the scene is stored now and then while it plays, for what moves by itself.
 constexpr double kStoreEverySeconds = 5;
+// A child who keeps carrying lets go every second or so: a let-go's store waits until this
+// long after the last one (a snapshot costs about a millisecond and a half), so a game killed
+// mid-play loses at most these seconds of it.
+constexpr double kLeastSecondsBetweenLetGoStores = 3;
 
 struct Fingerprint {
   uint64_t value = 1469598103934665603ull;
@@ -80,7 +84,10 @@ void SceneMemory::input() {
 }
 
 void SceneMemory::frameEnd() {
-  if (storeInFrames_ > 0 && --storeInFrames_ == 0) store();
+  if (storeInFrames_ > 0 && --storeInFrames_ == 0) {
+    if (world().time().time < lastStoreSeconds_ + kLeastSecondsBetweenLetGoStores) storeInFrames_ = 1;
+    else store();
+  }
   if (world().time().time >= nextStoreSeconds_) {
     nextStoreSeconds_ = world().time().time + kStoreEverySeconds;
     storeIfChanged();
@@ -137,6 +144,7 @@ void SceneMemory::restore(const engine::Json& snapshot) {
 void SceneMemory::store() {
   storeInFrames_ = -1;
   if (!remembers()) return;
+  lastStoreSeconds_ = world().time().time;
   storedFingerprint_ = poseFingerprint();
   try {
     std::string text = changesSince(baseline_, takeSnapshot(world())).dump();

@@ -42,6 +42,7 @@ class SceneMemory : public engine::System {
   engine::Json baseline_;           // the scene as it was loaded, before it was put back
   int storeInFrames_ = -1;          // frames left until the next store; -1: none due
   double nextStoreSeconds_ = 0;     // game time of the next store while playing
+  double lastStoreSeconds_ = -1e9;  // game time of the last store
   uint64_t storedFingerprint_ = 0;  // poseFingerprint() at the last store
   bool forgetAtUnload_ = false;
 };

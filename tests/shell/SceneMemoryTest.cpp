@@ -361,4 +361,28 @@ TEST(SceneMemory, AThingStillCarriedWhenThePlaceIsLeftLiesInTheRoomAtTheNextVisi
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
+// A child who keeps carrying lets go often: the stores after let-goes come at most every three
+// seconds, and the last let-go is stored all the same.
+TEST(SceneMemory, LetGoesInQuickSuccessionAreStoredAtMostEveryThreeSeconds) {
+  Harness h(HarnessOptions{.backgroundLoads = false});
+  SceneMemory::setOn(true);
+  h.loadScene("3.WashRoom");
+  const std::string key = SceneMemory::keyOf("3.WashRoom");
+  auto carryBoyTo = [&](float x) {
+    engine::Vec3 p = h.object("Boy").transform().position();
+    h.pressWorld({p.x, p.y});
+    for (int i = 1; i <= 5; ++i) h.move({x, 500 + 40.0f * i});
+    h.release();
+  };
+  carryBoyTo(900);
+  h.advance(1);
+  const std::string first = h.prefs().getString(key);
+  ASSERT_FALSE(first.empty()) << "the first let-go is stored";
+  carryBoyTo(1300);
+  h.advance(1);
+  EXPECT_EQ(h.prefs().getString(key), first) << "a second let-go within three seconds waits";
+  h.advance(2.5f);
+  EXPECT_NE(h.prefs().getString(key), first) << "and is stored once they have passed";
+}
+
 }  // namespace
