@@ -311,8 +311,11 @@ TEST(SceneMemory, EveryObjectOfEveryPlaceHasAnOriginOfItsOwn) {
     SCOPED_TRACE(scene);
     h.loadScene(scene);
     std::map<std::string, int> seen;
-    for (const engine::GameObject* go : h.world().objects())
-      if (!go->origin.empty()) EXPECT_EQ(++seen[go->origin], 1) << go->origin;
+    for (const engine::GameObject* go : h.world().objects()) {
+      if (!go->origin.empty()) {
+        EXPECT_EQ(++seen[go->origin], 1) << go->origin;
+      }
+    }
   }
 }
 
