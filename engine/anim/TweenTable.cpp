@@ -36,7 +36,7 @@ bool readAxis(const Json& j, std::optional<float>& out) {
   return true;
 }
 
-bool readWhole(const Json& j, TweenDef& def) {
+bool readWholeArgument(const Json& j, TweenDef& def) {
   float a[3] = {0, 0, 0};
   if (!detail::readVector(j, a, 2, 3)) return false;
   def.to = Vec3{a[0], a[1], a[2]};
@@ -53,7 +53,7 @@ bool readLoop(const Json& j, LoopType& out) {
   return true;
 }
 
-bool readPath(const Json& j, TweenDef& def) {
+bool readPathArgument(const Json& j, TweenDef& def) {
   if (j.is_string()) {
     def.pathName = j.get<std::string>();
     return !def.pathName.empty();
@@ -72,8 +72,8 @@ const std::vector<Argument>& arguments() {
       {"x", "a number", [](const Json& j, TweenDef& d) { return readAxis(j, d.x); }},
       {"y", "a number", [](const Json& j, TweenDef& d) { return readAxis(j, d.y); }},
       {"z", "a number", [](const Json& j, TweenDef& d) { return readAxis(j, d.z); }},
-      {"position", "[x, y] or [x, y, z]", readWhole},
-      {"scale", "[x, y] or [x, y, z]", readWhole},
+      {"position", "[x, y] or [x, y, z]", readWholeArgument},
+      {"scale", "[x, y] or [x, y, z]", readWholeArgument},
       {"time", "a number", [](const Json& j, TweenDef& d) { return readNumber(j, d.time); }},
       {"speed", "a number above 0", [](const Json& j, TweenDef& d) { return readNumber(j, d.speed) && d.speed > 0; }},
       {"delay", "a number", [](const Json& j, TweenDef& d) { return readNumber(j, d.delay); }},
@@ -83,7 +83,7 @@ const std::vector<Argument>& arguments() {
        [](const Json& j, TweenDef& d) { return readLoop(j, d.loop); }},
       {"islocal", "true or false",
        [](const Json& j, TweenDef& d) { return j.is_boolean() && ((d.local = j.get<bool>()), true); }},
-      {"path", "a path's name or a list of [x, y] points", readPath},
+      {"path", "a path's name or a list of [x, y] points", readPathArgument},
       {"oncomplete", "a method name",
        [](const Json& j, TweenDef& d) { return j.is_string() && ((d.onComplete = j.get<std::string>()), true); }},
       {"ambient", "true or false",
