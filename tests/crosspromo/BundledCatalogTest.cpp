@@ -6,14 +6,14 @@
 namespace promo_test {
 namespace {
 
-constexpr const char* kTilesFile = "Norvane_NativeAds.json";
+constexpr const char* kBundledTilesFile = "Norvane_NativeAds.json";
 
 class BundledTiles : public PromoTest {
  protected:
   void SetUp() override {
     bundle = engine::world().contentDir() / "promo";
     std::filesystem::create_directories(bundle);
-    std::ofstream(bundle / kTilesFile) << descriptor(3, apps(2, "pic", ".png"));
+    std::ofstream(bundle / kBundledTilesFile) << descriptor(3, apps(2, "pic", ".png"));
     for (int i = 0; i < 2; ++i) std::ofstream(bundle / ("NativeAds_" + std::to_string(i) + ".png")) << pngBytes();
     showAds(true);
   }
@@ -66,9 +66,9 @@ TEST_F(BundledTiles, ANewerDownloadReplacesTheBundledCatalogInTheDataFolder) {
   addTile();
   ASSERT_TRUE(tile().currentDescriptor());
   EXPECT_EQ(tile().currentDescriptor()->version, 4);
-  EXPECT_EQ(cachedText(kTilesFile), descriptor(4, apps(2, "pic", ".png")));
+  EXPECT_EQ(cachedText(kBundledTilesFile), descriptor(4, apps(2, "pic", ".png")));
   EXPECT_TRUE(cached("NativeAds_0.png") && cached("NativeAds_1.png")) << "the new pictures were downloaded";
-  EXPECT_EQ(std::filesystem::file_size(bundle / kTilesFile), descriptor(3, apps(2, "pic", ".png")).size())
+  EXPECT_EQ(std::filesystem::file_size(bundle / kBundledTilesFile), descriptor(3, apps(2, "pic", ".png")).size())
       << "the bundle is never written";
 }
 
