@@ -62,14 +62,7 @@ std::string oneLine(std::string text) {
   return text;
 }
 
-std::string wallClockText() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
+std::string wallClockText() { return engine::utcText(std::chrono::system_clock::now()); }
 
 // Errors and warnings are never silent: one line each on stderr and in the data folder's
 // log, which a parent can send along when something went wrong.

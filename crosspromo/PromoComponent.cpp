@@ -32,8 +32,7 @@ std::optional<DescriptorRead> readCachedDescriptor(const std::filesystem::path& 
   // An oversized file is not read at all: it could never parse.
   if (std::filesystem::file_size(folder / family.descriptorFile, unknown) > kMaxDescriptorBytes) {
     DescriptorRead tooLong;
-    tooLong.error =
-        std::string(family.descriptorFile) + ": longer than " + std::to_string(kMaxDescriptorBytes) + " bytes";
+    tooLong.error = descriptorTooLong(family.descriptorFile);
     return tooLong;
   }
   std::optional<std::string> text = files.readText(family.descriptorFile);

@@ -47,9 +47,7 @@ std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const
                                                     DescriptorRead& read) {
   std::string& error = read.error;
   std::vector<std::string>& debug = read.debugLines;
-  if (text.size() > kMaxDescriptorBytes)
-    return error = std::string(source) + ": longer than " + std::to_string(kMaxDescriptorBytes) + " bytes",
-           std::nullopt;
+  if (text.size() > kMaxDescriptorBytes) return error = descriptorTooLong(source), std::nullopt;
   std::optional<json> parsed = engine::parseContentJson(text, source, error, false);
   if (!parsed) return std::nullopt;
   if (!parsed->is_object()) return error = std::string(source) + ": not a JSON object", std::nullopt;
@@ -77,6 +75,10 @@ std::optional<CrossPromoDescriptor> parseDescriptor(std::string_view text, const
 }
 
 }  // namespace
+
+std::string descriptorTooLong(std::string_view source) {
+  return std::string(source) + ": longer than " + std::to_string(kMaxDescriptorBytes) + " bytes";
+}
 
 DescriptorRead readDescriptor(std::string_view text, const PromoFamily& family, std::string_view ownPackageId,
                               std::string_view source) {

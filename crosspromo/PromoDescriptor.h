@@ -53,6 +53,8 @@ struct DescriptorRead {
 
 // One app object of the list.
 AppItem parseItem(const engine::Json& node);
+// Why a descriptor of `source` longer than kMaxDescriptorBytes is not read.
+std::string descriptorTooLong(std::string_view source);
 // The descriptor of `text` (see parseResponse), without logging.
 DescriptorRead readDescriptor(std::string_view text, const PromoFamily& family, std::string_view ownPackageId,
                               std::string_view source = "the downloaded descriptor");

@@ -28,15 +28,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kLongestRetrySeconds = 300;
 
-std::string utcText(WallTime t) {
-  std::time_t s = std::chrono::system_clock::to_time_t(t);
-  std::tm c{};
-  gmtime_r(&s, &c);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &c);
-  return text;
-}
-
 bool appendLine(const fs::path& file, const std::string& line) {
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return false;

@@ -26,6 +26,15 @@ std::tm localCalendar(WallTime t) {
 
 long localOffsetSeconds(WallTime t) { return localCalendar(t).tm_gmtoff; }
 
+std::string utcText(WallTime t, const char* format) {
+  std::time_t s = std::chrono::system_clock::to_time_t(t);
+  std::tm utc{};
+  gmtime_r(&s, &utc);
+  char text[64];
+  std::strftime(text, sizeof text, format, &utc);
+  return text;
+}
+
 int64_t unixMilliseconds(WallTime t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }

@@ -25,5 +25,7 @@ int64_t unixMilliseconds(WallTime t);
 WallTime fromUnixMilliseconds(int64_t ms);
 // "2024-03-17 09:05:04" in local time.
 std::string localDateText(WallTime t);
+// `t` in UTC, written by strftime's `format` ("2024-03-17T09:05:04Z" unless told).
+std::string utcText(WallTime t, const char* format = "%Y-%m-%dT%H:%M:%SZ");
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Durability.h"
 #include "engine/platform/detail/PreferenceJournal.h"
@@ -144,14 +145,7 @@ struct OpenError {
 
 bool isDamage(int rc) { return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB; }
 
-std::string timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-  return text;
-}
+std::string timestamp() { return utcText(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S"); }
 
 fs::path withSuffix(fs::path path, std::string_view suffix) {
   path += suffix;

@@ -64,19 +64,22 @@ void switchClips(const detail::UiFrame& ui, DrawContext& ctx, std::vector<int>& 
 constexpr float kLiftScale = 1.06f;
 constexpr float kLiftRaiseUiUnits = 26;
 
+// A soft round shape, its colour fading from `inner` at the centre to `outer` at the rim.
+SpriteDesc radialEllipse(const char* name, float width, float height, Rgba8 inner, Rgba8 outer) {
+  SpriteDesc s;
+  s.name = name;
+  s.kind = SpriteKind::Shape;
+  s.width = width;
+  s.height = height;
+  s.shape.kind = ShapeKind::Ellipse;
+  s.shape.fill = inner;
+  s.shape.fill2 = outer;
+  s.shape.gradient = GradientKind::Radial;
+  return s;
+}
+
 const SpriteDesc& liftShadow() {
-  static const SpriteDesc shadow = [] {
-    SpriteDesc s;
-    s.name = "(lift shadow)";
-    s.kind = SpriteKind::Shape;
-    s.width = 100;
-    s.height = 24;
-    s.shape.kind = ShapeKind::Ellipse;
-    s.shape.fill = {40, 30, 60, 170};
-    s.shape.fill2 = {40, 30, 60, 0};
-    s.shape.gradient = GradientKind::Radial;
-    return s;
-  }();
+  static const SpriteDesc shadow = radialEllipse("(lift shadow)", 100, 24, {40, 30, 60, 170}, {40, 30, 60, 0});
   return shadow;
 }
 
@@ -98,17 +101,7 @@ constexpr float kPathDotUiUnits = 26;
 constexpr float kPathDotSpacingUiUnits = 48;
 
 const SpriteDesc& pathDot() {
-  static const SpriteDesc dot = [] {
-    SpriteDesc s;
-    s.name = "(carry path dot)";
-    s.kind = SpriteKind::Shape;
-    s.width = s.height = 32;
-    s.shape.kind = ShapeKind::Ellipse;
-    s.shape.fill = {255, 196, 64, 240};
-    s.shape.fill2 = {250, 140, 40, 110};
-    s.shape.gradient = GradientKind::Radial;
-    return s;
-  }();
+  static const SpriteDesc dot = radialEllipse("(carry path dot)", 32, 32, {255, 196, 64, 240}, {250, 140, 40, 110});
   return dot;
 }
 
