@@ -52,9 +52,9 @@ void HomeOverlayCanvas::placeButtons() {
   }
 }
 
-void HomeOverlayCanvas::play() { invoke(&HomeOverlayCanvas::w8, 0.2f); }
+void HomeOverlayCanvas::play() { invoke(&HomeOverlayCanvas::playSparkle, 0.2f); }
 
-void HomeOverlayCanvas::w8() {
+void HomeOverlayCanvas::playSparkle() {
   auto* effect = particles->getComponent<engine::ParticleSystem>();
   if (!effect) return engine::logError("shell", "Dont_Destroy: '" + particles->path() + "' has no particle system");
   effect->play();
@@ -63,7 +63,7 @@ void HomeOverlayCanvas::w8() {
 void HomeOverlayCanvas::reflect(engine::TypeInfo<HomeOverlayCanvas>& t) {
   t.field("placeOnly", &HomeOverlayCanvas::placeOnly)
       .method("play", &HomeOverlayCanvas::play)
-      .method("w8", &HomeOverlayCanvas::w8);
+      .method("w8", &HomeOverlayCanvas::playSparkle);
 }
 
 TOVENDALE_COMPONENT_NAMED(HomeOverlayCanvas, "Dont_Destroy");

@@ -21,7 +21,7 @@ class HomeOverlayCanvas : public engine::Behaviour {
   void update() override;
   // Plays the particles of the current scene 0.2 seconds from now.
   void play();
-  void w8();
+  void playSparkle();
 
   static void reflect(engine::TypeInfo<HomeOverlayCanvas>& t);
 
