@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "shell/AchievementsOverlayCanvas.h"
 #include "shell/CanvasCamera.h"
 #include "shell/SceneRole.h"
 
@@ -44,6 +45,8 @@ void HomeOverlayCanvas::placeButtons() {
   for (engine::Transform* place : places->transform().children()) {
     engine::Transform* button = content->find(place->gameObject().name);
     if (!button) {
+      auto achievements = engine::world().findObjectOfType<AchievementsOverlayCanvas>(true);
+      if (achievements && achievements->hasButton(place->gameObject().name)) continue;
       engine::logError("shell", "OverlayPlaces: the overlay has no button '" + place->gameObject().name + "'");
       continue;
     }

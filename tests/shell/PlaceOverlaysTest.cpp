@@ -90,6 +90,26 @@ TEST(PlaceOverlays, APlaceHasAButtonBackToTheMapAndHomeStillGoesToTheMenu) {
   EXPECT_EQ(run.h.world().sceneName(), "1.MainMenu");
 }
 
+// The dressing-up corner's racks fill its top corners: its trophy waits where the scene puts
+// it, the next place has it back in its own corner, and tapping it there still opens the list.
+TEST(PlaceOverlays, APlaceCanGiveTheTrophyAPlaceOfItsOwn) {
+  TownRun run;
+  run.open("3.WashRoom");
+  const engine::Vec3 home = run.h.object("AchievementsOverlay/Trophy").transform().localPosition();
+  run.open("DressUpCorner");
+  run.h.step();
+  const engine::Vec3 placed = run.h.object("AchievementsOverlay/Trophy").transform().localPosition();
+  EXPECT_NEAR(placed.x, 430, 0.5f);
+  EXPECT_NEAR(placed.y, 440, 0.5f);
+  EXPECT_TRUE(run.isInside(run.tappedAt("AchievementsOverlay/Trophy"), "AchievementsOverlay/Trophy"));
+  run.open("10.Beach");
+  run.h.step();
+  const engine::Vec3 back = run.h.object("AchievementsOverlay/Trophy").transform().localPosition();
+  EXPECT_NEAR(back.x, home.x, 0.5f);
+  EXPECT_NEAR(back.y, home.y, 0.5f);
+  EXPECT_TRUE(run.h.errors().empty()) << run.h.errors().front();
+}
+
 TEST(PlaceOverlays, TheCameraTakesAPictureWithoutAGateWithTheShutterAndAFlash) {
   engine::settings().set("parentalGate", "true");
   TownRun run;
