@@ -239,6 +239,7 @@ struct FieldTraits<Ref<T>> {
     if (!j.is_string()) return ctx.error(f, "expected an object path");
     ctx.resolveObject(j.get<std::string>(), f, [&v, &ctx, f](GameObject& go) {
       if constexpr (std::is_same_v<T, GameObject>) {
+        static_cast<void>(ctx);  // only a component reference can miss its type
         v = Ref<T>(&go);
       } else {
         T* c = go.getComponent<T>();
